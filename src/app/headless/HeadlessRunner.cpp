@@ -1,0 +1,222 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/headless/Script.h"
+#include "app/headless/ScriptDriver.h"
+#include "app/headless/Trace.h"
+#include "app/registry/GameTypes.h"
+#include "levels/Level01.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/FilePrefsStorage.h"
+#include "platform/prefs/MemoryPrefsStorage.h"
+#include "platform/runtime/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIGraphic.h"
+#include "player/DetectObject.h"
+#include "player/DropSensors.h"
+#include "player/LocationFlags.h"
+#include "player/RigidbodyFirstPersonController.h"
+
+#ifndef HL_DEFAULT_ASSETS
+#define HL_DEFAULT_ASSETS "assets"
+#endif
+
+namespace game {
+
+using namespace engine;
+
+std::string ResolveAssetsDir(const std::string& given) {
+    if (!given.empty()) return given;
+    if (std::filesystem::exists("assets/scenes/build.json")) return "assets";
+    return HL_DEFAULT_ASSETS;
+}
+
+namespace {
+
+constexpr float kFrameSeconds = 1.f / 30.f;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "error: %s\n", message.c_str());
+    return 2;
+}
+
+Trace::Line NameOrNull(const std::optional<std::string>& s) {
+    return s ? Trace::Line(*s) : Trace::Line(nullptr);
+}
+
+/// Watches the engine and writes what a player would notice as trace lines.
+class TraceObserver {
+public:
+    TraceObserver(Engine& engine, Trace& trace) : engine_(engine), trace_(trace) {
+        logSink_ = log::AddSink([this](LogLevel level, std::string_view text) {
+            auto line = trace_.Begin("log");
+            line["level"] = ToString(level);
+            line["text"] = std::string(text);
+            trace_.Emit(line);
+        });
+        engine.Prefs().SetIntWriteObserver([this](std::string_view key, std::int32_t value) {
+            auto line = trace_.Begin("pref");
+            line["key"] = std::string(key);
+            line["value"] = value;
+            trace_.Emit(line);
+        });
+        engine.Time().OnTimeScaleChanged([this](float scale) {
+            auto line = trace_.Begin("timescale");
+            line["value"] = scale;
+            trace_.Emit(line);
+        });
+        engine.Events().onSceneLoaded.push_back([this](Scene& scene) {
+            level_ = WeakRef<Component>(scene.FindComponent<Level01>());
+            auto line = trace_.Begin("scene");
+            line["name"] = scene.name();
+            line["index"] = scene.buildIndex();
+            trace_.Emit(line);
+        });
+        engine.Events().onActiveChanged.push_back([this](GameObject& o, bool active) {
+            if (!o.GetComponent<RectTransform>()) return;
+            auto line = trace_.Begin(active ? "shown" : "hidden");
+            line["object"] = o.name;
+            line["path"] = o.Path();
+            trace_.Emit(line);
+        });
+        engine.Events().onTextChanged.push_back([this](UIText& text) { TextChanged(text); });
+    }
+    ~TraceObserver() { log::RemoveSink(logSink_); }
+
+    void EmitState() {
+        auto line = trace_.Begin("state");
+        const Scene* scene = engine_.ActiveScene();
+        line["scene"] = scene ? Trace::Line(scene->name()) : Trace::Line(nullptr);
+        Trace::Line prefs = Trace::Line::object();
+        for (const PrefEntry& e : engine_.Prefs().Snapshot()) {
+            std::visit([&](auto v) { prefs[e.key] = v; }, e.value);
+        }
+        line["prefs"] = prefs;
+        Trace::Line flags = Trace::Line::object();
+        for (const NamedFlag& f : NamedFlags()) flags[std::string(f.name)] = *f.flag;
+        line["flags"] = flags;
+        line["isActionStart"] = RigidbodyFirstPersonController::isActionStart;
+        line["raycastHitObjectName"] = NameOrNull(RigidbodyFirstPersonController::raycastHitObjectName);
+        line["detectObjectName"] = NameOrNull(DetectObject::detectObjectName);
+        line["objectCounterInBasket"] = BasketSensor::objectCounterInBasket;
+        line["clothCounter"] = BoxTopSensor::clothCounter;
+        line["shoeCounter"] = BoxTopSensor1::shoeCounter;
+        line["timeScale"] = engine_.Time().timeScale();
+        line["player"] = nullptr;
+        Trace::Line texts = Trace::Line::object();
+        for (const Scene* s : engine_.Scenes()) {
+            if (auto* p = s->FindComponent<RigidbodyFirstPersonController>()) {
+                Vec3 pos = p->transform().position();
+                line["player"] = {pos.x, pos.y, pos.z};
+            }
+            for (UIText* t : s->FindComponents<UIText>()) texts[t->gameObject().name] = t->text();
+        }
+        line["texts"] = texts;
+        trace_.Emit(line);
+    }
+
+private:
+    void TextChanged(UIText& text) {
+        auto* level = static_cast<Level01*>(level_.Get());
+        if (!level) return;
+        if (&text == level->direcionalText) {
+            auto line = trace_.Begin("hint");
+            line["text"] = text.text();
+            trace_.Emit(line);
+        } else if (&text == level->nameText || &text == level->dialogueText) {
+            auto line = trace_.Begin("dialogue");
+            line["name"] = level->nameText ? level->nameText->text() : "";
+            line["text"] = level->dialogueText ? level->dialogueText->text() : "";
+            trace_.Emit(line);
+        }
+    }
+
+    Engine& engine_;
+    Trace& trace_;
+    int logSink_ = 0;
+    WeakRef<Component> level_;
+};
+
+bool ReadText(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options) {
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty()) {
+        std::string text, error;
+        if (!ReadText(options.script, text)) return Fail("cannot read the script \"" + options.script + "\"");
+        auto parsed = ParseScript(text, options.script, error);
+        if (!parsed) return Fail(error);
+        steps = std::move(*parsed);
+    }
+    if (options.autoplay) steps.insert(steps.begin(), ScriptStep{0.0, ScriptAutoplay{true}, 0});
+
+    EngineConfig config;
+    config.assetsDir = ResolveAssetsDir(options.assetsDir);
+    config.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (ec) return Fail("cannot make the data folder \"" + options.dataDir + "\": " + ec.message());
+        config.prefsStorage = std::make_unique<FilePrefsStorage>(options.dataDir);
+    } else {
+        config.prefsStorage = std::make_unique<MemoryPrefsStorage>();
+    }
+
+    Trace trace(options.trace ? stdout : nullptr);
+    Engine engine(std::move(config), RegisterGameTypes);
+    std::unique_ptr<TraceObserver> observer;
+    if (options.trace) observer = std::make_unique<TraceObserver>(engine, trace);
+
+    if (std::string error = engine.Init(); !error.empty()) return Fail(error);
+    engine.Network().SetReachable(!options.offline);
+    for (const PrefSeed& seed : options.prefs) {
+        if (const int* i = std::get_if<int>(&seed.value)) engine.Prefs().SetInt(seed.key, *i);
+        else engine.Prefs().SetFloat(seed.key, std::get<float>(seed.value));
+    }
+    const std::string start = options.scene.empty() ? engine.Build().At(0)->name : options.scene;
+    if (std::string error = engine.LoadScene(start); !error.empty()) return Fail(error);
+
+    ScriptDriver driver(engine);
+    std::set<std::string> noticed;
+    driver.onNotice = [&](const std::string& text) {
+        if (noticed.insert(text).second) log::Warning(text);
+    };
+
+    const auto frames = static_cast<std::int64_t>(std::llround(options.seconds * 30.0));
+    std::size_t next = 0;
+    for (std::int64_t f = 0; f < frames; ++f) {
+        const double now = static_cast<double>(f) * kFrameSeconds;
+        trace.SetClock(now, f);
+        while (next < steps.size() && steps[next].t <= now + 1e-9) {
+            if (std::string error = driver.Apply(steps[next]); !error.empty()) {
+                return Fail((options.script.empty() ? "script" : options.script) + ":" +
+                            std::to_string(steps[next].line) + ": " + error);
+            }
+            ++next;
+        }
+        driver.BeforeFrame();
+        trace.SetClock(now + kFrameSeconds, f + 1);
+        engine.Frame(kFrameSeconds);
+        if (!engine.fatalError().empty()) return Fail(engine.fatalError());
+    }
+    if (observer) observer->EmitState();
+    engine.Shutdown();
+    return 0;
+}
+
+}  // namespace game

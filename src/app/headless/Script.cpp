@@ -1,0 +1,140 @@
+#include "app/headless/Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace game {
+
+using Json = nlohmann::json;
+
+namespace {
+
+bool Number(const Json& j, const char* key, double& out) {
+    if (!j.contains(key) || !j[key].is_number() || !std::isfinite(j[key].get<double>())) return false;
+    out = j[key].get<double>();
+    return true;
+}
+bool String(const Json& j, const char* key, std::string& out) {
+    if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty()) return false;
+    out = j[key].get<std::string>();
+    return true;
+}
+
+std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
+    static const char* kKinds[] = {"axis", "button", "tap", "touch", "drag", "rub", "teleport", "aim", "autoplay"};
+    std::vector<std::string> present;
+    for (const char* k : kKinds) {
+        if (j.contains(k)) present.emplace_back(k);
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "t" || (k == "value" && j.contains("axis"))) continue;
+        if (std::find(std::begin(kKinds), std::end(kKinds), k) == std::end(kKinds)) {
+            why = "unknown field \"" + k + "\"";
+            return std::nullopt;
+        }
+    }
+    if (present.size() != 1) {
+        why = "expected exactly one action (axis, button, tap, touch, drag, rub, teleport, aim, autoplay)";
+        return std::nullopt;
+    }
+    const std::string kind = present[0];
+    std::string s;
+    double d = 0;
+    if (kind == "axis") {
+        if (!String(j, "axis", s) || !Number(j, "value", d)) {
+            why = "axis needs a name and a numeric \"value\"";
+            return std::nullopt;
+        }
+        return ScriptAxis{s, static_cast<float>(d)};
+    }
+    if (kind == "button") {
+        if (!String(j, "button", s)) return why = "button needs a name", std::nullopt;
+        return ScriptButton{s};
+    }
+    if (kind == "tap" || kind == "teleport" || kind == "aim") {
+        if (!String(j, kind.c_str(), s)) return why = kind + " needs an object name", std::nullopt;
+        if (kind == "tap") return ScriptTap{s};
+        if (kind == "teleport") return ScriptTeleport{s};
+        return ScriptAim{s};
+    }
+    if (kind == "autoplay") {
+        if (!j["autoplay"].is_boolean()) return why = "autoplay expects true or false", std::nullopt;
+        return ScriptAutoplay{j["autoplay"].get<bool>()};
+    }
+    if (kind == "touch") {
+        const Json& list = j["touch"];
+        if (!list.is_array() || list.empty()) return why = "touch expects an array of touches", std::nullopt;
+        ScriptTouch t;
+        for (const Json& e : list) {
+            double id = 0, x = 0, y = 0;
+            std::string phase;
+            engine::TouchEvent ev;
+            if (!e.is_object() || !Number(e, "id", id) || !String(e, "phase", phase) || !Number(e, "x", x) ||
+                !Number(e, "y", y) || !engine::ParseTouchPhase(phase, ev.phase)) {
+                why = "each touch needs \"id\", \"phase\" (began, moved, stationary, ended, canceled), \"x\", \"y\"";
+                return std::nullopt;
+            }
+            ev.fingerId = static_cast<int>(id);
+            ev.position = {static_cast<float>(x), static_cast<float>(y)};
+            t.touches.push_back(ev);
+        }
+        return t;
+    }
+    if (kind == "drag") {
+        const Json& o = j["drag"];
+        std::string from, to;
+        double secs = 1;
+        if (!o.is_object() || !String(o, "from", from) || !String(o, "to", to) ||
+            (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
+            return why = "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0}", std::nullopt;
+        return ScriptDrag{from, to, static_cast<float>(secs)};
+    }
+    // rub
+    const Json& o = j["rub"];
+    std::string obj;
+    double secs = 1;
+    if (!o.is_object() || !String(o, "object", obj) ||
+        (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
+        return why = "rub expects {\"object\": object, \"seconds\": > 0}", std::nullopt;
+    return ScriptRub{obj, static_cast<float>(secs)};
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, const std::string& label,
+                                                   std::string& error) {
+    std::vector<ScriptStep> steps;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0) continue;
+        const std::string at = label + ":" + std::to_string(number) + ": ";
+        Json j = Json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            error = at + "expected one JSON object per line";
+            return std::nullopt;
+        }
+        double t = 0;
+        if (!Number(j, "t", t) || t < 0) {
+            error = at + "expected \"t\": seconds since the start (0 or more)";
+            return std::nullopt;
+        }
+        std::string why;
+        auto action = ParseAction(j, why);
+        if (!action) {
+            error = at + why;
+            return std::nullopt;
+        }
+        steps.push_back({t, std::move(*action), number});
+    }
+    std::stable_sort(steps.begin(), steps.end(), [](const ScriptStep& a, const ScriptStep& b) { return a.t < b.t; });
+    return steps;
+}
+
+}  // namespace game

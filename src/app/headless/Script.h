@@ -1,0 +1,64 @@
+#pragma once
+// Scenario scripts: JSON lines of timed inputs, each with "t" (seconds since the run started,
+// counted in frames of 1/30 s whatever the time scale) and one action:
+//   {"t":0.5,"axis":"Vertical","value":1}   {"t":1,"button":"Jump"}   {"t":2,"tap":"PauseButton"}
+//   {"t":0,"touch":[{"id":0,"phase":"began","x":100,"y":80}]}
+//   {"t":3,"drag":{"from":"Potato1","to":"Basket","seconds":1}}
+//   {"t":4,"rub":{"object":"FridgeDirt","seconds":2}}
+//   {"t":0,"teleport":"KitchenPoint"}   {"t":0,"aim":"ToothPaste"}   {"t":0,"autoplay":true}
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace game {
+
+struct ScriptAxis {
+    std::string axis;
+    float value;
+};
+struct ScriptButton {
+    std::string button;
+};
+struct ScriptTap {
+    std::string object;
+};
+struct ScriptTouch {
+    std::vector<engine::TouchEvent> touches;
+};
+struct ScriptDrag {
+    std::string from, to;
+    float seconds;
+};
+struct ScriptRub {
+    std::string object;
+    float seconds;
+};
+struct ScriptTeleport {
+    std::string object;
+};
+struct ScriptAim {
+    std::string object;
+};
+struct ScriptAutoplay {
+    bool on;
+};
+
+using ScriptAction = std::variant<ScriptAxis, ScriptButton, ScriptTap, ScriptTouch, ScriptDrag,
+                                  ScriptRub, ScriptTeleport, ScriptAim, ScriptAutoplay>;
+
+struct ScriptStep {
+    double t;
+    ScriptAction action;
+    int line;
+};
+
+/// Parses a whole script (blank lines and lines starting with '#' or "//" are skipped). Steps
+/// come back sorted by time (stable). On failure returns nullopt and sets `error`.
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, const std::string& label,
+                                                   std::string& error);
+
+}  // namespace game

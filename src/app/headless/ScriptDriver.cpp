@@ -1,0 +1,181 @@
+#include "app/headless/ScriptDriver.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/PhysicsBridge.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
+#include "player/RigidbodyFirstPersonController.h"
+
+namespace game {
+
+using namespace engine;
+
+Vec3 ObjectCenter(const GameObject& object) {
+    if (const Collider* c = object.GetComponent<Collider>()) {
+        return Vec3(object.transform().WorldMatrix() * Vec4(c->center, 1.f));
+    }
+    return object.transform().position();
+}
+
+namespace {
+
+RigidbodyFirstPersonController* Player(const Engine& engine) {
+    for (const Scene* s : engine.Scenes()) {
+        if (auto* p = s->FindComponent<RigidbodyFirstPersonController>()) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* ScriptDriver::FindObject(const std::string& name) const {
+    for (const Scene* s : engine_.Scenes()) {
+        if (GameObject* o = s->FindByName(name)) return o;
+    }
+    return nullptr;
+}
+
+Camera* ScriptDriver::ViewCamera() const {
+    if (auto* p = Player(engine_); p && p->cam) return p->cam;
+    Camera* best = nullptr;
+    for (const Scene* s : engine_.Scenes()) {
+        for (Camera* c : s->FindComponents<Camera>()) {
+            if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+            if (!best || c->depth > best->depth) best = c;
+        }
+    }
+    return best;
+}
+
+std::string ScriptDriver::Apply(const ScriptStep& step) {
+    return std::visit(
+        [&](const auto& a) -> std::string {
+            using A = std::decay_t<decltype(a)>;
+            if constexpr (std::is_same_v<A, ScriptAxis>) {
+                engine_.Input().SetAxis("script", a.axis, a.value);
+            } else if constexpr (std::is_same_v<A, ScriptButton>) {
+                engine_.Input().PressButton(a.button);
+            } else if constexpr (std::is_same_v<A, ScriptTap>) {
+                return Tap(a.object);
+            } else if constexpr (std::is_same_v<A, ScriptTouch>) {
+                for (const TouchEvent& e : a.touches) engine_.Input().QueueTouch(e);
+            } else if constexpr (std::is_same_v<A, ScriptDrag>) {
+                return Drag(a);
+            } else if constexpr (std::is_same_v<A, ScriptRub>) {
+                return Rub(a);
+            } else if constexpr (std::is_same_v<A, ScriptTeleport>) {
+                return Teleport(a.object);
+            } else if constexpr (std::is_same_v<A, ScriptAim>) {
+                return Aim(a.object);
+            } else if constexpr (std::is_same_v<A, ScriptAutoplay>) {
+                if (a.on && onNotice) onNotice("autoplay: not available yet");
+            }
+            return {};
+        },
+        step.action);
+}
+
+void ScriptDriver::BeforeFrame() {
+    std::erase_if(gestures_, [](auto& g) { return !g(); });
+}
+
+std::string ScriptDriver::Tap(const std::string& name) {
+    RectTransform* target = nullptr;
+    for (const Scene* s : engine_.Scenes()) {
+        for (RectTransform* rt : s->FindComponents<RectTransform>()) {
+            if (rt->gameObject().name == name && rt->gameObject().activeInHierarchy()) {
+                target = rt;
+                break;
+            }
+        }
+        if (target) break;
+    }
+    if (!target) return "tap: no UI element named \"" + name + "\" is shown";
+    const Vec2 at = target->Rect().Center();
+    const int finger = nextFinger_++;
+    engine_.Input().QueueTouch({finger, TouchPhase::Began, at});
+    // The finger lifts in the next frame, over the same point: a real press and release.
+    gestures_.push_back([this, finger, at, first = true]() mutable {
+        if (first) {
+            first = false;
+            return true;
+        }
+        engine_.Input().QueueTouch({finger, TouchPhase::Ended, at});
+        return false;
+    });
+    return {};
+}
+
+std::string ScriptDriver::Drag(const ScriptDrag& drag) {
+    GameObject* from = FindObject(drag.from);
+    GameObject* to = FindObject(drag.to);
+    if (!from || !to) return "drag: no object named \"" + (from ? drag.to : drag.from) + "\"";
+    Camera* cam = ViewCamera();
+    if (!cam) return "drag: the scene has no camera to touch through";
+    const Vec3 a = cam->WorldToScreenPoint(ObjectCenter(*from));
+    const int finger = nextFinger_++;
+    engine_.Input().QueueTouch({finger, TouchPhase::Began, Vec2(a)});
+    const int frames = std::max(2, static_cast<int>(std::lround(drag.seconds * 30.f)));
+    WeakRef<GameObject> target(to);
+    gestures_.push_back([this, finger, cam, a, target, frames, k = 0, last = Vec2(a)]() mutable {
+        ++k;
+        if (GameObject* t = target.Get()) {
+            Vec3 b = cam->WorldToScreenPoint(ObjectCenter(*t));
+            float w = std::min(1.f, static_cast<float>(k) / static_cast<float>(frames));
+            last = glm::mix(Vec2(a), Vec2(b), w);
+        }
+        if (k <= frames) {
+            engine_.Input().QueueTouch({finger, TouchPhase::Moved, last});
+            return true;
+        }
+        engine_.Input().QueueTouch({finger, TouchPhase::Ended, last});
+        return false;
+    });
+    return {};
+}
+
+std::string ScriptDriver::Rub(const ScriptRub& rub) {
+    if (!FindObject(rub.object)) return "rub: no object named \"" + rub.object + "\"";
+    if (onNotice) onNotice("rub: not available yet");
+    return {};
+}
+
+std::string ScriptDriver::Teleport(const std::string& name) {
+    GameObject* target = FindObject(name);
+    if (!target) return "teleport: no object named \"" + name + "\"";
+    auto* player = Player(engine_);
+    if (!player) return "teleport: the scene has no player";
+    player->transform().SetPosition(ObjectCenter(*target));
+    if (auto* body = player->gameObject().GetComponent<Rigidbody>()) {
+        body->SetVelocity(Vec3(0.f));
+        engine_.Physics().Teleport(*body, player->transform().position());
+    }
+    return {};
+}
+
+std::string ScriptDriver::Aim(const std::string& name) {
+    GameObject* target = FindObject(name);
+    if (!target) return "aim: no object named \"" + name + "\"";
+    auto* player = Player(engine_);
+    if (!player || !player->cam) return "aim: the scene has no player camera";
+    Vec3 eye = player->cam->transform().position();
+    Vec3 dir = ObjectCenter(*target) - eye;
+    if (glm::length(dir) < 1e-4f) return {};
+    dir = glm::normalize(dir);
+    const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(-dir.y, -1.f, 1.f)));
+    Quat body = AngleAxis(yaw, kUp);
+    Quat head = AngleAxis(pitch, kRight);
+    player->transform().SetLocalRotation(body);
+    player->mouseLook.characterTargetRot = body;
+    player->cam->transform().SetLocalRotation(head);
+    player->mouseLook.cameraTargetRot = head;
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// Applies scenario steps to a running engine through the inputs a player has: axes, buttons,
+// real touches on UI elements and on objects, plus the two test conveniences (teleport, aim).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/headless/Script.h"
+#include "platform/math/Math.h"
+
+namespace engine {
+class Camera;
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class ScriptDriver {
+public:
+    explicit ScriptDriver(engine::Engine& engine) : engine_(engine) {}
+
+    /// Applies one step now; returns "" or the error that ends the run.
+    std::string Apply(const ScriptStep& step);
+    /// Feeds the touches of gestures in progress; call before each frame.
+    void BeforeFrame();
+    /// Messages about actions that are not available yet (reported once each).
+    std::function<void(const std::string&)> onNotice;
+
+private:
+    engine::GameObject* FindObject(const std::string& name) const;
+    engine::Camera* ViewCamera() const;
+    std::string Tap(const std::string& name);
+    std::string Drag(const ScriptDrag& drag);
+    std::string Rub(const ScriptRub& rub);
+    std::string Teleport(const std::string& name);
+    std::string Aim(const std::string& name);
+
+    engine::Engine& engine_;
+    /// Each gesture feeds its touches frame by frame and returns false when it has ended.
+    std::vector<std::function<bool()>> gestures_;
+    int nextFinger_ = 100;  // fingers of scripted gestures, apart from raw script touches
+};
+
+/// World point to aim at or grab an object by: its collider's centre if it has one.
+engine::Vec3 ObjectCenter(const engine::GameObject& object);
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// The game's entry point: `homelife` opens the window; `homelife --headless ...` runs without
+// one (tests, QA, demos). See README.md and docs/headless.md.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/headless/HeadlessRunner.h"
+
+#ifdef HL_HAS_DESKTOP
+#include "app/desktop/DesktopFront.h"
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--headless") {
+        args.erase(args.begin());
+        std::string error;
+        auto options = game::ParseHeadlessOptions(args, error);
+        if (!options) {
+            std::fprintf(stderr, "error: %s\n", error.c_str());
+            return 2;
+        }
+        return game::RunHeadless(*options);
+    }
+#ifdef HL_HAS_DESKTOP
+    return game::RunDesktop(args);
+#else
+    if (!args.empty()) {
+        std::fprintf(stderr, "error: this build has no window; use --headless (see docs/headless.md)\n");
+        return 2;
+    }
+    std::fprintf(stderr, "The game window arrives with the desktop front; running headless with a trace.\n");
+    game::HeadlessOptions options;
+    options.trace = true;
+    return game::RunHeadless(options);
+#endif
+}

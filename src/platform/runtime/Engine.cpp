@@ -1,0 +1,272 @@
+#include "platform/runtime/Engine.h"
+
+#include "platform/log/Log.h"
+#include "platform/prefs/MemoryPrefsStorage.h"
+#include "platform/runtime/EngineComponents.h"
+#include "platform/runtime/PhysicsBridge.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace engine {
+
+GameTime& Behaviour::Time() const { return engine().Time(); }
+Input& Behaviour::Input() const { return engine().Input(); }
+PreferenceStore& Behaviour::Prefs() const { return engine().Prefs(); }
+
+RoutineId Behaviour::StartCoroutine(Routine routine) {
+    if (!gameObject().activeInHierarchy()) {
+        log::Warning("Coroutine couldn't be started because the game object '" + gameObject().name +
+                     "' is inactive");
+        return 0;
+    }
+    if (HasEngine()) routines_.SetTime(&engine().Time());
+    return routines_.Start(std::move(routine));
+}
+
+Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes)
+    : config_(std::move(config)), screen_(config_.screenSize) {
+    RegisterEngineComponents(types_);
+    if (registerTypes) registerTypes(types_);
+    auto storage = std::move(config_.prefsStorage);
+    if (!storage) storage = std::make_unique<MemoryPrefsStorage>();
+    prefs_ = std::make_unique<PreferenceStore>(std::move(storage), config_.prefsSettings);
+    physics_ = std::make_unique<PhysicsBridge>(*this);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
+    persistent_->SetLive(true);
+    WireObservers(*persistent_);
+}
+
+Engine::~Engine() {
+    if (active_) {
+        physics_->RemoveScene(*active_);
+        active_->DestroyAll();
+    }
+    physics_->RemoveScene(*persistent_);
+    persistent_->DestroyAll();
+    active_.reset();
+    persistent_.reset();
+}
+
+std::string Engine::Init() {
+    std::string error;
+    build_ = BuildList::Load(config_.assetsDir / "scenes", error);
+    return build_ ? std::string() : error;
+}
+
+std::vector<const Scene*> Engine::Scenes() const {
+    std::vector<const Scene*> out{persistent_.get()};
+    if (active_) out.push_back(active_.get());
+    return out;
+}
+
+Vec4 Engine::SafeArea() const {
+    return {insets_.x, insets_.y, screen_.x - insets_.x - insets_.z,
+            screen_.y - insets_.y - insets_.w};
+}
+
+void Engine::Post(std::function<void()> task) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(task));
+}
+
+void Engine::DrainPosted() {
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(postedMutex_);
+        tasks.swap(posted_);
+    }
+    for (auto& t : tasks) t();
+}
+
+std::string Engine::LoadScene(const std::string& name) {
+    const int index = build_ ? build_->IndexOf(name) : -1;
+    if (index < 0) {
+        std::string error = "Scene '" + name +
+                            "' couldn't be loaded because it is not in the build list "
+                            "(assets/scenes/build.json)";
+        log::Error(error);
+        return error;
+    }
+    return LoadScene(index);
+}
+
+std::string Engine::LoadScene(int buildIndex) {
+    if (!build_ || !build_->At(buildIndex)) {
+        std::string error = "Scene at build position " + std::to_string(buildIndex) +
+                            " couldn't be loaded: the build list has " +
+                            std::to_string(build_ ? build_->entries().size() : 0) + " scenes";
+        log::Error(error);
+        return error;
+    }
+    if (inFrame_) {
+        pendingLoad_ = buildIndex;
+        return {};
+    }
+    return DoLoad(buildIndex);
+}
+
+void Engine::WireObservers(Scene& scene) {
+    scene.SetActiveObserver([this](GameObject& o, bool active) { events_.ActiveChanged(o, active); });
+}
+
+std::string Engine::DoLoad(int buildIndex) {
+    const BuildEntry& entry = *build_->At(buildIndex);
+    prefs_->Flush();
+
+    // Read the new scene first: a bad file leaves the current one running.
+    auto scene = std::make_unique<Scene>(entry.name, buildIndex, this);
+    SceneLoader loader(types_, config_.assetsDir / "prefabs");
+    std::string error = loader.LoadFile(build_->PathOf(entry), *scene);
+    if (!error.empty()) {
+        scene->DestroyAll();
+        return error;
+    }
+
+    if (active_) {
+        // Roots marked to survive move to the persistent scene before the rest goes.
+        physics_->RemoveScene(*active_);
+        for (GameObject* root : active_->roots()) {
+            if (root->persistent()) persistent_->AdoptRoot(*active_, *root);
+        }
+        active_->DestroyAll();
+        active_.reset();
+    }
+    ui_.Reset();
+    input_.Reset();
+    physics_->RemoveScene(*persistent_);
+
+    // Roots of the new scene marked to survive go to the persistent scene at once.
+    for (GameObject* root : scene->roots()) {
+        if (root->persistent()) persistent_->AdoptRoot(*scene, *root);
+    }
+    active_ = std::move(scene);
+    WireObservers(*active_);
+    physics_->AddScene(*persistent_);
+    physics_->AddScene(*active_);
+    events_.SceneLoaded(*active_);
+    StartScene(*active_);
+    return {};
+}
+
+void Engine::StartScene(Scene& scene) {
+    scene.SetLive(true);
+    // Awake and OnEnable for every behaviour that starts active, then every Start.
+    std::vector<Behaviour*> behaviours = persistent_->behaviours();
+    behaviours.insert(behaviours.end(), scene.behaviours().begin(), scene.behaviours().end());
+    for (Behaviour* b : behaviours) {
+        if (b->awoken_ || !b->gameObject().activeInHierarchy()) continue;
+        b->routines_.SetTime(&time_);
+        b->awoken_ = true;
+        b->Awake();
+        if (b->enabled()) b->OnEnable();
+    }
+    for (Behaviour* b : behaviours) {
+        if (b->started_ || !b->awoken_ || !b->enabled() || !b->gameObject().activeInHierarchy())
+            continue;
+        b->started_ = true;
+        b->Start();
+    }
+}
+
+void Engine::Frame(float unscaledSeconds) {
+    inFrame_ = true;
+    time_.BeginFrame(unscaledSeconds);
+    DrainPosted();
+
+    // Input: this frame's touches, and the UI's share of them.
+    std::vector<TouchEvent> events = input_.BeginFrame();
+    ui_.Route(Scenes(), events);
+
+    // Physics steps in scaled game time.
+    fixedAccumulator_ += static_cast<double>(unscaledSeconds) * time_.timeScale();
+    constexpr double kStep = GameTime::kFixedDeltaTime;
+    constexpr int kMaxStepsPerFrame = 10;  // a long stall does not become a spiral
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= kStep && steps < kMaxStepsPerFrame) {
+        fixedAccumulator_ -= kStep;
+        ++steps;
+        RunFixedStep();
+    }
+    if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0.0;
+
+    RunUpdates();
+    RunRoutines(RoutineRunner::Phase::Routines);
+    if (onRender) onRender();
+    RunRoutines(RoutineRunner::Phase::EndOfFrame);
+    inFrame_ = false;
+
+    if (pendingLoad_) {
+        int index = *pendingLoad_;
+        pendingLoad_.reset();
+        std::string error = DoLoad(index);
+        if (!error.empty()) {
+            log::Error(error);
+            fatalError_ = error;
+        }
+    }
+    prefs_->Tick(time_.unscaledTime());
+}
+
+namespace {
+
+template <class F>
+void ForEachLive(const std::vector<Behaviour*>& list, F&& f) {
+    // The list does not change during a frame: scenes load only between frames.
+    for (Behaviour* b : list) {
+        if (!b->enabled() || !b->gameObject().activeInHierarchy()) continue;
+        f(*b);
+    }
+}
+
+}  // namespace
+
+void Engine::RunFixedStep() {
+    time_.SetInFixedStep(true);
+    auto fixed = [this](Behaviour& b) {
+        if (!b.awoken_) {
+            b.awoken_ = true;
+            b.Awake();
+        }
+        if (!b.started_) {
+            b.started_ = true;
+            b.Start();
+        }
+        b.FixedUpdate();
+    };
+    ForEachLive(persistent_->behaviours(), fixed);
+    if (active_) ForEachLive(active_->behaviours(), fixed);
+    physics_->Step(GameTime::kFixedDeltaTime);
+    time_.SetInFixedStep(false);
+}
+
+void Engine::RunUpdates() {
+    auto update = [](Behaviour& b) {
+        if (!b.awoken_) {
+            b.awoken_ = true;
+            b.Awake();
+        }
+        if (!b.started_) {
+            b.started_ = true;
+            b.Start();
+        }
+        b.Update();
+    };
+    ForEachLive(persistent_->behaviours(), update);
+    if (active_) ForEachLive(active_->behaviours(), update);
+}
+
+void Engine::RunRoutines(RoutineRunner::Phase phase) {
+    for (Behaviour* b : persistent_->behaviours()) b->routines_.ResumeDue(phase);
+    if (active_) {
+        for (Behaviour* b : active_->behaviours()) b->routines_.ResumeDue(phase);
+    }
+}
+
+void Engine::Shutdown() {
+    prefs_->Flush();
+    if (active_) {
+        physics_->RemoveScene(*active_);
+        active_->DestroyAll();
+    }
+}
+
+}  // namespace engine

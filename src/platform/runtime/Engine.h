@@ -1,0 +1,127 @@
+#pragma once
+// The engine runtime: owns the loaded scenes and the services behaviours use, and runs the
+// frame loop in a fixed order:
+//
+//   input -> physics steps of 0.02 s game time (FixedUpdate, simulation, trigger callbacks)
+//   -> Update of active behaviours in scene order -> timed routines whose waits have ended
+//   -> rendering (onRender) -> end-of-frame waits -> a requested scene load -> prefs write-behind
+//
+//   Engine engine({.assetsDir = "assets", .prefsStorage = std::move(storage)}, RegisterGameTypes);
+//   if (auto error = engine.Init(); !error.empty()) ...
+//   engine.LoadScene(0);
+//   while (running) engine.Frame(1.f / 30.f);
+//
+// The fronts (desktop, web, headless) differ only in how they feed input and present frames.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/net/Reachability.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/RuntimeEvents.h"
+#include "platform/scene/BuildList.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/time/GameTime.h"
+#include "platform/ui/UiSystem.h"
+
+namespace engine {
+
+class PhysicsBridge;
+
+struct EngineConfig {
+    std::filesystem::path assetsDir = "assets";
+    /// Where the prefs live; a memory store when empty.
+    std::unique_ptr<PrefsStorage> prefsStorage;
+    PreferenceStoreSettings prefsSettings;
+    Vec2 screenSize{1280.f, 720.f};
+};
+
+class Engine {
+public:
+    Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Reads the build list; returns "" or the error.
+    std::string Init();
+
+    // --- scenes ------------------------------------------------------------------------------
+    /// Loads a scene of the build list by name or position: at once outside a frame, at the end
+    /// of the frame inside one. Returns "" or why it was refused (also logged).
+    std::string LoadScene(const std::string& name);
+    std::string LoadScene(int buildIndex);
+    Scene* ActiveScene() const { return active_.get(); }
+    Scene& PersistentScene() { return *persistent_; }
+    /// The persistent scene and the active one, in update order.
+    std::vector<const Scene*> Scenes() const;
+    const BuildList& Build() const { return *build_; }
+    /// A load that failed at the end of a frame (bad scene data): the front stops with it.
+    const std::string& fatalError() const { return fatalError_; }
+
+    // --- the frame loop ------------------------------------------------------------------------
+    void Frame(float unscaledSeconds);
+    bool inFrame() const { return inFrame_; }
+    /// Called in the render phase of each frame.
+    std::function<void()> onRender;
+    /// Saves prefs and ends the scenes (exit).
+    void Shutdown();
+
+    // --- services ------------------------------------------------------------------------------
+    GameTime& Time() { return time_; }
+    engine::Input& Input() { return input_; }
+    PreferenceStore& Prefs() { return *prefs_; }
+    UiSystem& Ui() { return ui_; }
+    PhysicsBridge& Physics() { return *physics_; }
+    Reachability& Network() { return network_; }
+    RuntimeEvents& Events() { return events_; }
+    const TypeRegistry& Types() const { return types_; }
+
+    Vec2 ScreenSize() const { return screen_; }
+    /// Safe area in pixels (x, y, w, h); the whole screen unless a phone reports insets.
+    Vec4 SafeArea() const;
+    void SetScreenSize(Vec2 size) { screen_ = size; }
+    void SetSafeAreaInsets(Vec4 leftBottomRightTop) { insets_ = leftBottomRightTop; }
+
+    /// Runs `task` on the main thread at the start of the next frame (callable from any thread).
+    void Post(std::function<void()> task);
+
+private:
+    std::string DoLoad(int buildIndex);
+    void StartScene(Scene& scene);
+    void RunFixedStep();
+    void RunUpdates();
+    void RunRoutines(RoutineRunner::Phase phase);
+    void DrainPosted();
+    void WireObservers(Scene& scene);
+
+    EngineConfig config_;
+    TypeRegistry types_;
+    std::optional<BuildList> build_;
+    GameTime time_;
+    engine::Input input_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    UiSystem ui_;
+    std::unique_ptr<PhysicsBridge> physics_;
+    Reachability network_;
+    RuntimeEvents events_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    Vec2 screen_;
+    Vec4 insets_{0.f};
+    double fixedAccumulator_ = 0.0;
+    bool inFrame_ = false;
+    std::optional<int> pendingLoad_;
+    std::string fatalError_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#include "platform/scene/Renderer.h"
+
+namespace engine {
+
+namespace {
+constexpr struct {
+    Primitive p;
+    const char* name;
+} kPrimitives[] = {{Primitive::Box, "Box"},         {Primitive::Sphere, "Sphere"},
+                   {Primitive::Cylinder, "Cylinder"}, {Primitive::Capsule, "Capsule"},
+                   {Primitive::Quad, "Quad"},       {Primitive::Plane, "Plane"}};
+}  // namespace
+
+bool ParsePrimitive(const std::string& text, Primitive& out) {
+    for (const auto& e : kPrimitives) {
+        if (text == e.name) {
+            out = e.p;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* ToString(Primitive p) {
+    for (const auto& e : kPrimitives) {
+        if (e.p == p) return e.name;
+    }
+    return "Box";
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// What an object looks like: a generated primitive mesh in its own material colour.
+
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+enum class Primitive { Box, Sphere, Cylinder, Capsule, Quad, Plane };
+
+/// Parses "Box", "Sphere", ...; false for an unknown name.
+bool ParsePrimitive(const std::string& text, Primitive& out);
+const char* ToString(Primitive p);
+
+class PaintLayer;
+
+class Renderer : public Component {
+public:
+    Primitive mesh = Primitive::Box;
+    /// The renderer's own material colour (RGBA; alpha below 1 blends).
+    Color color{0.8f, 0.8f, 0.8f, 1.f};
+    /// Optional texture layer drawn over the colour (a rub-to-clean dirt layer).
+    PaintLayer* paintLayer = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,361 @@
+#include "platform/scene/SceneLoader.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scene/BuildList.h"
+#include "platform/scene/Scene.h"
+
+namespace engine {
+
+namespace detail {
+
+std::string Describe(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::null: return "null";
+        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+        case Json::value_t::string: {
+            std::string s = j.get<std::string>();
+            if (s.size() > 40) s = s.substr(0, 40) + "...";
+            return "a string \"" + s + "\"";
+        }
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned: return "the integer " + j.dump();
+        case Json::value_t::number_float: return "the number " + j.dump();
+        case Json::value_t::array: return "an array of " + std::to_string(j.size());
+        case Json::value_t::object: return "an object";
+        default: return "a value";
+    }
+}
+
+bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx, const std::string& path) {
+    auto finite = [](const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); };
+    if (n == 1) {
+        if (!finite(j)) return ctx.Fail(path, "expected a finite number, got " + Describe(j));
+        *out = static_cast<float>(j.get<double>());
+        return true;
+    }
+    if (!j.is_array() || static_cast<int>(j.size()) != n)
+        return ctx.Fail(path, "expected an array of " + std::to_string(n) + " numbers, got " + Describe(j));
+    for (int i = 0; i < n; ++i) {
+        if (!finite(j[static_cast<std::size_t>(i)]))
+            return ctx.Fail(path + "/" + std::to_string(i),
+                            "expected a finite number, got " + Describe(j[static_cast<std::size_t>(i)]));
+        out[i] = static_cast<float>(j[static_cast<std::size_t>(i)].get<double>());
+    }
+    return true;
+}
+
+std::string ComponentProblem(GameObject& target, const std::string& typeName, bool) {
+    std::string has;
+    for (const auto& c : target.components()) has += (has.empty() ? "" : ", ") + c->typeName();
+    std::string wanted = typeName.empty() ? "a component of the field's type" : "a " + typeName;
+    return "object \"" + target.Path() + "\" has no " + wanted + " (it has: " +
+           (has.empty() ? "nothing" : has) + ")";
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr int kMaxPrefabDepth = 8;
+
+bool ParseJson(const std::string& text, const std::string& label, Json& out, std::string& error) {
+    try {
+        out = Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        error = label + ": /: malformed JSON at byte " + std::to_string(e.byte) + " (" +
+                std::string(e.what()).substr(std::string(e.what()).find(':') + 2) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool ReadFileText(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+}  // namespace
+
+SceneLoader::SceneLoader(const TypeRegistry& types, std::filesystem::path prefabsDir)
+    : types_(types), prefabsDir_(std::move(prefabsDir)) {}
+
+std::string SceneLoader::LoadFile(const std::filesystem::path& file, Scene& scene) {
+    std::string text;
+    if (!ReadFileText(file, text)) return file.string() + ": cannot open the scene file";
+    return LoadText(text, file.string(), scene);
+}
+
+std::string SceneLoader::LoadText(const std::string& text, const std::string& label, Scene& scene) {
+    Json root;
+    std::string error;
+    if (!ParseJson(text, label, root, error)) return error;
+    LoadContext ctx(scene);
+    ctx.file = label;
+    if (!root.is_object()) {
+        ctx.Fail("", "expected an object with \"objects\", got " + detail::Describe(root));
+        return ctx.error();
+    }
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (it.key() != "objects") {
+            ctx.Fail("/" + it.key(), "unknown field \"" + it.key() + "\" (known: objects)");
+            return ctx.error();
+        }
+    }
+    if (!root.contains("objects")) {
+        ctx.Fail("/objects", "missing: expected an array of objects");
+        return ctx.error();
+    }
+    if (!ReadObjects(root["objects"], "/objects", nullptr, ctx, 0)) return ctx.error();
+    ctx.file = label;
+    if (!ctx.ResolveAll()) return ctx.error();
+    return {};
+}
+
+bool SceneLoader::ReadObjects(const Json& list, const std::string& path, GameObject* parent,
+                              LoadContext& ctx, int depth) {
+    if (!list.is_array()) return ctx.Fail(path, "expected an array of objects, got " + detail::Describe(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!ReadObject(list[i], path + "/" + std::to_string(i), parent, ctx, depth)) return false;
+    }
+    return true;
+}
+
+bool SceneLoader::ReadObject(const Json& spec, const std::string& path, GameObject* parent,
+                             LoadContext& ctx, int depth) {
+    static const std::vector<std::string> kKeys = {"name",  "tag",        "active",   "position",
+                                                   "rotation", "scale",   "components", "children",
+                                                   "prefab", "overrides", "persistent"};
+    if (!spec.is_object()) return ctx.Fail(path, "expected an object, got " + detail::Describe(spec));
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
+            return ctx.Fail(path + "/" + it.key(),
+                            "unknown field \"" + it.key() +
+                                "\" (known: name, tag, active, position, rotation, scale, components, "
+                                "children, prefab, overrides, persistent)");
+    }
+    if (!spec.contains("name") || !spec["name"].is_string() || spec["name"].get<std::string>().empty())
+        return ctx.Fail(path + "/name", "expected the object's name as a non-empty string");
+    const std::string name = spec["name"].get<std::string>();
+    if (name.find('/') != std::string::npos || name.find(':') != std::string::npos)
+        return ctx.Fail(path + "/name", "an object name may not contain '/' or ':'");
+
+    GameObject& object = ctx.scene().CreateObject(name, parent);
+    if (spec.contains("tag") && !FieldReader<std::string>::Read(spec["tag"], object.tag, ctx, path + "/tag"))
+        return false;
+    if (spec.contains("active")) {
+        bool active = true;
+        if (!FieldReader<bool>::Read(spec["active"], active, ctx, path + "/active")) return false;
+        Scene::SetActiveSilently(object, active);
+    }
+    if (spec.contains("persistent")) {
+        bool persistent = false;
+        if (!FieldReader<bool>::Read(spec["persistent"], persistent, ctx, path + "/persistent"))
+            return false;
+        if (persistent && parent)
+            return ctx.Fail(path + "/persistent", "only a root object can survive scene loads");
+        if (persistent) ctx.scene().MarkPersistent(object);
+    }
+    if (!ReadTransform(spec, path, object, ctx)) return false;
+
+    if (spec.contains("prefab")) {
+        if (spec.contains("components") || spec.contains("children"))
+            return ctx.Fail(path + "/prefab",
+                            "a prefab instance takes its components and children from the prefab; "
+                            "use \"overrides\" to change them");
+        if (!InstantiatePrefab(spec, path, object, ctx, depth)) return false;
+        return true;
+    }
+    if (spec.contains("overrides"))
+        return ctx.Fail(path + "/overrides", "\"overrides\" needs a \"prefab\"");
+    if (spec.contains("components") && !ReadComponents(spec["components"], path + "/components", object, ctx))
+        return false;
+    if (spec.contains("children") &&
+        !ReadObjects(spec["children"], path + "/children", &object, ctx, depth))
+        return false;
+    return true;
+}
+
+bool SceneLoader::ReadTransform(const Json& spec, const std::string& path, GameObject& object,
+                                LoadContext& ctx) {
+    Transform& t = object.transform();
+    if (spec.contains("position")) {
+        Vec3 p;
+        if (!FieldReader<Vec3>::Read(spec["position"], p, ctx, path + "/position")) return false;
+        t.SetLocalPosition(p);
+    }
+    if (spec.contains("rotation")) {
+        Vec3 r;
+        if (!FieldReader<Vec3>::Read(spec["rotation"], r, ctx, path + "/rotation")) return false;
+        t.SetLocalRotation(EulerDegrees(r));
+    }
+    if (spec.contains("scale")) {
+        Vec3 s;
+        if (!FieldReader<Vec3>::Read(spec["scale"], s, ctx, path + "/scale")) return false;
+        t.SetLocalScale(s);
+    }
+    return true;
+}
+
+bool SceneLoader::ReadComponents(const Json& list, const std::string& path, GameObject& object,
+                                 LoadContext& ctx) {
+    if (!list.is_array()) return ctx.Fail(path, "expected an array of components, got " + detail::Describe(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& spec = list[i];
+        const std::string at = path + "/" + std::to_string(i);
+        if (!spec.is_object()) return ctx.Fail(at, "expected a component object, got " + detail::Describe(spec));
+        if (!spec.contains("type") || !spec["type"].is_string())
+            return ctx.Fail(at + "/type", "expected the component type as a string");
+        const std::string typeName = spec["type"].get<std::string>();
+        const TypeInfo* info = types_.Find(typeName);
+        if (!info) return ctx.Fail(at + "/type", "unknown component type \"" + typeName + "\"");
+        Component& c = ctx.scene().AddComponent(object, info->create(), typeName);
+        if (!ReadComponentFields(spec, at, c, ctx)) return false;
+    }
+    return true;
+}
+
+bool SceneLoader::ReadComponentFields(const Json& spec, const std::string& path, Component& c,
+                                      LoadContext& ctx) {
+    const TypeInfo* info = types_.Find(c.typeName());
+    if (spec.contains("enabled")) {
+        bool on = true;
+        if (!FieldReader<bool>::Read(spec["enabled"], on, ctx, path + "/enabled")) return false;
+        c.SetEnabled(on);
+    }
+    if (!info->fields.ReadObject(c, spec, ctx, path, {"type", "enabled"})) return false;
+    if (info->validate) {
+        std::string problem = info->validate(c);
+        if (!problem.empty()) return ctx.Fail(path, problem);
+    }
+    return true;
+}
+
+const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std::string& error) {
+    file = (prefabsDir_ / (name + ".json")).string();
+    auto it = prefabCache_.find(name);
+    if (it != prefabCache_.end()) return &it->second;
+    std::string text;
+    if (!ReadFileText(prefabsDir_ / (name + ".json"), text)) {
+        error = "no prefab \"" + name + "\" (looked for " + file + ")";
+        return nullptr;
+    }
+    Json j;
+    if (!ParseJson(text, file, j, error)) return nullptr;
+    return &prefabCache_.emplace(name, std::move(j)).first->second;
+}
+
+bool SceneLoader::InstantiatePrefab(const Json& spec, const std::string& path, GameObject& instance,
+                                    LoadContext& ctx, int depth) {
+    if (!spec["prefab"].is_string() || !BuildList::IsPlainFileName(spec["prefab"].get<std::string>()))
+        return ctx.Fail(path + "/prefab", "expected a prefab name (letters, digits, '_', '-')");
+    if (depth >= kMaxPrefabDepth)
+        return ctx.Fail(path + "/prefab", "prefabs nested more than " + std::to_string(kMaxPrefabDepth) +
+                                              " deep (does a prefab include itself?)");
+    const std::string name = spec["prefab"].get<std::string>();
+    std::string file, error;
+    const Json* prefab = Prefab(name, file, error);
+    if (!prefab) {
+        if (!error.empty() && error.find(": /:") != std::string::npos) {
+            // A malformed prefab: report it as its own file's error.
+            LoadContext inner(ctx.scene());
+            inner.file = file;
+            ctx.file = file;
+            return ctx.Fail("/", error.substr(error.find(": /: ") + 5));
+        }
+        return ctx.Fail(path + "/prefab", error);
+    }
+    const std::string outerFile = ctx.file;
+    GameObject* outerBase = ctx.base;
+    ctx.file = file;
+    ctx.base = &instance;
+    bool ok = true;
+    if (!prefab->is_object() || !prefab->contains("objects") || prefab->size() != 1) {
+        ok = ctx.Fail("/", "expected an object with only \"objects\"");
+    } else {
+        ok = ReadObjects((*prefab)["objects"], "/objects", &instance, ctx, depth + 1);
+    }
+    if (!ok) return false;
+    ctx.file = outerFile;
+    ctx.base = outerBase;
+    if (spec.contains("overrides") && !ApplyOverrides(spec["overrides"], path + "/overrides", instance, ctx))
+        return false;
+    return true;
+}
+
+bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path, GameObject& instance,
+                                 LoadContext& ctx) {
+    if (!overrides.is_object())
+        return ctx.Fail(path, "expected an object of \"path\" or \"path:Type\" keys, got " +
+                                  detail::Describe(overrides));
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        const std::string at = path + "/" + it.key();
+        std::string target = it.key();
+        std::string typeName;
+        if (auto colon = target.rfind(':'); colon != std::string::npos) {
+            typeName = target.substr(colon + 1);
+            target = target.substr(0, colon);
+        }
+        GameObject* object = &instance;
+        if (!target.empty()) {
+            object = nullptr;
+            std::size_t start = 0;
+            GameObject* current = &instance;
+            while (current) {
+                std::size_t slash = target.find('/', start);
+                std::string head = target.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                GameObject* next = nullptr;
+                for (GameObject* c : current->children()) {
+                    if (c->name == head) {
+                        next = c;
+                        break;
+                    }
+                }
+                current = next;
+                if (slash == std::string::npos) break;
+                start = slash + 1;
+            }
+            object = current;
+        }
+        if (!object) return ctx.Fail(at, "the prefab has no object \"" + target + "\"");
+        const Json& values = it.value();
+        if (!values.is_object()) return ctx.Fail(at, "expected an object of values, got " + detail::Describe(values));
+        if (typeName.empty()) {
+            for (auto v = values.begin(); v != values.end(); ++v) {
+                const std::string& k = v.key();
+                if (k != "active" && k != "tag" && k != "position" && k != "rotation" && k != "scale")
+                    return ctx.Fail(at + "/" + k, "an object override may set active, tag, position, "
+                                                  "rotation or scale; use \"path:Type\" for a component");
+            }
+            if (values.contains("tag") && !FieldReader<std::string>::Read(values["tag"], object->tag, ctx, at + "/tag"))
+                return false;
+            if (values.contains("active")) {
+                bool active = true;
+                if (!FieldReader<bool>::Read(values["active"], active, ctx, at + "/active")) return false;
+                Scene::SetActiveSilently(*object, active);
+            }
+            if (!ReadTransform(values, at, *object, ctx)) return false;
+            continue;
+        }
+        Component* component = nullptr;
+        for (const auto& c : object->components()) {
+            if (c->typeName() == typeName) {
+                component = c.get();
+                break;
+            }
+        }
+        if (!component)
+            return ctx.Fail(at, detail::ComponentProblem(*object, typeName, false));
+        if (values.contains("type")) return ctx.Fail(at + "/type", "an override cannot change a component's type");
+        if (!ReadComponentFields(values, at, *component, ctx)) return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Reads a scene file (JSON with comments) into a Scene: objects, prefab instances with
+// overrides, components and their fields, and the references between them.
+//
+// Every problem gives one message naming the file, the JSON path and what was expected:
+//   assets/scenes/Sandbox.json: /objects/2/components/0/levelIndex: expected a 32-bit integer, got a string "one"
+// The format is described in docs/scene-format.md.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/scene/TypeRegistry.h"
+
+namespace engine {
+
+class Scene;
+
+class SceneLoader {
+public:
+    SceneLoader(const TypeRegistry& types, std::filesystem::path prefabsDir);
+
+    /// Loads a scene file; returns "" on success or the error message.
+    std::string LoadFile(const std::filesystem::path& file, Scene& scene);
+    /// Loads scene JSON text; `label` names it in messages.
+    std::string LoadText(const std::string& text, const std::string& label, Scene& scene);
+
+private:
+    bool ReadObjects(const Json& list, const std::string& path, GameObject* parent, LoadContext& ctx,
+                     int depth);
+    bool ReadObject(const Json& spec, const std::string& path, GameObject* parent, LoadContext& ctx,
+                    int depth);
+    bool ReadTransform(const Json& spec, const std::string& path, GameObject& object,
+                       LoadContext& ctx);
+    bool ReadComponents(const Json& list, const std::string& path, GameObject& object,
+                        LoadContext& ctx);
+    bool ReadComponentFields(const Json& spec, const std::string& path, Component& component,
+                             LoadContext& ctx);
+    bool InstantiatePrefab(const Json& spec, const std::string& path, GameObject& instance,
+                           LoadContext& ctx, int depth);
+    bool ApplyOverrides(const Json& overrides, const std::string& path, GameObject& instance,
+                        LoadContext& ctx);
+    const Json* Prefab(const std::string& name, std::string& file, std::string& error);
+
+    const TypeRegistry& types_;
+    std::filesystem::path prefabsDir_;
+    std::map<std::string, Json> prefabCache_;
+};
+
+}  // namespace engine

@@ -1,0 +1,309 @@
+#pragma once
+// The names scene data may use: component and behaviour types, their fields and the operations
+// that buttons can call.
+//
+//   registry.Register<Level01>("Level01")
+//       .Field("levelIndex", &Level01::levelIndex)
+//       .Field("RewardPanel", &Level01::RewardPanel)      // GameObject*: an object path
+//       .Method("CollectScore20", &Level01::CollectScore20)
+//       .Method("_LevelBtnAction", &Level01::_LevelBtnAction);  // void(int): "arg" in the binding
+//
+// Field types read from JSON: bool, int, float, std::string, Vec2/3/4 (arrays), string lists,
+// GameObject* and T* for a component type T (a path "A/B", or "A/B:Type"), vectors of those, and
+// records (structs with a static Describe(RecordBuilder<R>&)).
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/LoadContext.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+/// Reads one JSON value into a field; returns false after ctx.Fail.
+template <class F, class Enable = void>
+struct FieldReader;
+
+template <class R>
+class RecordBuilder;
+
+namespace detail {
+std::string Describe(const Json& j);  // "a string \"x\"", "an array", ... for messages
+bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx, const std::string& path);
+std::string ComponentProblem(GameObject& target, const std::string& typeName, bool found);
+}  // namespace detail
+
+template <>
+struct FieldReader<bool> {
+    static constexpr const char* kExpected = "true or false";
+    static bool Read(const Json& j, bool& out, LoadContext& ctx, const std::string& path) {
+        if (!j.is_boolean()) return ctx.Fail(path, std::string("expected ") + kExpected + ", got " + detail::Describe(j));
+        out = j.get<bool>();
+        return true;
+    }
+};
+
+template <>
+struct FieldReader<int> {
+    static bool Read(const Json& j, int& out, LoadContext& ctx, const std::string& path) {
+        if (!j.is_number_integer() || j.get<long long>() < INT32_MIN || j.get<long long>() > INT32_MAX)
+            return ctx.Fail(path, "expected a 32-bit integer, got " + detail::Describe(j));
+        out = static_cast<int>(j.get<long long>());
+        return true;
+    }
+};
+
+template <>
+struct FieldReader<float> {
+    static bool Read(const Json& j, float& out, LoadContext& ctx, const std::string& path) {
+        return detail::ReadFloats(j, &out, 1, ctx, path);
+    }
+};
+
+template <>
+struct FieldReader<std::string> {
+    static bool Read(const Json& j, std::string& out, LoadContext& ctx, const std::string& path) {
+        if (!j.is_string()) return ctx.Fail(path, "expected a string, got " + detail::Describe(j));
+        out = j.get<std::string>();
+        return true;
+    }
+};
+
+template <int N>
+struct FieldReader<glm::vec<N, float, glm::defaultp>> {
+    static bool Read(const Json& j, glm::vec<N, float, glm::defaultp>& out, LoadContext& ctx,
+                     const std::string& path) {
+        return detail::ReadFloats(j, &out[0], N, ctx, path);
+    }
+};
+
+template <>
+struct FieldReader<GameObject*> {
+    static bool Read(const Json& j, GameObject*& out, LoadContext& ctx, const std::string& path) {
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!j.is_string() || j.get<std::string>().empty())
+            return ctx.Fail(path, "expected an object path, got " + detail::Describe(j));
+        GameObject** slot = &out;
+        ctx.Defer(path, j.get<std::string>(), [slot](GameObject& target) {
+            *slot = &target;
+            return std::string();
+        });
+        return true;
+    }
+};
+
+/// A component reference: "Path/To/Object" (its component of type T) or "Path:Type".
+template <class T>
+struct FieldReader<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static bool Read(const Json& j, T*& out, LoadContext& ctx, const std::string& path) {
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
+        if (!j.is_string() || j.get<std::string>().empty())
+            return ctx.Fail(path, "expected a component path, got " + detail::Describe(j));
+        std::string text = j.get<std::string>();
+        std::string typeName;
+        if (auto colon = text.rfind(':'); colon != std::string::npos) {
+            typeName = text.substr(colon + 1);
+            text = text.substr(0, colon);
+        }
+        T** slot = &out;
+        ctx.Defer(path, text, [slot, typeName](GameObject& target) {
+            for (const auto& c : target.components()) {
+                if (!typeName.empty() && c->typeName() != typeName) continue;
+                if (T* t = dynamic_cast<T*>(c.get())) {
+                    *slot = t;
+                    return std::string();
+                }
+            }
+            return detail::ComponentProblem(target, typeName, false);
+        });
+        return true;
+    }
+};
+
+template <class E>
+struct FieldReader<std::vector<E>> {
+    static bool Read(const Json& j, std::vector<E>& out, LoadContext& ctx, const std::string& path) {
+        if (!j.is_array()) return ctx.Fail(path, "expected an array, got " + detail::Describe(j));
+        out.clear();
+        out.resize(j.size());  // elements keep their addresses: references fill them later
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!FieldReader<E>::Read(j[i], out[i], ctx, path + "/" + std::to_string(i))) return false;
+        }
+        return true;
+    }
+};
+
+/// A record field (a settings struct with a static Describe).
+template <class R>
+struct FieldReader<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
+    static bool Read(const Json& j, R& out, LoadContext& ctx, const std::string& path);
+};
+
+/// The fields of a record or a component type.
+template <class T>
+struct FieldTable {
+    struct Entry {
+        std::string name;
+        std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read;
+    };
+    std::vector<Entry> entries;
+
+    bool ReadObject(T& target, const Json& j, LoadContext& ctx, const std::string& path,
+                    const std::vector<std::string>& skip) const {
+        if (!j.is_object()) return ctx.Fail(path, "expected an object, got " + detail::Describe(j));
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (std::find(skip.begin(), skip.end(), it.key()) != skip.end()) continue;
+            const Entry* e = Find(it.key());
+            if (!e) return ctx.Fail(path + "/" + it.key(), "unknown field \"" + it.key() + "\"" + Known());
+            if (!e->read(target, it.value(), ctx, path + "/" + it.key())) return false;
+        }
+        return true;
+    }
+    const Entry* Find(const std::string& name) const {
+        for (const Entry& e : entries) {
+            if (e.name == name) return &e;
+        }
+        return nullptr;
+    }
+    std::string Known() const {
+        if (entries.empty()) return " (this type has no fields)";
+        std::string s = " (known: ";
+        for (std::size_t i = 0; i < entries.size(); ++i) s += (i ? ", " : "") + entries[i].name;
+        return s + ")";
+    }
+};
+
+template <class R>
+class RecordBuilder {
+public:
+    template <class F>
+    RecordBuilder& Field(std::string name, F R::*member) {
+        table_.entries.push_back({std::move(name), [member](R& r, const Json& j, LoadContext& ctx,
+                                                            const std::string& path) {
+                                      return FieldReader<F>::Read(j, r.*member, ctx, path);
+                                  }});
+        return *this;
+    }
+    const FieldTable<R>& table() const { return table_; }
+
+private:
+    FieldTable<R> table_;
+};
+
+template <class R>
+bool FieldReader<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>>::Read(
+    const Json& j, R& out, LoadContext& ctx, const std::string& path) {
+    static const RecordBuilder<R> builder = [] {
+        RecordBuilder<R> b;
+        R::Describe(b);
+        return b;
+    }();
+    return builder.table().ReadObject(out, j, ctx, path, {});
+}
+
+/// A registered type: how to create it, its fields and its button operations.
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    FieldTable<Component> fields;
+    struct Method {
+        std::string name;
+        bool takesInt;
+        std::function<void(Component&, int)> call;
+    };
+    std::vector<Method> methods;
+    /// Checks a loaded component; returns "" or what is wrong with it.
+    std::function<std::string(const Component&)> validate;
+
+    const Method* FindMethod(const std::string& n) const {
+        for (const Method& m : methods) {
+            if (m.name == n) return &m;
+        }
+        return nullptr;
+    }
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class F, class Owner>
+    TypeBuilder& Field(std::string name, F Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        info_.fields.entries.push_back(
+            {std::move(name), [member](Component& c, const Json& j, LoadContext& ctx,
+                                       const std::string& path) {
+                 return FieldReader<F>::Read(j, static_cast<T&>(c).*member, ctx, path);
+             }});
+        return *this;
+    }
+    /// A field read by hand (enums, setters).
+    TypeBuilder& Property(std::string name,
+                          std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read) {
+        info_.fields.entries.push_back(
+            {std::move(name), [read](Component& c, const Json& j, LoadContext& ctx,
+                                     const std::string& path) { return read(static_cast<T&>(c), j, ctx, path); }});
+        return *this;
+    }
+    template <class Owner>
+    TypeBuilder& Method(std::string name, void (Owner::*fn)()) {
+        info_.methods.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    template <class Owner>
+    TypeBuilder& Method(std::string name, void (Owner::*fn)(int)) {
+        info_.methods.push_back({std::move(name), true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
+        return *this;
+    }
+
+    /// A check run after the component's fields are read ("" when fine).
+    TypeBuilder& Validate(std::function<std::string(const T&)> check) {
+        info_.validate = [check](const Component& c) { return check(static_cast<const T&>(c)); };
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    template <class T>
+    TypeBuilder<T> Register(std::string name) {
+        auto info = std::make_unique<TypeInfo>();
+        info->name = name;
+        info->create = [] { return std::make_unique<T>(); };
+        TypeInfo& ref = *info;
+        types_[std::move(name)] = std::move(info);
+        return TypeBuilder<T>(ref);
+    }
+    const TypeInfo* Find(const std::string& name) const {
+        auto it = types_.find(name);
+        return it == types_.end() ? nullptr : it->second.get();
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> out;
+        for (const auto& [name, info] : types_) out.push_back(name);
+        return out;
+    }
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>> types_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "platform/ui/UIButton.h"
+
+#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace engine {
+
+void UIButton::Click() {
+    if (!interactable || !enabled() || !gameObject().activeInHierarchy()) return;
+    // A handler may hide this button or load a scene; copy the list first.
+    auto handlers = onClick;
+    for (auto& handler : handlers) handler();
+}
+
+void UIButton::OnPointerDown(int, Vec2) { pressed_ = interactable; }
+void UIButton::OnPointerDrag(int, Vec2, Vec2) {}
+
+void UIButton::OnPointerUp(int, Vec2, bool inside) {
+    const bool wasPressed = pressed_;
+    pressed_ = false;
+    if (wasPressed && inside) {
+        if (HasEngine()) engine().Events().ButtonClicked(*this);
+        Click();
+    }
+}
+
+}  // namespace engine

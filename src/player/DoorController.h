@@ -1,0 +1,37 @@
+#pragma once
+// The hinged doors of the house and the clinic, the fridge door and the microwave door. Looking
+// at a door and pressing the action button turns it a quarter turn at once: open if it was
+// closed, closed if it was open. One press toggles exactly one door.
+
+#include "platform/scene/Behaviour.h"
+
+namespace game {
+
+class RigidbodyFirstPersonController;
+
+class DoorController : public engine::Behaviour {
+public:
+    RigidbodyFirstPersonController* myFPSCharacter = nullptr;  // not read
+    engine::GameObject* kidsRoomDoor = nullptr;
+    engine::GameObject* bathRoomDoor = nullptr;
+    engine::GameObject* studyRoomDoor = nullptr;
+    engine::GameObject* babyRoomDoor = nullptr;
+    engine::GameObject* bedRoomDoor = nullptr;
+    engine::GameObject* fridgeDoor = nullptr;
+    engine::GameObject* ovenDoor = nullptr;
+    engine::GameObject* doctorRoomDoor = nullptr;
+    bool isBathroomOpen = false;
+    bool isKidsroomOpen = false;
+    bool isBabyRoomOpen = false;
+    bool isStudyRoomOpen = false;
+    bool isBedRoomOpen = false;
+    bool isFridgeDoorOpen = false;
+    bool isDoctorDoorOpen = false;
+    /// The microwave door; the oven chore reads it.
+    static inline bool isOvenDoorOpen = false;
+
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "player/DropSensors.h"
+
+#include "platform/log/Log.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+
+namespace game {
+
+using namespace engine;
+
+void BasketSensor::Start() { objectCounterInBasket = 0; }
+
+void BasketSensor::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().tag != "MovingObject") return;
+    ++objectCounterInBasket;
+    log::Info(std::to_string(objectCounterInBasket));
+}
+
+namespace {
+
+void MoveTo(GameObject* object, GameObject* place) {
+    if (object && place) object->transform().SetPosition(place->transform().position());
+}
+
+/// The lid opens while a counted object is inside its volume and closes as the object leaves
+/// (it vanishes into the box), counting it.
+struct Lid {
+    const char* tag;
+    GameObject* cap;
+    GameObject* openPos;
+    GameObject* closePos;
+    int& counter;
+
+    void Enter(Collider& other) const {
+        if (other.gameObject().tag == tag) MoveTo(cap, openPos);
+    }
+    void Exit(Collider& other) const {
+        if (other.gameObject().tag != tag) return;
+        other.gameObject().SetActive(false);
+        MoveTo(cap, closePos);
+        ++counter;
+    }
+};
+
+}  // namespace
+
+void BoxTopSensor::Start() { clothCounter = 0; }
+void BoxTopSensor::OnTriggerEnter(Collider& other) {
+    Lid{"MovingCloth", ClothBoxCap, ClothBoxCapOpenPos, ClothBoxCapClosePos, clothCounter}.Enter(other);
+}
+void BoxTopSensor::OnTriggerExit(Collider& other) {
+    Lid{"MovingCloth", ClothBoxCap, ClothBoxCapOpenPos, ClothBoxCapClosePos, clothCounter}.Exit(other);
+}
+
+void BoxTopSensor1::Start() { shoeCounter = 0; }
+void BoxTopSensor1::OnTriggerEnter(Collider& other) {
+    Lid{"MovingShoe", ShoeBoxCap, ShoeBoxCapOpenPos, ShoeBoxCapClosePos, shoeCounter}.Enter(other);
+}
+void BoxTopSensor1::OnTriggerExit(Collider& other) {
+    Lid{"MovingShoe", ShoeBoxCap, ShoeBoxCapOpenPos, ShoeBoxCapClosePos, shoeCounter}.Exit(other);
+}
+
+}  // namespace game

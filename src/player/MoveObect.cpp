@@ -1,0 +1,66 @@
+#include "player/MoveObect.h"
+
+#include "platform/input/Input.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/PhysicsBridge.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/time/GameTime.h"
+
+namespace game {
+
+using namespace engine;
+
+void MoveObect::SetDraggingProperties(Rigidbody& body) {
+    body.SetUseGravity(false);
+    body.SetDrag(20.f);
+}
+
+void MoveObect::SetFreeProperties(Rigidbody& body) {
+    body.SetUseGravity(true);
+    body.SetDrag(5.f);
+}
+
+void MoveObect::FixedUpdate() {
+    const auto& touches = Input().touches();
+    if (touches.size() != 1) {
+        touched = false;
+        dragging = false;
+        if (auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get())) SetFreeProperties(*body);
+        return;
+    }
+    const Touch& touch = touches.front();
+    const Vec3 v3{touch.position.x, touch.position.y, 0.f};
+    if (touch.phase == TouchPhase::Began && cam) {
+        Ray ray = cam->ScreenPointToRay(Vec2(v3));
+        auto hit = engine().Physics().Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity());
+        if (hit && hit->gameObject().tag == draggingTag) {
+            toDrag = &hit->gameObject();
+            previousPosition = toDrag->transform().position();
+            toDragRigidbody = toDrag->GetComponent<Rigidbody>();
+            toDragRigidbodyLife_ = WeakRef<Component>(toDragRigidbody);
+            dis = cam->WorldToScreenPoint(previousPosition);
+            posX = v3.x - dis.x;
+            posY = v3.y - dis.y;
+            if (toDragRigidbody) SetDraggingProperties(*toDragRigidbody);
+            touched = true;
+        }
+    }
+    auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get());
+    if (touched && touch.phase == TouchPhase::Moved && cam && toDrag) {
+        dragging = true;
+        const Vec3 target = cam->ScreenToWorldPoint({v3.x - posX, v3.y - posY, dis.z});
+        if (body) body->SetVelocity((target - previousPosition) / (GameTime::kFixedDeltaTime * 10.f));
+        previousPosition = toDrag->transform().position();
+    }
+    if (dragging && (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)) {
+        touched = false;
+        dragging = false;
+        previousPosition = Vec3(0.f);
+        if (body) SetFreeProperties(*body);
+    }
+}
+
+}  // namespace game

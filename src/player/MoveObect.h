@@ -1,0 +1,41 @@
+#pragma once
+// One-finger dragging of loose objects: a touch that begins on an object with `draggingTag`
+// grabs it; while the finger moves, the object is sent towards the finger (keeping its grab
+// offset and depth) at a speed that covers the distance in ten physics steps; lifting the
+// finger after moving lets it fall. A second finger ends the grab at once.
+
+#include <string>
+
+#include "platform/math/Math.h"
+#include "platform/scene/Behaviour.h"
+
+namespace engine {
+class Camera;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class MoveObect : public engine::Behaviour {
+public:
+    std::string draggingTag;
+    engine::Camera* cam = nullptr;
+    engine::Vec3 dis{0.f};
+    float posX = 0.f;
+    float posY = 0.f;
+    bool touched = false;
+    bool dragging = false;
+    engine::GameObject* toDrag = nullptr;
+    engine::Rigidbody* toDragRigidbody = nullptr;
+    engine::Vec3 previousPosition{0.f};
+
+    static void SetDraggingProperties(engine::Rigidbody& body);
+    static void SetFreeProperties(engine::Rigidbody& body);
+
+    void FixedUpdate() override;
+
+private:
+    engine::WeakRef<engine::Component> toDragRigidbodyLife_;
+};
+
+}  // namespace game

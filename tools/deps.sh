@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a command needs, if any are missing. Sourced by ./play and ./test.
+#   hl_need_packages cmake ninja-build ...
+set -u
+
+HL_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev
+  libcurl4-openssl-dev fonts-dejavu-core)
+HL_TEST_PACKAGES=(xvfb xauth mesa-utils libgl1-mesa-dri chromium nodejs npm emscripten node-acorn
+  clang libclang-rt-14-dev python3)
+
+hl_need_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}" >&2
+  local apt=(apt-get)
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      apt=(sudo apt-get)
+    else
+      echo "These Debian packages are missing and this user cannot install them: ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq >&2 || true
+  DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
