@@ -58,8 +58,9 @@ public:
     /// Moves a body at once (teleport), keeping its velocity.
     void Teleport(Rigidbody& body, Vec3 position);
 
-private:
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -68,6 +68,11 @@ bool ParseJson(const std::string& text, const std::string& label, Json& out, std
         error = label + ": /: malformed JSON at byte " + std::to_string(e.byte) + " (" +
                 std::string(e.what()).substr(std::string(e.what()).find(':') + 2) + ")";
         return false;
+    } catch (const Json::exception& e) {
+        // Numbers out of range (1e999) and the like.
+        std::string what = e.what();
+        error = label + ": /: malformed JSON (" + what.substr(what.find(']') + 2) + ")";
+        return false;
     }
     return true;
 }

@@ -1,0 +1,216 @@
+// One fixed step of the world: start velocities, wake-ups, contacts, the sub-stepped solver,
+// then the new poses and sleep.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/ContactSolver.h"
+#include "platform/physics/NarrowPhase.h"
+#include "platform/physics/Tuning.h"
+#include "platform/physics/WorldState.h"
+
+namespace engine::physics {
+namespace {
+
+bool IsAwakeDynamic(const BodyRecord& b) { return b.type == BodyType::Dynamic && !b.sleeping; }
+
+void WakeBody(BodyRecord& b) {
+    b.sleeping = false;
+    b.restTime = 0.f;
+}
+
+// Drag, kinematic targets, and how fast each body may travel this step.
+void StartVelocities(WorldState& w, float dt) {
+    float gravityStep = glm::length(w.settings.gravity) * dt;
+    uint32_t capacity = w.bodies.Capacity();
+    w.speedOfBody.assign(capacity, 0.f);
+    for (uint32_t i = 0; i < capacity; ++i) {
+        BodyRecord* b = w.bodies.At(i);
+        if (!b || !b->enabled || b->type == BodyType::Static) continue;
+        if (b->type == BodyType::Kinematic) {
+            if (b->hasKinematicTarget)
+                b->velocity = (b->kinematicTarget.position - b->pose.position) / dt;
+            w.speedOfBody[i] = glm::length(b->velocity);
+        } else if (!b->sleeping) {
+            b->velocity /= 1.f + b->drag * dt;
+            w.speedOfBody[i] = glm::length(b->velocity) + (b->useGravity ? gravityStep : 0.f);
+        }
+    }
+}
+
+// A sleeping body that a moving body (or kinematic one) reaches this step wakes up first, so
+// that it takes part in this step's contacts.
+void WakeTouchedSleepers(WorldState& w, float dt) {
+    const auto& moving = w.movingColliders;
+    float gravityStep = glm::length(w.settings.gravity) * dt;
+    for (size_t ia = 0; ia < moving.size(); ++ia) {
+        const ColliderRecord& a = *w.colliders.At(moving[ia]);
+        if (a.isTrigger || !IsActive(w, a)) continue;
+        for (size_t ib = ia + 1; ib < moving.size(); ++ib) {
+            const ColliderRecord& b = *w.colliders.At(moving[ib]);
+            if (b.body == a.body || b.isTrigger || !IsActive(w, b)) continue;
+            BodyRecord& ba = *w.bodies.At(a.body);
+            BodyRecord& bb = *w.bodies.At(b.body);
+            bool aSleeps = ba.sleeping, bSleeps = bb.sleeping;
+            if (aSleeps == bSleeps) continue;
+            uint32_t mover = aSleeps ? b.body : a.body;
+            BodyRecord& sleeper = aSleeps ? ba : bb;
+            float speed = w.speedOfBody[mover];
+            if (speed <= w.settings.sleepSpeed) continue;
+            float margin = speed * dt + kSpeculativeDistance;
+            if (!a.bounds.Expanded(margin).Overlaps(b.bounds)) continue;
+            if (ComputeSeparation(a.placed, b.placed).distance >= margin) continue;
+            WakeBody(sleeper);
+            w.speedOfBody[aSleeps ? a.body : b.body] = sleeper.useGravity ? gravityStep : 0.f;
+        }
+    }
+}
+
+void GatherSolverBodies(WorldState& w) {
+    w.solverBodies.clear();
+    w.solverOfBody.assign(w.bodies.Capacity(), -1);
+    for (uint32_t i = 0; i < w.bodies.Capacity(); ++i) {
+        BodyRecord* b = w.bodies.At(i);
+        if (!b || !b->enabled || b->type == BodyType::Static) continue;
+        if (b->type == BodyType::Dynamic && b->sleeping) continue;
+        w.solverOfBody[i] = static_cast<int32_t>(w.solverBodies.size());
+        SolverBody s;
+        s.body = i;
+        s.velocity = b->velocity;
+        s.invMass = b->invMass;
+        s.gravity = b->type == BodyType::Dynamic && b->useGravity;
+        w.solverBodies.push_back(s);
+    }
+}
+
+int32_t SolverIndex(const WorldState& w, const ColliderRecord& c) {
+    return c.body == kNoBody ? -1 : w.solverOfBody[c.body];
+}
+
+void AddContact(WorldState& w, uint32_t first, uint32_t second, float margin) {
+    uint32_t ia = std::min(first, second), ib = std::max(first, second);
+    const ColliderRecord& a = *w.colliders.At(ia);
+    const ColliderRecord& b = *w.colliders.At(ib);
+    Separation sep = ComputeSeparation(a.placed, b.placed);
+    if (!(sep.distance < margin)) return;
+    ContactConstraint c;
+    c.colliderA = ia;
+    c.colliderB = ib;
+    c.solverA = SolverIndex(w, a);
+    c.solverB = SolverIndex(w, b);
+    c.normal = sep.normal;
+    c.separation = sep.distance;
+    c.friction = std::sqrt(a.friction * b.friction);
+    c.restitution = std::max(a.restitution, b.restitution);
+    w.newContacts.push_back(c);
+}
+
+// Contacts of awake dynamic bodies with the world, with kinematic bodies and with each other,
+// for every pair of shapes that may meet during this step.
+void FindContacts(WorldState& w, float dt) {
+    w.newContacts.clear();
+    const auto& moving = w.movingColliders;
+    for (size_t ia = 0; ia < moving.size(); ++ia) {
+        const ColliderRecord& a = *w.colliders.At(moving[ia]);
+        if (a.isTrigger || !IsActive(w, a)) continue;
+        const BodyRecord& ba = *w.bodies.At(a.body);
+        bool aDynamic = IsAwakeDynamic(ba);
+        float travelA = w.speedOfBody[a.body] * dt;
+        if (aDynamic) {
+            float margin = travelA + kSpeculativeDistance;
+            w.candidates.clear();
+            w.staticTree.Query(a.bounds.Expanded(margin),
+                               [&](uint32_t item) { w.candidates.push_back(item); });
+            for (uint32_t s : w.candidates) {
+                const ColliderRecord& c = *w.colliders.At(s);
+                if (!c.isTrigger && IsActive(w, c)) AddContact(w, moving[ia], s, margin);
+            }
+        }
+        for (size_t ib = ia + 1; ib < moving.size(); ++ib) {
+            const ColliderRecord& b = *w.colliders.At(moving[ib]);
+            if (b.body == a.body || b.isTrigger || !IsActive(w, b)) continue;
+            const BodyRecord& bb = *w.bodies.At(b.body);
+            if (!aDynamic && !IsAwakeDynamic(bb)) continue;
+            if (ba.type == BodyType::Kinematic && bb.type == BodyType::Kinematic) continue;
+            float margin = travelA + w.speedOfBody[b.body] * dt + kSpeculativeDistance;
+            if (!a.bounds.Expanded(margin).Overlaps(b.bounds)) continue;
+            AddContact(w, moving[ia], moving[ib], margin);
+        }
+    }
+    auto byPair = [](const ContactConstraint& x, const ContactConstraint& y) {
+        return x.colliderA != y.colliderA ? x.colliderA < y.colliderA : x.colliderB < y.colliderB;
+    };
+    std::sort(w.newContacts.begin(), w.newContacts.end(), byPair);
+    // Warm start: carry the impulses of pairs that were touching last step.
+    size_t old = 0;
+    for (ContactConstraint& c : w.newContacts) {
+        while (old < w.contacts.size() && byPair(w.contacts[old], c)) ++old;
+        if (old < w.contacts.size() && !byPair(c, w.contacts[old])) {
+            c.normalImpulse = w.contacts[old].normalImpulse;
+            c.tangentImpulse = w.contacts[old].tangentImpulse;
+        }
+    }
+}
+
+void Solve(WorldState& w, float dt) {
+    int substeps = w.settings.substeps;
+    float h = dt / static_cast<float>(substeps);
+    float invH = 1.f / h;
+    Softness soft = MakeSoftness(std::min(kContactHertz, 0.25f * invH), kContactDampingRatio, h);
+    Vec3 gravityKick = w.settings.gravity * h;
+    PrepareContacts(w.newContacts, w.solverBodies);
+    for (int s = 0; s < substeps; ++s) {
+        for (SolverBody& b : w.solverBodies)
+            if (b.gravity) b.velocity += gravityKick;
+        WarmStartContacts(w.newContacts, w.solverBodies);
+        SolveContacts(w.newContacts, w.solverBodies, invH, soft, true);
+        for (SolverBody& b : w.solverBodies) b.moved += b.velocity * h;
+        SolveContacts(w.newContacts, w.solverBodies, invH, soft, false);
+    }
+    ApplyRestitution(w.newContacts, w.solverBodies);
+    w.contacts.swap(w.newContacts);
+}
+
+void FinishBodies(WorldState& w, float dt) {
+    for (const SolverBody& s : w.solverBodies) {
+        BodyRecord& b = *w.bodies.At(s.body);
+        Vec3 position = b.pose.position + s.moved;
+        Quat rotation = b.pose.rotation;
+        Vec3 velocity = s.velocity;
+        if (b.type == BodyType::Kinematic && b.hasKinematicTarget) {
+            position = b.kinematicTarget.position;
+            rotation = b.kinematicTarget.rotation;
+            velocity = Vec3(0.f);  // a kinematic body moves by a target only in that step
+            b.hasKinematicTarget = false;
+        }
+        if (!IsFinite(position) || !IsFinite(velocity)) {
+            StopNonFinite(w, s.body, "position or velocity during a step");
+            continue;
+        }
+        bool moved = position != b.pose.position || rotation != b.pose.rotation;
+        b.pose.position = position;
+        b.pose.rotation = rotation;
+        b.velocity = velocity;
+        if (b.type == BodyType::Dynamic) {
+            b.restTime = glm::length(velocity) < w.settings.sleepSpeed ? b.restTime + dt : 0.f;
+            if (w.settings.allowSleep && b.restTime >= w.settings.timeToSleep) {
+                b.sleeping = true;
+                b.velocity = Vec3(0.f);
+            }
+        }
+        if (moved) PlaceBodyColliders(w, s.body);
+    }
+}
+
+}  // namespace
+
+void Simulate(WorldState& w, float dt) {
+    StartVelocities(w, dt);
+    WakeTouchedSleepers(w, dt);
+    GatherSolverBodies(w);
+    FindContacts(w, dt);
+    Solve(w, dt);
+    FinishBodies(w, dt);
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,140 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <cmath>
+
+#include "platform/log/Log.h"
+#include "platform/prefs/PrefsFormat.h"
+
+namespace engine {
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PrefsStorage> storage,
+                                 PreferenceStoreSettings settings)
+    : storage_(std::move(storage)), settings_(settings) {
+    Load();
+}
+
+PreferenceStore::~PreferenceStore() {
+    if (dirty_) (void)Flush();
+}
+
+void PreferenceStore::Load() {
+    const std::string where = storage_->Describe();
+    PrefsLoadResult loaded = storage_->Load();
+    std::string problem;
+    switch (loaded.status) {
+        case PrefsReadStatus::Missing:
+            loadStatus_ = PrefsLoadStatus::Fresh;
+            return;
+        case PrefsReadStatus::Failed:
+            problem = "could not be read (" + loaded.error + ")";
+            break;
+        case PrefsReadStatus::Ok: {
+            PrefsParseResult parsed = ParsePrefs(loaded.bytes);
+            if (parsed.ok) {
+                table_ = std::move(parsed.table);
+                loadStatus_ = PrefsLoadStatus::Loaded;
+                return;
+            }
+            problem = "is damaged (" + parsed.error + ")";
+            break;
+        }
+    }
+
+    // Keep the bad file for whoever wants to look at it, and start over beside it.
+    PrefsSetAsideResult aside = storage_->SetAside();
+    if (aside.ok) {
+        loadStatus_ = PrefsLoadStatus::SetAside;
+        log::Warning("prefs: the saved file " + where + " " + problem + "; moved it to " +
+                     aside.location + " and starting from defaults");
+    } else {
+        loadStatus_ = PrefsLoadStatus::KeptDamaged;
+        log::Error("prefs: the saved file " + where + " " + problem +
+                   " and could not be moved aside (" + aside.error +
+                   "); starting from defaults and not saving this run, so the file is kept");
+    }
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return table_.find(key) != table_.end();
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key) const {
+    auto it = table_.find(key);
+    if (it == table_.end()) return 0;
+    const auto* value = std::get_if<std::int32_t>(&it->second);
+    return value ? *value : 0;
+}
+
+float PreferenceStore::GetFloat(std::string_view key) const {
+    auto it = table_.find(key);
+    if (it == table_.end()) return 0.0f;
+    const auto* value = std::get_if<float>(&it->second);
+    return value ? *value : 0.0f;
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    if (Write(key, value) && intObserver_) intObserver_(key, value);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    (void)Write(key, value);
+}
+
+bool PreferenceStore::Write(std::string_view key, PrefValue value) {
+    auto it = table_.find(key);
+    if (it != table_.end()) {
+        if (SamePrefValue(it->second, value)) return true;  // nothing new to save
+        it->second = value;
+        dirty_ = true;
+        return true;
+    }
+    if (key.size() > kMaxPrefKeyBytes) {
+        log::Error("prefs: refused a key of " + std::to_string(key.size()) + " bytes (at most " +
+                   std::to_string(kMaxPrefKeyBytes) + ")");
+        return false;
+    }
+    if (table_.size() >= kMaxPrefEntries) {
+        log::Error("prefs: refused a new key, the store already holds " +
+                   std::to_string(kMaxPrefEntries) + " keys");
+        return false;
+    }
+    table_.emplace(std::string(key), value);
+    dirty_ = true;
+    return true;
+}
+
+void PreferenceStore::Tick(double realSeconds) {
+    if (!std::isfinite(realSeconds)) return;
+    if (realSeconds < lastSaveTime_) lastSaveTime_ = realSeconds;
+    now_ = realSeconds;
+    if (dirty_ && now_ - lastSaveTime_ >= settings_.flushIntervalSeconds) (void)Flush();
+}
+
+bool PreferenceStore::Flush() {
+    if (!dirty_) return true;
+    if (loadStatus_ == PrefsLoadStatus::KeptDamaged) return false;
+    lastSaveTime_ = now_;
+    PrefsSaveResult saved = storage_->Save(EncodePrefs(table_));
+    if (!saved.ok) {
+        if (!saveFailing_) {
+            log::Warning("prefs: could not save to " + storage_->Describe() + " (" + saved.error +
+                         "); keeping the changes in memory and trying again");
+        }
+        saveFailing_ = true;
+        return false;
+    }
+    if (saveFailing_) log::Info("prefs: saved to " + storage_->Describe() + " again");
+    saveFailing_ = false;
+    dirty_ = false;
+    return true;
+}
+
+std::vector<PrefEntry> PreferenceStore::Snapshot() const {
+    std::vector<PrefEntry> entries;
+    entries.reserve(table_.size());
+    for (const auto& [key, value] : table_)
+        entries.push_back({key, value});
+    return entries;
+}
+
+}  // namespace engine

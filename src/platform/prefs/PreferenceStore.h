@@ -1,0 +1,102 @@
+#pragma once
+// The PreferenceStore: int32 and float values under string keys that outlive the app.
+//
+//   auto storage = std::make_unique<engine::FilePrefsStorage>(engine::DefaultPrefsFolder());
+//   engine::PreferenceStore prefs(std::move(storage));   // reads the saved file
+//   prefs.SetInt("total_score", prefs.GetInt("total_score") + 20);
+//   prefs.Tick(unscaledTimeNow);    // each frame: saves at most once per flush interval
+//   prefs.Flush();                  // on pause, scene load and exit: saves now
+//
+// Reads and writes touch memory only; the saved file is rewritten whole (atomically) by Tick
+// and Flush. A damaged saved file is set aside, logged, and the store starts from defaults.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/prefs/PrefValue.h"
+#include "platform/prefs/PrefsStorage.h"
+
+namespace engine {
+
+/// Settings of a PreferenceStore.
+struct PreferenceStoreSettings {
+    double flushIntervalSeconds = 1.0;  ///< least real time between two write-behind saves, s
+};
+
+/// What the store found in storage when it was made.
+enum class PrefsLoadStatus {
+    Fresh,        ///< nothing saved yet
+    Loaded,       ///< the saved entries are in the store
+    SetAside,     ///< the saved file was damaged or unreadable; moved aside, starting empty
+    KeptDamaged,  ///< damaged and could not be moved aside; starting empty and not saving
+};
+
+/// Called after every SetInt with the key and the value written.
+using IntWriteObserver = std::function<void(std::string_view key, std::int32_t value)>;
+
+/// Persistent int32/float preferences, held in memory and written behind to a PrefsStorage.
+class PreferenceStore {
+public:
+    /// Reads the saved file from `storage` (a missing file is a fresh start).
+    explicit PreferenceStore(std::unique_ptr<PrefsStorage> storage,
+                             PreferenceStoreSettings settings = {});
+    /// Saves pending writes.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    /// True when `key` holds a value of either type.
+    bool HasKey(std::string_view key) const;
+    /// The int under `key`; 0 when absent or when the key holds a float.
+    std::int32_t GetInt(std::string_view key) const;
+    /// The float under `key`; 0 when absent or when the key holds an int.
+    float GetFloat(std::string_view key) const;
+    /// Stores an int under `key`, replacing a float there. Keys longer than kMaxPrefKeyBytes, or
+    /// new keys beyond kMaxPrefEntries, are refused with a logged error.
+    void SetInt(std::string_view key, std::int32_t value);
+    /// Stores a float under `key`, replacing an int there; same limits as SetInt.
+    void SetFloat(std::string_view key, float value);
+
+    /// Saves when there are pending writes and the flush interval has passed since the last
+    /// save. `realSeconds` is the real (unscaled) time now, on a clock that starts at 0 with the
+    /// game; a clock that jumps back restarts the interval.
+    void Tick(double realSeconds);
+    /// Saves pending writes now; true when storage holds every write. A failed save stays
+    /// pending and is retried by Tick after the interval.
+    bool Flush();
+    /// True when some write has not been saved yet.
+    bool IsDirty() const { return dirty_; }
+
+    /// Observer of int writes (the headless trace prints each one); empty to remove.
+    void SetIntWriteObserver(IntWriteObserver observer) { intObserver_ = std::move(observer); }
+    /// Every entry, sorted by key.
+    std::vector<PrefEntry> Snapshot() const;
+    /// Number of keys held.
+    std::size_t Size() const { return table_.size(); }
+
+    /// What the store found at start.
+    PrefsLoadStatus LoadStatus() const { return loadStatus_; }
+    /// The storage the store saves to.
+    PrefsStorage& Storage() { return *storage_; }
+
+private:
+    void Load();
+    bool Write(std::string_view key, PrefValue value);
+
+    std::unique_ptr<PrefsStorage> storage_;
+    PreferenceStoreSettings settings_;
+    PrefTable table_;
+    IntWriteObserver intObserver_;
+    PrefsLoadStatus loadStatus_ = PrefsLoadStatus::Fresh;
+    double now_ = 0.0;           // the real time of the latest Tick, s
+    double lastSaveTime_ = 0.0;  // the real time of the latest save attempt, s
+    bool dirty_ = false;
+    bool saveFailing_ = false;  // a failure was logged; log again only after a success
+};
+
+}  // namespace engine
