@@ -20,9 +20,9 @@ struct BadShape {
     Shape shape;
 };
 
-class RefusedShapes : public testing::TestWithParam<BadShape> {};
+class PhysicsRefusedShapes : public testing::TestWithParam<BadShape> {};
 
-TEST_P(RefusedShapes, GiveAnUnsetIdAndSayWhy) {
+TEST_P(PhysicsRefusedShapes, GiveAnUnsetIdAndSayWhy) {
     log::ScopedCapture capture;
     World world;
     ColliderId id = world.CreateCollider({.shape = GetParam().shape});
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadShape{"capsule_height_negative", Shape::Capsule(0.3f, -1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Bodies, RefusesBadDescriptions) {
+TEST(PhysicsBodies, RefusesBadDescriptions) {
     log::ScopedCapture capture;
     World world;
     EXPECT_FALSE(world.CreateBody({.mass = 0.f}).IsSet());
@@ -60,7 +60,7 @@ TEST(Bodies, RefusesBadDescriptions) {
     EXPECT_EQ(capture.Lines().size(), 7u);
 }
 
-TEST(Bodies, StaleIdsAreDetected) {
+TEST(PhysicsBodies, StaleIdsAreDetected) {
     log::ScopedCapture capture;
     World world;
     BodyId old = world.CreateBody({.userData = 1});
@@ -81,7 +81,7 @@ TEST(Bodies, StaleIdsAreDetected) {
     EXPECT_FALSE(world.IsValid(BodyId{}));
 }
 
-TEST(Bodies, ImpulseChangesVelocityByImpulseOverMass) {
+TEST(PhysicsBodies, ImpulseChangesVelocityByImpulseOverMass) {
     TestWorld t({.gravity = {0, 0, 0}});
     SimpleBody b = t.AddBody(Shape::Sphere(0.1f), {0, 0, 0}, {.mass = 4.f});
     t.world.AddImpulse(b.body, {8, 0, -2});
@@ -90,7 +90,7 @@ TEST(Bodies, ImpulseChangesVelocityByImpulseOverMass) {
     EXPECT_NEAR(glm::length(t.Position(b.body) - Vec3(0.04f, 0, -0.01f)), 0.f, 1e-6f);
 }
 
-TEST(Bodies, DragDividesVelocityEachStep) {
+TEST(PhysicsBodies, DragDividesVelocityEachStep) {
     TestWorld t({.gravity = {0, 0, 0}});
     SimpleBody b = t.AddBody(Shape::Sphere(0.1f), {0, 0, 0}, {.linearDrag = 5.f});
     t.world.SetLinearVelocity(b.body, {10, 0, 0});
@@ -109,7 +109,7 @@ TEST(Bodies, DragDividesVelocityEachStep) {
     EXPECT_FALSE(t.world.SetLinearDrag(b.body, -1.f));
 }
 
-TEST(Bodies, GravityCanBeSwitchedOffPerBody) {
+TEST(PhysicsBodies, GravityCanBeSwitchedOffPerBody) {
     TestWorld t;
     SimpleBody held = t.AddBody(Shape::Sphere(0.1f), {0, 5, 0}, {.useGravity = false});
     SimpleBody free = t.AddBody(Shape::Sphere(0.1f), {2, 5, 0});
@@ -121,7 +121,7 @@ TEST(Bodies, GravityCanBeSwitchedOffPerBody) {
     EXPECT_LT(t.Position(held.body).y, 5.f);
 }
 
-TEST(Sleep, RestingBodyFallsAsleepAndStaysPut) {
+TEST(PhysicsSleep, RestingBodyFallsAsleepAndStaysPut) {
     TestWorld t;
     t.AddFloor(0.f);
     SimpleBody b = t.AddBody(Shape::Box({0.1f, 0.1f, 0.1f}), {0, 0.3f, 0});
@@ -136,9 +136,9 @@ TEST(Sleep, RestingBodyFallsAsleepAndStaysPut) {
 
 enum class Waker { Impulse, Velocity, WakeUp, Teleport, StruckByBody, KinematicPush, FloorGone };
 
-class WakeSleeper : public testing::TestWithParam<Waker> {};
+class PhysicsWakeSleeper : public testing::TestWithParam<Waker> {};
 
-TEST_P(WakeSleeper, SleeperMovesAgain) {
+TEST_P(PhysicsWakeSleeper, SleeperMovesAgain) {
     TestWorld t;
     ColliderId floor = t.AddFloor(0.f);
     SimpleBody b = t.AddBody(Shape::Box({0.2f, 0.2f, 0.2f}), {0, 0.2f, 0});
@@ -175,12 +175,12 @@ TEST_P(WakeSleeper, SleeperMovesAgain) {
     EXPECT_GT(glm::length(t.Position(b.body) - start), 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wakers, WakeSleeper,
+INSTANTIATE_TEST_SUITE_P(Wakers, PhysicsWakeSleeper,
                          testing::Values(Waker::Impulse, Waker::Velocity, Waker::WakeUp,
                                          Waker::Teleport, Waker::StruckByBody, Waker::KinematicPush,
                                          Waker::FloorGone));
 
-TEST(Sleep, SleepStopsABodyInTheAirUntilWoken) {
+TEST(PhysicsSleep, SleepStopsABodyInTheAirUntilWoken) {
     TestWorld t;
     SimpleBody b = t.AddBody(Shape::Sphere(0.1f), {0, 5, 0});
     t.Run(0.2f);
@@ -198,9 +198,9 @@ TEST(Sleep, SleepStopsABodyInTheAirUntilWoken) {
 
 enum class BadInput { Velocity, Impulse, Pose, KinematicTarget };
 
-class NonFiniteGuard : public testing::TestWithParam<BadInput> {};
+class PhysicsNonFiniteGuard : public testing::TestWithParam<BadInput> {};
 
-TEST_P(NonFiniteGuard, BodyStopsWhereItWasAndOneWarning) {
+TEST_P(PhysicsNonFiniteGuard, BodyStopsWhereItWasAndOneWarning) {
     log::ScopedCapture capture;
     TestWorld t({.gravity = {0, 0, 0}});
     BodyDesc desc{.type = GetParam() == BadInput::KinematicTarget ? BodyType::Kinematic
@@ -226,11 +226,11 @@ TEST_P(NonFiniteGuard, BodyStopsWhereItWasAndOneWarning) {
     EXPECT_TRUE(IsFinite(t.world.GetPose(b.body).rotation));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, NonFiniteGuard,
+INSTANTIATE_TEST_SUITE_P(Inputs, PhysicsNonFiniteGuard,
                          testing::Values(BadInput::Velocity, BadInput::Impulse, BadInput::Pose,
                                          BadInput::KinematicTarget));
 
-TEST(Kinematic, MoveKinematicPushesDynamicBodiesAhead) {
+TEST(PhysicsKinematic, MoveKinematicPushesDynamicBodiesAhead) {
     TestWorld t;
     t.AddFloor(0.f);
     BodyId pusher = t.world.CreateBody({.type = BodyType::Kinematic, .position = {0, 0.25f, 0}});
@@ -248,7 +248,7 @@ TEST(Kinematic, MoveKinematicPushesDynamicBodiesAhead) {
     EXPECT_GT(t.Gap(blade, crate.collider), -0.02f) << "not run over";
 }
 
-TEST(Bodies, DisabledBodyNeitherMovesNorIsFound) {
+TEST(PhysicsBodies, DisabledBodyNeitherMovesNorIsFound) {
     TestWorld t;
     SimpleBody b = t.AddBody(Shape::Sphere(0.5f), {0, 5, 0});
     t.world.SetBodyEnabled(b.body, false);
@@ -259,7 +259,7 @@ TEST(Bodies, DisabledBodyNeitherMovesNorIsFound) {
     EXPECT_TRUE(t.world.Raycast({0, 0, 0}, kUp, 10.f));
 }
 
-TEST(Bodies, DynamicBodiesPushEachOther) {
+TEST(PhysicsBodies, DynamicBodiesPushEachOther) {
     TestWorld t({.gravity = {0, 0, 0}});
     SimpleBody a = t.AddBody(Shape::Sphere(0.2f), {0, 0, 0}, {.mass = 1.f});
     SimpleBody b = t.AddBody(Shape::Sphere(0.2f), {1, 0, 0}, {.mass = 1.f});

@@ -48,12 +48,12 @@ uint64_t RunHouse() {
     return h;
 }
 
-TEST(Determinism, SameCallsGiveTheSamePoses) {
+TEST(PhysicsDeterminism, SameCallsGiveTheSamePoses) {
     uint64_t first = RunHouse();
     EXPECT_EQ(RunHouse(), first);
 }
 
-TEST(HouseSceneCheck, PlayerWalksAndNothingFallsThroughTheFloor) {
+TEST(PhysicsHouseSceneCheck, PlayerWalksAndNothingFallsThroughTheFloor) {
     World world;
     HouseScene house;
     house.Build(world);

@@ -59,9 +59,9 @@ const PairCase kPairs[] = {
      {{0, 0.35f, 0}, EulerDegrees({0, 30, 0})}, {0, 1, 0}, -0.05f},
 };
 
-class NarrowPhasePairs : public testing::TestWithParam<PairCase> {};
+class PhysicsNarrowPhasePairs : public testing::TestWithParam<PairCase> {};
 
-TEST_P(NarrowPhasePairs, NormalAndDistance) {
+TEST_P(PhysicsNarrowPhasePairs, NormalAndDistance) {
     const PairCase& c = GetParam();
     PlacedShape a = Place(c.a, c.poseA), b = Place(c.b, c.poseB);
     Separation s = ComputeSeparation(a, b);
@@ -74,7 +74,7 @@ TEST_P(NarrowPhasePairs, NormalAndDistance) {
     EXPECT_NEAR(glm::length(back.normal + s.normal), 0.f, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, NarrowPhasePairs, testing::ValuesIn(kPairs),
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsNarrowPhasePairs, testing::ValuesIn(kPairs),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              for (char& ch : n)

@@ -22,7 +22,7 @@ struct Corridor : TestWorld {
     }
 };
 
-TEST(Raycast, NearestHitWinsWithPointNormalAndUserData) {
+TEST(PhysicsRaycast, NearestHitWinsWithPointNormalAndUserData) {
     Corridor t;
     auto hit = t.world.Raycast({0, 0, 0}, {0, 0, 3}, 100.f);  // direction need not be unit
     ASSERT_TRUE(hit);
@@ -39,7 +39,7 @@ TEST(Raycast, NearestHitWinsWithPointNormalAndUserData) {
     EXPECT_NEAR(glm::length(back->normal - Vec3(0, 0, 1)), 0.f, 1e-5f);
 }
 
-TEST(Raycast, StopsAtMaxDistanceAndAcceptsInfinity) {
+TEST(PhysicsRaycast, StopsAtMaxDistanceAndAcceptsInfinity) {
     Corridor t;
     EXPECT_FALSE(t.world.Raycast({0, 0, 0}, kForward, 1.99f));
     EXPECT_TRUE(t.world.Raycast({0, 0, 0}, kForward, 2.01f));
@@ -48,7 +48,7 @@ TEST(Raycast, StopsAtMaxDistanceAndAcceptsInfinity) {
     EXPECT_FALSE(t.world.Raycast({0, 0, 0}, Vec3(0.f), 10.f));
 }
 
-TEST(Raycast, SkipsTriggersUnlessAskedAndAlwaysSkipsDisabled) {
+TEST(PhysicsRaycast, SkipsTriggersUnlessAskedAndAlwaysSkipsDisabled) {
     Corridor t;
     ColliderId sensor = t.world.CreateCollider(
         {.shape = Shape::Box({1, 1, 0.2f}), .pose = {{0, 0, 1}}, .isTrigger = true});
@@ -62,7 +62,7 @@ TEST(Raycast, SkipsTriggersUnlessAskedAndAlwaysSkipsDisabled) {
     EXPECT_EQ(t.world.Raycast({0, 0, 0}, kForward, 100.f)->collider, t.walls[2]);
 }
 
-TEST(Raycast, OriginInsideAColliderIgnoresIt) {
+TEST(PhysicsRaycast, OriginInsideAColliderIgnoresIt) {
     // The player's eye sits inside its own capsule: the ray finds the wall in front.
     Corridor t;
     BodyId player = t.world.CreateBody({.type = BodyType::Kinematic});
@@ -72,7 +72,7 @@ TEST(Raycast, OriginInsideAColliderIgnoresIt) {
     EXPECT_EQ(hit->collider, t.walls[0]);
 }
 
-TEST(Raycast, IgnoreBodyFilterSkipsThatBodyOnly) {
+TEST(PhysicsRaycast, IgnoreBodyFilterSkipsThatBodyOnly) {
     Corridor t;
     BodyId crate = t.world.CreateBody({.type = BodyType::Dynamic, .position = {0, 0, 1}});
     ColliderId crateBox =
@@ -86,7 +86,7 @@ TEST(Raycast, IgnoreBodyFilterSkipsThatBodyOnly) {
               t.walls[0]);
 }
 
-TEST(Raycast, FindsCollidersWhereTheyHaveMoved) {
+TEST(PhysicsRaycast, FindsCollidersWhereTheyHaveMoved) {
     Corridor t;
     BodyId crate = t.world.CreateBody({.position = {5, 0, 1}});
     t.world.CreateCollider({.shape = Shape::Box({0.2f, 0.2f, 0.2f}), .body = crate});
@@ -101,7 +101,7 @@ TEST(Raycast, FindsCollidersWhereTheyHaveMoved) {
     EXPECT_FALSE(t.world.Raycast({0, 0, 5}, kForward, 100.f)) << "nothing left where it was";
 }
 
-TEST(SphereCast, GroundCheckOfThePlayer) {
+TEST(PhysicsSphereCast, GroundCheckOfThePlayer) {
     // The controller casts a sphere of the capsule's radius down from the body's centre over
     // half the height minus the radius plus 0.01, ignoring its own body.
     TestWorld t;
@@ -126,7 +126,7 @@ TEST(SphereCast, GroundCheckOfThePlayer) {
     EXPECT_NEAR(AngleDegrees(slope->normal, kUp), 20.f, 0.01f);
 }
 
-TEST(SphereCast, SkipsWhatItOverlapsAtTheStart) {
+TEST(PhysicsSphereCast, SkipsWhatItOverlapsAtTheStart) {
     Corridor t;
     // Starting 0.1 in front of the first wall with radius 0.2: that wall is skipped.
     auto hit = t.world.SphereCast({0, 0, 1.9f}, 0.2f, kForward, 100.f);
@@ -136,7 +136,7 @@ TEST(SphereCast, SkipsWhatItOverlapsAtTheStart) {
     EXPECT_NEAR(glm::length(hit->point - Vec3(0, 0, 4)), 0.f, 1e-5f);
 }
 
-TEST(SphereCast, HitsACornerOfTheWallSideways) {
+TEST(PhysicsSphereCast, HitsACornerOfTheWallSideways) {
     Corridor t;
     // Passing the wall's right edge 0.1 beyond it, a sphere of radius 0.2 clips the edge.
     auto hit = t.world.SphereCast({1.1f, 0, 0}, 0.2f, kForward, 100.f);
@@ -147,7 +147,7 @@ TEST(SphereCast, HitsACornerOfTheWallSideways) {
     EXPECT_FALSE(t.world.SphereCast({1.21f, 0, 0}, 0.2f, kForward, 100.f));
 }
 
-TEST(OverlapSphere, ListsTouchingCollidersInSlotOrder) {
+TEST(PhysicsOverlapSphere, ListsTouchingCollidersInSlotOrder) {
     Corridor t;
     t.world.CreateCollider(
         {.shape = Shape::Box({1, 1, 1}), .pose = {{0, 0, 3}}, .isTrigger = true});

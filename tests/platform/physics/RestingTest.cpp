@@ -26,9 +26,9 @@ const RestCase kRestCases[] = {
     {"capsule lying down", Shape::Capsule(0.1f, 0.6f), EulerDegrees({90, 0, 0}), 0.6f},
 };
 
-class RestOnFloor : public testing::TestWithParam<RestCase> {};
+class PhysicsRestOnFloor : public testing::TestWithParam<RestCase> {};
 
-TEST_P(RestOnFloor, NeitherSinksNorJitters) {
+TEST_P(PhysicsRestOnFloor, NeitherSinksNorJitters) {
     const RestCase& c = GetParam();
     TestWorld t({.allowSleep = false});  // keep it awake so any jitter shows
     t.AddFloor(0.f);
@@ -60,7 +60,7 @@ TEST_P(RestOnFloor, NeitherSinksNorJitters) {
     EXPECT_NEAR(gap(), first, 1e-4f) << "no sinking";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RestOnFloor, testing::ValuesIn(kRestCases),
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsRestOnFloor, testing::ValuesIn(kRestCases),
                          [](const auto& info) {
                              std::string n = info.param.name;
                              for (char& ch : n)
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RestOnFloor, testing::ValuesIn(kRestCases),
                              return n;
                          });
 
-TEST(Stacking, BoxesStayStacked) {
+TEST(PhysicsStacking, BoxesStayStacked) {
     TestWorld t;
     t.AddFloor(0.f);
     std::vector<BodyId> boxes;
@@ -84,7 +84,7 @@ TEST(Stacking, BoxesStayStacked) {
     }
 }
 
-TEST(Stacking, SmallObjectsSettleInABasket) {
+TEST(PhysicsStacking, SmallObjectsSettleInABasket) {
     TestWorld t;
     t.AddFloor(0.f);
     // A 0.6 x 0.6 basket: a bottom and four low walls, top of the bottom at y = 0.82.

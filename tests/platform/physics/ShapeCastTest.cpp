@@ -57,9 +57,9 @@ const CastCase kCasts[] = {
     {"sphere too short", kCube, {}, {0, 0, -5}, {0, 0, 1}, 0.5f, 3.4f, false, 0, {}},
 };
 
-class ShapeCasts : public testing::TestWithParam<CastCase> {};
+class PhysicsShapeCasts : public testing::TestWithParam<CastCase> {};
 
-TEST_P(ShapeCasts, FirstTouch) {
+TEST_P(PhysicsShapeCasts, FirstTouch) {
     const CastCase& c = GetParam();
     PlacedShape shape = Place(c.shape, c.pose);
     auto hit = CastSphere(shape, c.origin, glm::normalize(c.direction), c.radius, c.maxDistance);
@@ -74,7 +74,7 @@ TEST_P(ShapeCasts, FirstTouch) {
     EXPECT_NEAR(glm::length(centre - hit->point), c.radius, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapeCasts, testing::ValuesIn(kCasts), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsShapeCasts, testing::ValuesIn(kCasts), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';

@@ -50,9 +50,9 @@ struct TriggerWorld : TestWorld {
 
 enum class Mover { FallingDynamic, KinematicSweep, TeleportedDynamic };
 
-class OneCrossing : public testing::TestWithParam<Mover> {};
+class PhysicsOneCrossing : public testing::TestWithParam<Mover> {};
 
-TEST_P(OneCrossing, EnterAndExitExactlyOnce) {
+TEST_P(PhysicsOneCrossing, EnterAndExitExactlyOnce) {
     TriggerWorld t;
     BodyDesc desc;
     if (GetParam() == Mover::KinematicSweep) desc.type = BodyType::Kinematic;
@@ -83,11 +83,11 @@ TEST_P(OneCrossing, EnterAndExitExactlyOnce) {
     EXPECT_LT(t.events[0].step, t.events[1].step) << "enter and exit in different steps";
 }
 
-INSTANTIATE_TEST_SUITE_P(Movers, OneCrossing,
+INSTANTIATE_TEST_SUITE_P(Movers, PhysicsOneCrossing,
                          testing::Values(Mover::FallingDynamic, Mover::KinematicSweep,
                                          Mover::TeleportedDynamic));
 
-TEST(Triggers, EventCarriesUserData) {
+TEST(PhysicsTriggers, EventCarriesUserData) {
     TriggerWorld t;
     BodyId body = t.world.CreateBody({.position = {0, 3, 0}, .useGravity = false});
     t.world.CreateCollider({.shape = Shape::Sphere(0.2f), .body = body, .userData = 5});
@@ -97,7 +97,7 @@ TEST(Triggers, EventCarriesUserData) {
     EXPECT_EQ(t.world.TriggerEvents()[0].otherUserData, 5u);
 }
 
-TEST(Triggers, RestingInsideEntersOnce) {
+TEST(PhysicsTriggers, RestingInsideEntersOnce) {
     TriggerWorld t;
     t.world.CreateCollider(
         {.shape = Shape::Box({2, 0.5f, 2}), .pose = {{0, 0.5f, 0}}, .isTrigger = true});
@@ -108,7 +108,7 @@ TEST(Triggers, RestingInsideEntersOnce) {
     EXPECT_EQ(t.Count(TriggerEventType::Exit), 0);
 }
 
-TEST(Triggers, StaticGeometryNeverTriggers) {
+TEST(PhysicsTriggers, StaticGeometryNeverTriggers) {
     TriggerWorld t;
     t.AddBox({0, 3, 0}, {0.5f, 0.5f, 0.5f});                          // body-less, inside
     BodyId wall = t.world.CreateBody({.type = BodyType::Static, .position = {0.5f, 3, 0}});
@@ -122,7 +122,7 @@ TEST(Triggers, StaticGeometryNeverTriggers) {
     EXPECT_TRUE(t.events.empty());
 }
 
-TEST(Triggers, DisabledOrDestroyedInsideIsForgottenWithoutExit) {
+TEST(PhysicsTriggers, DisabledOrDestroyedInsideIsForgottenWithoutExit) {
     TriggerWorld t;
     BodyDesc floating{.useGravity = false};
     SimpleBody a = t.AddBody(Shape::Sphere(0.2f), {0, 3, 0}, floating);
@@ -149,7 +149,7 @@ TEST(Triggers, DisabledOrDestroyedInsideIsForgottenWithoutExit) {
     EXPECT_EQ(events[0].type, TriggerEventType::Enter);
 }
 
-TEST(Triggers, DisabledTriggerIsForgottenWithoutExit) {
+TEST(PhysicsTriggers, DisabledTriggerIsForgottenWithoutExit) {
     TriggerWorld t;
     t.AddBody(Shape::Sphere(0.2f), {0, 3, 0}, {.useGravity = false});
     t.world.Step(kDt);
@@ -163,7 +163,7 @@ TEST(Triggers, DisabledTriggerIsForgottenWithoutExit) {
     EXPECT_EQ(t.world.TriggerEvents()[0].type, TriggerEventType::Enter);
 }
 
-TEST(Triggers, StepOrdersExitsFirstThenByTriggerAndCollider) {
+TEST(PhysicsTriggers, StepOrdersExitsFirstThenByTriggerAndCollider) {
     TestWorld t({.gravity = {0, 0, 0}});
     // Two volumes side by side; one body leaves the first into the second in the same step
     // that two others enter the first.
@@ -194,7 +194,7 @@ TEST(Triggers, StepOrdersExitsFirstThenByTriggerAndCollider) {
     EXPECT_EQ(e[3].other, mover.collider);
 }
 
-TEST(Triggers, TriggerOnAMovingBodyFindsBodiesButNotItsOwn) {
+TEST(PhysicsTriggers, TriggerOnAMovingBodyFindsBodiesButNotItsOwn) {
     TestWorld t({.gravity = {0, 0, 0}});
     BodyId player = t.world.CreateBody({.type = BodyType::Kinematic});
     t.world.CreateCollider({.shape = Shape::Capsule(0.3f, 1.8f), .body = player});

@@ -27,9 +27,9 @@ struct WalkCase {
     float angleDegrees;  // between the walking direction and the wall's normal
 };
 
-class WalkIntoWall : public testing::TestWithParam<WalkCase> {};
+class PhysicsWalkIntoWall : public testing::TestWithParam<WalkCase> {};
 
-TEST_P(WalkIntoWall, NeverPassesThrough) {
+TEST_P(PhysicsWalkIntoWall, NeverPassesThrough) {
     // A 4 x 4 room with walls 0.2 thick; the player walks at the front wall, slides along it
     // into the corner and keeps pushing for the rest of the 10 seconds.
     const WalkCase c = GetParam();
@@ -54,7 +54,7 @@ TEST_P(WalkIntoWall, NeverPassesThrough) {
     EXPECT_GT(lowest, 0.89f) << "pushed into the floor";
 }
 
-INSTANTIATE_TEST_SUITE_P(SpeedsAndAngles, WalkIntoWall,
+INSTANTIATE_TEST_SUITE_P(SpeedsAndAngles, PhysicsWalkIntoWall,
                          testing::Values(WalkCase{2, 0}, WalkCase{8, 0}, WalkCase{8, 30},
                                          WalkCase{8, 60}, WalkCase{8, 85}, WalkCase{16, 0},
                                          WalkCase{30, 20}));
@@ -65,9 +65,9 @@ struct DropCase {
     float height;
 };
 
-class DropOntoFloor : public testing::TestWithParam<DropCase> {};
+class PhysicsDropOntoFloor : public testing::TestWithParam<DropCase> {};
 
-TEST_P(DropOntoFloor, NeverPassesThrough) {
+TEST_P(PhysicsDropOntoFloor, NeverPassesThrough) {
     const DropCase& c = GetParam();
     TestWorld t;
     ColliderId floor = t.AddFloor(0.f, 0.05f);  // a thin floor: 5 cm
@@ -80,7 +80,7 @@ TEST_P(DropOntoFloor, NeverPassesThrough) {
     EXPECT_NEAR(t.Gap(floor, shape), 0.f, 0.01f) << "rests on the floor";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShapesAndHeights, DropOntoFloor,
+INSTANTIATE_TEST_SUITE_P(ShapesAndHeights, PhysicsDropOntoFloor,
                          testing::Values(DropCase{"small_sphere_2m", Shape::Sphere(0.05f), 2},
                                          DropCase{"small_sphere_30m", Shape::Sphere(0.05f), 30},
                                          DropCase{"small_box_10m", Shape::Box({0.04f, 0.03f, 0.05f}),
@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(ShapesAndHeights, DropOntoFloor,
                                                   100}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class FastSphere : public testing::TestWithParam<float> {};
+class PhysicsFastSphere : public testing::TestWithParam<float> {};
 
 // A 60 units/s sphere of radius 0.05 against a wall 0.1 thick, at an angle (degrees).
-TEST_P(FastSphere, StopsAtAThinWall) {
+TEST_P(PhysicsFastSphere, StopsAtAThinWall) {
     float a = glm::radians(GetParam());
     TestWorld t({.gravity = {0, 0, 0}});
     t.AddBox({0, 0, 3.05f}, {100, 10, 0.05f});  // front face at z = 3
@@ -104,9 +104,9 @@ TEST_P(FastSphere, StopsAtAThinWall) {
     EXPECT_LT(deepest, 3.f - 0.05f + 0.005f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, FastSphere, testing::Values(0.f, 30.f, 60.f, 80.f));
+INSTANTIATE_TEST_SUITE_P(Angles, PhysicsFastSphere, testing::Values(0.f, 30.f, 60.f, 80.f));
 
-TEST(DraggedObject, SentIntoAWallEveryStepStaysOutside) {
+TEST(PhysicsDraggedObject, SentIntoAWallEveryStepStaysOutside) {
     // Dragging sets the velocity every step towards the finger, with gravity off and drag 20.
     TestWorld t;
     t.AddFloor(0.f);
@@ -125,7 +125,7 @@ TEST(DraggedObject, SentIntoAWallEveryStepStaysOutside) {
     EXPECT_LT(deepest, 3.f - 0.04f + 0.005f);
 }
 
-TEST(Ramp, PlayerClimbsThirtyDegrees) {
+TEST(PhysicsRamp, PlayerClimbsThirtyDegrees) {
     TestWorld t;
     t.AddFloor(0.f);
     // A ramp rising towards +z: a 20 long slab turned 30 degrees about x, its foot at z = 1.

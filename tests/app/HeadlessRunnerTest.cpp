@@ -1,0 +1,94 @@
+// The headless front end to end: the real executable on the shipped Sandbox scene.
+
+#include <gtest/gtest.h>
+
+#include "support/RunGame.h"
+
+namespace {
+
+using testing_support::RunHeadless;
+
+TEST(HeadlessRunner, TheSavedScoreShowsInTheScoreText) {
+    auto run = RunHeadless({"--scene", "Sandbox", "--pref", "total_score=130", "--seconds", "1", "--trace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto& state = run.State();
+    EXPECT_EQ(state["kind"], "state");
+    EXPECT_EQ(state["texts"]["totalScoreTxt"], "130");
+    EXPECT_EQ(state["prefs"]["total_score"], 130);
+    EXPECT_EQ(state["scene"], "Sandbox");
+    EXPECT_EQ(state["flags"].size(), 33u);
+}
+
+TEST(HeadlessRunner, OfflineShowsBothOverlays) {
+    auto run = RunHeadless({"--scene", "Sandbox", "--offline", "--seconds", "0.5", "--trace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> shown;
+    for (const auto& l : run.Kind("shown")) shown.push_back(l["object"]);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "checkInternetConnectionPanel"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "checkInternetConnectionPanelPlayer"), shown.end());
+}
+
+TEST(HeadlessRunner, WalkingIntoTheKitchenVolumeRaisesItsFlag) {
+    auto run = RunHeadless({"--scene", "Sandbox", "--seconds", "1", "--trace"},
+                           R"({"t": 0.2, "teleport": "KitchenPoint"})");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Logged("We are in the kitchen."));
+    EXPECT_EQ(run.State()["flags"]["isKitchen"], true);
+    EXPECT_EQ(run.State()["flags"]["isNearBedPoint"], false);
+}
+
+TEST(HeadlessRunner, PauseStopsGameTimeAndResumeRestartsIt) {
+    auto run = RunHeadless({"--scene", "Sandbox", "--seconds", "2", "--trace"},
+                           "{\"t\": 0.5, \"tap\": \"PauseButton\"}\n{\"t\": 1.0, \"tap\": \"ResumeButton\"}\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto scales = run.Kind("timescale");
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_EQ(scales[0]["value"], 0.0);
+    EXPECT_EQ(scales[1]["value"], 1.0);
+    EXPECT_LT(scales[0]["t"].get<double>(), scales[1]["t"].get<double>());
+}
+
+TEST(HeadlessRunner, TheSameRunGivesTheSameTrace) {
+    const char* script = "{\"t\": 0.1, \"axis\": \"Vertical\", \"value\": 1}\n{\"t\": 0.3, \"axis\": \"Mouse X\", \"value\": 3}\n";
+    auto a = RunHeadless({"--scene", "Sandbox", "--seconds", "2", "--trace"}, script);
+    auto b = RunHeadless({"--scene", "Sandbox", "--seconds", "2", "--trace"}, script);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+}
+
+// Bad arguments and bad scripts: exit status 2 and the reason on standard error.
+TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--scene", "NoSuchScene"}, "", "not in the build list"},
+        {{"--scene", "../../etc/passwd"}, "", "not in the build list"},
+        {{"--seconds", "soon"}, "", "--seconds expects"},
+        {{"--size", "10x"}, "", "--size expects"},
+        {{"--pref", "total_score=12abc"}, "", "is not a 32-bit integer"},
+        {{"--pref", "=1"}, "", "--pref expects KEY=VALUE"},
+        {{"--frobnicate"}, "", "unknown option"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"jump\": true}", ":1: unknown field \"jump\""},
+        {{"--seconds", "1"}, "not json", ":1: expected one JSON object"},
+        {{"--seconds", "1"}, "{\"t\": 0.1, \"tap\": \"ResumeButton\"}", "tap: no UI element named \"ResumeButton\" is shown"},
+        {{"--seconds", "1"}, "{\"t\": 0.1, \"teleport\": \"Atlantis\"}", "teleport: no object named \"Atlantis\""},
+    };
+    for (const Case& c : cases) {
+        auto run = RunHeadless(c.args, c.script);
+        EXPECT_EQ(run.status, 2) << c.reason;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << "wanted \"" << c.reason << "\" in: " << run.err;
+    }
+}
+
+TEST(HeadlessRunner, PrefsPersistInTheDataFolder) {
+    std::string dir = std::string(HL_BINARY_DIR) + "/tests/prefs-" + std::to_string(::getpid());
+    auto first = RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--pref", "total_score=60", "--seconds", "0.2"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    auto second = RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--seconds", "0.2", "--trace"});
+    EXPECT_EQ(second.State()["texts"]["totalScoreTxt"], "60");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Killing the game at any moment must leave a saved store that loads cleanly and holds exactly
+// one frame's writes. prefs_writer saves a growing counter every 2 ms; this test kills it with
+// SIGKILL at random (seeded) moments, many times over, and loads what it left each time.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "../../tools/PrefsWriterFrame.h"
+#include "TempFolder.h"
+#include "platform/log/Log.h"
+#include "platform/prefs/FilePrefsStorage.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace engine {
+namespace {
+
+constexpr int kKills = 120;
+
+// Starts the writer and returns once it has loaded the store (or has died trying).
+pid_t StartWriter(const std::string& tool, const std::string& folder) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(ready[1], STDOUT_FILENO);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::execl(tool.c_str(), tool.c_str(), folder.c_str(), "0.002", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    ::close(ready[0]);
+    return pid;
+}
+
+TEST(PrefsKill, KilledAtAnyMomentTheStoreHoldsExactlyOneSavedFrame) {
+    const std::string tool = HL_BINARY_DIR "/tests/prefs_writer";
+    ASSERT_TRUE(std::filesystem::exists(tool)) << tool << " is built with the tests";
+    test_support::TempFolder dir;
+    const std::string folder = dir.Path().string();
+
+    std::mt19937 random(20240611u);
+    std::uniform_int_distribution<int> lifetimeMicros(0, 25000);  // after the load
+    std::int32_t lastCounter = 0;
+    int advanced = 0;
+    int insideASave = 0;  // kills that caught a save between creating its file and the rename
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const pid_t pid = StartWriter(tool, folder);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(lifetimeMicros(random)));
+        ASSERT_EQ(::kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer stopped by itself (exit " << WEXITSTATUS(status) << ")";
+
+        insideASave += std::filesystem::exists(dir.Path() / "prefs.txt.tmp");
+        log::ScopedCapture capture;
+        PreferenceStore prefs(std::make_unique<FilePrefsStorage>(dir.Path()));
+        ASSERT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
+        if (prefs.LoadStatus() == PrefsLoadStatus::Fresh) {
+            ASSERT_EQ(lastCounter, 0) << "a saved store disappeared";
+        } else {
+            ASSERT_EQ(prefs.LoadStatus(), PrefsLoadStatus::Loaded);
+            std::int32_t counter = 0;
+            const std::string problem = prefs_writer::CheckFrame(prefs.Snapshot(), counter);
+            ASSERT_EQ(problem, "");
+            ASSERT_GE(counter, lastCounter) << "the counter went backwards";
+            advanced += counter > lastCounter;
+            lastCounter = counter;
+        }
+        // Only the store itself remains: no temporary file, nothing set aside.
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            ASSERT_EQ(entry.path().filename(), "prefs.txt");
+        }
+    }
+    // Most runs live long enough to save (every 2 ms); otherwise this test proves little.
+    EXPECT_GT(advanced, kKills / 4);
+    RecordProperty("runs_that_saved", advanced);
+    RecordProperty("kills_inside_a_save", insideASave);
+}
+
+}  // namespace
+}  // namespace engine
