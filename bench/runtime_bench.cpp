@@ -1,3 +1,75 @@
+// The runtime's frame and scene loading on a 1,000-object scene with a running level controller.
+
 #include <benchmark/benchmark.h>
-static void BM_Nothing(benchmark::State& s) { for (auto _ : s) benchmark::DoNotOptimize(0); }
-BENCHMARK(BM_Nothing);
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/registry/GameTypes.h"
+#include "platform/prefs/MemoryPrefsStorage.h"
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/EngineComponents.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+
+namespace {
+
+/// A house-like scene: the Sandbox's level objects plus props in rooms, 1,000 objects in all.
+std::string ThousandObjectScene() {
+    std::ifstream in(std::string(HL_SOURCE_DIR) + "/assets/scenes/Sandbox.json");
+    nlohmann::json scene = nlohmann::json::parse(in, nullptr, true, true);
+    auto count = [](const nlohmann::json& list, auto& self) -> int {
+        int n = 0;
+        for (const auto& o : list) n += 1 + (o.contains("children") ? self(o["children"], self) : 0);
+        return n;
+    };
+    int n = count(scene["objects"], count);
+    for (int i = 0; n < 1000; ++i, ++n) {
+        nlohmann::json prop = {{"name", "Prop" + std::to_string(i)},
+                               {"position", {(i % 40) * 0.5 - 10, 0.2, (i / 40) * 0.8 - 10}},
+                               {"components", nlohmann::json::array({{{"type", "Renderer"}, {"mesh", "Box"}}})}};
+        if (i % 3 == 0) prop["components"].push_back({{"type", "BoxCollider"}, {"size", {0.3, 0.3, 0.3}}});
+        scene["objects"].push_back(prop);
+    }
+    return scene.dump();
+}
+
+std::filesystem::path WriteAssets(const std::string& sceneText) {
+    auto dir = std::filesystem::temp_directory_path() / "hl-bench-assets";
+    std::filesystem::create_directories(dir / "scenes");
+    std::ofstream(dir / "scenes" / "Big.json") << sceneText;
+    std::ofstream(dir / "scenes" / "build.json") << R"({"scenes": [{"name": "Big", "file": "Big.json"}]})";
+    return dir;
+}
+
+void BM_Frame1000Objects(benchmark::State& state) {
+    engine::EngineConfig config;
+    config.assetsDir = WriteAssets(ThousandObjectScene());
+    engine::Engine e(std::move(config), game::RegisterGameTypes);
+    if (!e.Init().empty() || !e.LoadScene("Big").empty()) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) e.Frame(1.f / 30.f);  // settle
+    for (auto _ : state) e.Frame(1.f / 30.f);
+}
+BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
+
+void BM_Load1000ObjectScene(benchmark::State& state) {
+    const std::string text = ThousandObjectScene();
+    engine::TypeRegistry types;
+    engine::RegisterEngineComponents(types);
+    game::RegisterGameTypes(types);
+    for (auto _ : state) {
+        engine::Scene scene("Big", 0, nullptr);
+        engine::SceneLoader loader(types, "prefabs");
+        std::string error = loader.LoadText(text, "Big.json", scene);
+        if (!error.empty()) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(scene.objects().size());
+    }
+}
+BENCHMARK(BM_Load1000ObjectScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace

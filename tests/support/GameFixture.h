@@ -69,6 +69,15 @@ protected:
         EXPECT_EQ(engine_->LoadScene(0), "");
         return *engine_;
     }
+    /// Starts the engine on the shipped assets at the named scene.
+    engine::Engine& StartShipped(const std::string& scene) {
+        engine::EngineConfig config;
+        config.assetsDir = std::filesystem::path(HL_SOURCE_DIR) / "assets";
+        engine_ = std::make_unique<engine::Engine>(std::move(config), game::RegisterGameTypes);
+        EXPECT_EQ(engine_->Init(), "");
+        EXPECT_EQ(engine_->LoadScene(scene), "");
+        return *engine_;
+    }
     engine::Engine& Start(const std::string& sceneJson) { return Start(GameFiles{{{"Test", sceneJson}}, {}}); }
 
     void RunFrames(int n) {
