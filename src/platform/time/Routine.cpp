@@ -13,12 +13,12 @@ std::int64_t FrameOf(const RoutineRunner* runner) {
 }
 
 void SetWait(Routine::Handle h, RoutineWait::Kind kind, double seconds = 0.0,
-             std::shared_ptr<AsyncRequest> request = nullptr) {
+             const AsyncRequest* request = nullptr) {
     auto& p = h.promise();
     p.wait.kind = kind;
     p.wait.until = NowOf(p.runner) + seconds;
     p.wait.frame = FrameOf(p.runner);
-    p.wait.request = std::move(request);
+    p.wait.request = request;
 }
 
 }  // namespace

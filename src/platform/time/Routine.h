@@ -40,7 +40,7 @@ struct RoutineWait {
     Kind kind = Kind::None;
     double until = 0.0;             // Seconds: game time at which the wait ends
     std::int64_t frame = 0;         // frame in which the wait began
-    std::shared_ptr<AsyncRequest> request;
+    const AsyncRequest* request = nullptr;
 };
 
 /// The return type of a timed routine.
@@ -100,9 +100,10 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-/// Waits until an asynchronous request completes.
+/// Waits until an asynchronous request completes. The routine keeps the request alive (hold it
+/// in a local): awaiters stay trivially destructible, which g++ 12's coroutines need.
 struct WaitForRequest {
-    std::shared_ptr<AsyncRequest> request;
+    const AsyncRequest* request;
     bool await_ready() const noexcept { return !request || request->IsDone(); }
     void await_suspend(Routine::Handle h) const noexcept;
     void await_resume() const noexcept {}

@@ -95,7 +95,7 @@ TEST(Routine, RequestWaitEndsWhenTheRequestCompletes) {
     auto request = std::make_shared<AsyncRequest>();
     bool done = false;
     auto routine = [&]() -> Routine {
-        co_await WaitForRequest{request};
+        co_await WaitForRequest{request.get()};
         done = true;
     };
     c.runner.Start(routine());
