@@ -120,12 +120,13 @@ FilePrefsStorage::FilePrefsStorage(std::filesystem::path folder, std::string fil
         nameError_ = "unusable prefs file name '" + fileName + "'";
         fileName = "invalid";
     }
-    if (folder_.empty()) nameError_ = "no data folder";
+    if (folder_.empty()) nameError_ = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
     path_ = folder_ / fileName;
     tempPath_ = folder_ / (fileName + ".tmp");
 }
 
 PrefsLoadResult FilePrefsStorage::Load() {
+    if (folder_.empty()) return {PrefsReadStatus::Missing, {}, {}};  // Save says why it cannot
     if (!nameError_.empty()) return {PrefsReadStatus::Failed, {}, nameError_};
     // A temporary file is only ever a Save that did not reach its rename: never the store.
     ::unlink(tempPath_.c_str());

@@ -23,7 +23,8 @@ std::filesystem::path DefaultPrefsFolder();
 class FilePrefsStorage final : public PrefsStorage {
 public:
     /// The file `fileName` in `folder`. `fileName` must be a plain name (no '/', not "." or
-    /// ".."); otherwise every operation fails and says so.
+    /// ".."); otherwise every operation fails and says so. With an empty `folder` nothing is
+    /// saved: Load finds nothing and Save fails with the reason.
     explicit FilePrefsStorage(std::filesystem::path folder, std::string fileName = "prefs.txt");
 
     /// Reads the file; also removes a temporary file that an interrupted Save left behind.

@@ -4,7 +4,7 @@
 //   homelife-prefs 1
 //   f "WaterLevel" 0x1.0bp+9
 //   i "total_score" 120
-//   end 2 5d1c2a0e
+//   end 2 a04429ae
 //
 // One entry per line, sorted by key: the type ('i' int32, 'f' float), the key in double quotes
 // with \\, \" and \xhh escapes (every byte outside '!'..'~' is escaped, spaces included), and the

@@ -203,6 +203,9 @@ void Engine::Frame(float unscaledSeconds) {
             fatalError_ = error;
         }
     }
+    // A pause saves at once: a paused phone is often a phone about to close the game.
+    if (time_.timeScale() == 0.f && lastTimeScale_ != 0.f) prefs_->Flush();
+    lastTimeScale_ = time_.timeScale();
     prefs_->Tick(time_.unscaledTime());
 }
 

@@ -117,6 +117,7 @@ private:
     Vec2 screen_;
     Vec4 insets_{0.f};
     double fixedAccumulator_ = 0.0;
+    float lastTimeScale_ = 1.f;
     bool inFrame_ = false;
     std::optional<int> pendingLoad_;
     std::string fatalError_;

@@ -169,7 +169,7 @@ TEST(FilePrefsStorage, LoadRemovesWhatAnInterruptedSaveLeftBehind) {
     EXPECT_FALSE(std::filesystem::exists(storage.TempPath()));
 }
 
-TEST(FilePrefsStorage, RefusesFileNamesThatLeaveTheFolder) {
+TEST(FilePrefsStorage, RefusesFileNamesThatLeaveTheFolderAndAMissingFolder) {
     TempFolder dir;
     for (const char* name : {"../escape.txt", "sub/prefs.txt", "..", ".", ""}) {
         SCOPED_TRACE(name);
@@ -179,6 +179,16 @@ TEST(FilePrefsStorage, RefusesFileNamesThatLeaveTheFolder) {
         EXPECT_FALSE(storage.SetAside().ok);
     }
     EXPECT_TRUE(FolderEntries(dir.Path()).empty());
+
+    // No data folder at all (no HOME): a fresh game that cannot save, nothing in the cwd.
+    log::ScopedCapture capture;
+    PreferenceStore prefs(std::make_unique<FilePrefsStorage>(std::filesystem::path()));
+    EXPECT_EQ(prefs.LoadStatus(), PrefsLoadStatus::Fresh);
+    prefs.SetInt("total_score", 20);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_FALSE(std::filesystem::exists("prefs.txt.tmp"));
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("no data folder"), std::string::npos);
 }
 
 TEST(FilePrefsStorage, DefaultFolderFollowsTheUsersDataFolder) {
