@@ -6,8 +6,8 @@ set -u
 HL_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev
   libcurl4-openssl-dev fonts-dejavu-core)
-HL_TEST_PACKAGES=(xvfb xauth mesa-utils libgl1-mesa-dri chromium nodejs npm emscripten node-acorn
-  clang libclang-rt-14-dev python3)
+HL_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri chromium emscripten node-acorn clang
+  libclang-rt-14-dev python3)
 
 hl_need_packages() {
   local missing=()
@@ -30,4 +30,11 @@ hl_need_packages() {
   fi
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -qq >&2 || true
   DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Node.js and npm for the browser tests: any install will do (Debian's, or one already on the
+# machine, whose packages would conflict with Debian's npm).
+hl_need_node() {
+  command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && return 0
+  hl_need_packages nodejs npm
 }
