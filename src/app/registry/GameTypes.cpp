@@ -13,6 +13,7 @@
 #include "player/MoveObect.h"
 #include "player/DropSensors.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/SmallBehaviours.h"
 #include "services/GameAdManager.h"
 
 namespace game {
@@ -80,6 +81,10 @@ void RegisterPlayer(TypeRegistry& types) {
         .Field("fridgeDoor", &DoorController::fridgeDoor)
         .Field("ovenDoor", &DoorController::ovenDoor)
         .Field("doctorRoomDoor", &DoorController::doctorRoomDoor);
+    types.Register<RotateObject>("RotateObject").Field("_rotationSpeed", &RotateObject::_rotationSpeed);
+    types.Register<Minimap>("Minimap").Field("mapCam", &Minimap::mapCam);
+    types.Register<TargetFPS>("TargetFPS");
+    types.Register<MestReadable>("MestReadable");
     types.Register<BasketSensor>("BasketSensor");
     types.Register<BoxTopSensor>("BoxTopSensor")
         .Field("ClothBoxCapOpenPos", &BoxTopSensor::ClothBoxCapOpenPos)
