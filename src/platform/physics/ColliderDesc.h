@@ -17,14 +17,14 @@ namespace engine::physics {
 
 /// Settings of a new collider.
 struct ColliderDesc {
-    Shape shape{};          ///< sizes must be positive and finite
-    BodyId body{};          ///< the body it rides on; unset for body-less static geometry
-    Pose pose{};            ///< relative to the body, or the world pose when body-less
-    bool isTrigger = false; ///< a trigger reports enter/exit events and never pushes anything
-    bool enabled = true;    ///< a disabled collider takes no part in contacts, triggers or queries
-    float friction = 0.6f;  ///< Coulomb coefficient, >= 0; a pair uses sqrt(fa * fb)
-    float restitution = 0.f;///< bounce, 0..1; a pair uses the larger of the two
-    uint64_t userData = 0;  ///< the caller's own value, handed back by queries and events
+    Shape shape{};           ///< sizes must be positive and finite
+    BodyId body{};           ///< the body it rides on; unset for body-less static geometry
+    Pose pose{};             ///< relative to the body, or the world pose when body-less
+    bool isTrigger = false;  ///< a trigger reports enter/exit events and never pushes anything
+    bool enabled = true;     ///< a disabled collider takes no part in contacts, triggers or queries
+    float friction = 0.6f;   ///< Coulomb coefficient, >= 0; a pair uses sqrt(fa * fb)
+    float restitution = 0.f;  ///< bounce, 0..1; a pair uses the larger of the two
+    uint64_t userData = 0;    ///< the caller's own value, handed back by queries and events
 };
 
 }  // namespace engine::physics

@@ -73,8 +73,8 @@ void SolveContacts(std::vector<ContactConstraint>& contacts, std::vector<SolverB
         Vec3 slide = rel - c.normal * glm::dot(rel, c.normal);
         Vec3 total = c.tangentImpulse - slide * c.normalMass;
         float limit = c.friction * c.normalImpulse;
-        float len = glm::length(total);
-        if (len > limit) total *= len > 0.f ? limit / len : 0.f;
+        float len2 = glm::dot(total, total);
+        if (len2 > limit * limit) total *= limit / std::sqrt(len2);
         Apply(a, b, total - c.tangentImpulse);
         c.tangentImpulse = total;
 

@@ -77,7 +77,8 @@ float NearestSegmentParamToBox(Vec3 a, Vec3 d, Vec3 h) {
         }
     }
     for (int i = 1; i < n; ++i)  // at most eight values: insertion sort
-        for (int k = i; k > 0 && ts[k] < ts[k - 1]; --k) std::swap(ts[k], ts[k - 1]);
+        for (int k = i; k > 0 && ts[k] < ts[k - 1]; --k)
+            std::swap(ts[k], ts[k - 1]);
     float bestT = 0.f, best = DistanceSqToBox(a, h);
     for (int k = 0; k + 1 < n; ++k) {
         float t0 = ts[k], t1 = ts[k + 1];
@@ -148,36 +149,44 @@ Separation BoxRound(const PlacedShape& box, const PlacedShape& r) {
     return {box.axes * bestN, bestSep - r.radius};
 }
 
-Separation BoxBox(const PlacedShape& a, const PlacedShape& b) {
+Separation BoxBox(const PlacedShape& a, const PlacedShape& b, float enough) {
     Vec3 t = b.center - a.center;
+    glm::mat3 toA = glm::transpose(a.axes), toB = glm::transpose(b.axes);
     float bestSep = -INFINITY;
     Vec3 bestAxis = kUp;
+    // Returns true once the boxes are known to be far enough apart.
     auto consider = [&](Vec3 axis, float tolerance) {
-        float ra = glm::dot(a.halfExtents, glm::abs(glm::transpose(a.axes) * axis));
-        float rb = glm::dot(b.halfExtents, glm::abs(glm::transpose(b.axes) * axis));
+        float ra = glm::dot(a.halfExtents, glm::abs(toA * axis));
+        float rb = glm::dot(b.halfExtents, glm::abs(toB * axis));
         float sep = std::abs(glm::dot(t, axis)) - ra - rb;
         if (sep > bestSep + tolerance) {
             bestSep = sep;
             bestAxis = axis;
         }
+        return bestSep >= enough;
     };
-    for (int i = 0; i < 3; ++i) consider(a.axes[i], 0.f);
-    for (int i = 0; i < 3; ++i) consider(b.axes[i], 1e-5f);
+    auto result = [&] {
+        Vec3 n = glm::dot(t, bestAxis) < 0.f ? -bestAxis : bestAxis;
+        return Separation{n, bestSep};
+    };
+    for (int i = 0; i < 3; ++i)
+        if (consider(a.axes[i], 0.f)) return result();
+    for (int i = 0; i < 3; ++i)
+        if (consider(b.axes[i], 1e-5f)) return result();
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             Vec3 c = glm::cross(a.axes[i], b.axes[j]);
             float len = glm::length(c);
-            if (len > 1e-4f) consider(c / len, 1e-4f);
+            if (len > 1e-4f && consider(c / len, 1e-4f)) return result();
         }
     }
-    Vec3 n = glm::dot(t, bestAxis) < 0.f ? -bestAxis : bestAxis;
-    return {n, bestSep};
+    return result();
 }
 
 }  // namespace
 
-Separation ComputeSeparation(const PlacedShape& a, const PlacedShape& b) {
-    if (a.IsBox() && b.IsBox()) return BoxBox(a, b);
+Separation ComputeSeparation(const PlacedShape& a, const PlacedShape& b, float enough) {
+    if (a.IsBox() && b.IsBox()) return BoxBox(a, b, enough);
     if (a.IsBox()) return BoxRound(a, b);
     if (b.IsBox()) {
         Separation s = BoxRound(b, a);

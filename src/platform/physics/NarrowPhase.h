@@ -4,6 +4,8 @@
 // pair are all the contact solver needs; the plane they define separates the two shapes, which
 // is what makes the solver's speculative contacts safe against tunnelling.
 
+#include <cmath>
+
 #include "platform/physics/PlacedShape.h"
 
 namespace engine::physics {
@@ -15,7 +17,9 @@ struct Separation {
 };
 
 /// Separation of `b` from `a`. For two boxes that do not touch, the distance is the largest
-/// gap along a separating axis (never more than the true distance).
-Separation ComputeSeparation(const PlacedShape& a, const PlacedShape& b);
+/// gap along a separating axis (never more than the true distance). Once the shapes are known
+/// to be at least `enough` apart the search may stop: the result then only promises a distance
+/// of `enough` or more.
+Separation ComputeSeparation(const PlacedShape& a, const PlacedShape& b, float enough = INFINITY);
 
 }  // namespace engine::physics

@@ -24,13 +24,23 @@
 //      awake dynamic bodies are slowed by drag, v <- v / (1 + drag * dt) (never reverses);
 //   2. sleeping bodies that a moving body reaches this step wake up;
 //   3. contacts are found for every pair that may meet in this step (the broad phase looks as
-//      far as each body can travel), with the exact gap along a separating plane;
+//      far as each body can travel), with the exact gap along a separating plane; contacts
+//      across a seam of flush boxes take the plane of the face the body is on (SeamWelding.h);
 //   4. `substeps` times: gravity * dt / substeps, then the contacts are solved (friction,
 //      no overlap: gaps may close but never invert, overlap is pushed out softly), bodies move,
 //      and a relax pass removes the push-out velocity;
 //   5. bounce for contacts with restitution; new poses; bodies slower than sleepSpeed for
 //      timeToSleep fall asleep;
 //   6. trigger overlaps are compared with the previous step's: TriggerEvents().
+//
+// Triggers: a trigger pairs with every enabled non-trigger collider on a dynamic or kinematic
+// body (other than its own), never with static geometry. Each crossing gives one Enter and one
+// Exit. A collider, body or trigger that is disabled or destroyed while inside is forgotten
+// without an Exit; enabled again while still inside, it gives a fresh Enter.
+//
+// Non-finite input (a velocity, an impulse, a pose, a target) never enters the world: the body
+// stops where it is and the first such call per body logs a warning. Zero, negative or
+// non-finite shape sizes are refused by CreateCollider (an unset id and a warning).
 //
 // Bodies never spin (rotation is only what the game sets). Body-less colliders are static
 // world geometry; SetColliderPose moves them (a door), but they push bodies only by overlap, at

@@ -11,7 +11,9 @@ PlacedShape Place(const Shape& shape, const Pose& pose) {
     s.center = pose.position;
     s.axes = glm::mat3_cast(pose.rotation);
     switch (shape.type) {
-        case ShapeType::Box: s.halfExtents = shape.halfExtents; break;
+        case ShapeType::Box:
+            s.halfExtents = shape.halfExtents;
+            break;
         case ShapeType::Sphere:
             s.radius = shape.radius;
             s.coreA = s.coreB = pose.position;
@@ -30,7 +32,8 @@ PlacedShape Place(const Shape& shape, const Pose& pose) {
 Aabb Bounds(const PlacedShape& s) {
     if (s.IsBox()) {
         Vec3 extent{0.f};
-        for (int i = 0; i < 3; ++i) extent += glm::abs(s.axes[i]) * s.halfExtents[i];
+        for (int i = 0; i < 3; ++i)
+            extent += glm::abs(s.axes[i]) * s.halfExtents[i];
         return {s.center - extent, s.center + extent};
     }
     Vec3 r(s.radius);

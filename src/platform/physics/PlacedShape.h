@@ -13,10 +13,10 @@ namespace engine::physics {
 struct PlacedShape {
     ShapeType type = ShapeType::Box;
     Vec3 center{0.f};
-    glm::mat3 axes{1.f};       ///< columns: the shape's local x, y, z in world space
-    Vec3 halfExtents{0.f};     ///< box only
-    float radius = 0.f;        ///< sphere and capsule: distance kept from the core segment
-    Vec3 coreA{0.f};           ///< sphere and capsule: core segment ends (equal for a sphere)
+    glm::mat3 axes{1.f};    ///< columns: the shape's local x, y, z in world space
+    Vec3 halfExtents{0.f};  ///< box only
+    float radius = 0.f;     ///< sphere and capsule: distance kept from the core segment
+    Vec3 coreA{0.f};        ///< sphere and capsule: core segment ends (equal for a sphere)
     Vec3 coreB{0.f};
 
     bool IsBox() const { return type == ShapeType::Box; }

@@ -10,6 +10,8 @@ bool IsUsablePose(const Pose& pose) {
     return std::isfinite(len2) && len2 > 1e-12f;
 }
 
-Pose Normalized(const Pose& pose) { return {pose.position, glm::normalize(pose.rotation)}; }
+Pose Normalized(const Pose& pose) {
+    return {pose.position, glm::normalize(pose.rotation)};
+}
 
 }  // namespace engine::physics

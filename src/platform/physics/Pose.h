@@ -8,7 +8,7 @@ namespace engine::physics {
 
 /// Position and rotation of a body or collider.
 struct Pose {
-    Vec3 position{0.f};           ///< units
+    Vec3 position{0.f};                 ///< units
     Quat rotation{1.f, 0.f, 0.f, 0.f};  ///< unit quaternion
 
     /// The point `local`, given in this pose's frame, in the parent frame.

@@ -16,12 +16,12 @@ struct QueryFilter {
 
 /// The nearest hit of a ray or sphere cast.
 struct RayHit {
-    ColliderId collider;   ///< what was hit
-    BodyId body;           ///< its body; unset for body-less geometry
-    Vec3 point{0.f};       ///< the touching point on the collider's surface
+    ColliderId collider;         ///< what was hit
+    BodyId body;                 ///< its body; unset for body-less geometry
+    Vec3 point{0.f};             ///< the touching point on the collider's surface
     Vec3 normal{0.f, 1.f, 0.f};  ///< unit surface normal there, facing the caster
-    float distance = 0.f;  ///< how far the origin (the sphere's centre) travelled to the hit
-    uint64_t userData = 0; ///< the collider's user data
+    float distance = 0.f;        ///< how far the origin (the sphere's centre) travelled to the hit
+    uint64_t userData = 0;       ///< the collider's user data
 };
 
 }  // namespace engine::physics

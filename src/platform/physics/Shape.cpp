@@ -8,7 +8,9 @@
 namespace engine::physics {
 namespace {
 
-bool Positive(float v) { return std::isfinite(v) && v > 0.f; }
+bool Positive(float v) {
+    return std::isfinite(v) && v > 0.f;
+}
 
 std::string Num(float v) {
     char buf[32];
@@ -36,6 +38,8 @@ std::string ValidateShape(const Shape& s) {
     return "unknown shape type";
 }
 
-float CapsuleHalfSegment(const Shape& s) { return std::max(0.f, 0.5f * s.height - s.radius); }
+float CapsuleHalfSegment(const Shape& s) {
+    return std::max(0.f, 0.5f * s.height - s.radius);
+}
 
 }  // namespace engine::physics

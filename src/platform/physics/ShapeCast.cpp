@@ -84,8 +84,7 @@ std::optional<float> RaySlab(Vec3 o, Vec3 u, Vec3 e, float maxT, Vec3& normal) {
     return enter;
 }
 
-std::optional<CastHit> CastBox(const PlacedShape& box, Vec3 origin, Vec3 dir, float r,
-                               float maxT) {
+std::optional<CastHit> CastBox(const PlacedShape& box, Vec3 origin, Vec3 dir, float r, float maxT) {
     glm::mat3 toLocal = glm::transpose(box.axes);
     Vec3 o = toLocal * (origin - box.center);
     Vec3 u = toLocal * dir;
@@ -95,7 +94,8 @@ std::optional<CastHit> CastBox(const PlacedShape& box, Vec3 origin, Vec3 dir, fl
     if (!enter) return std::nullopt;
     Vec3 p = o + u * *enter;
     int outside = 0;
-    for (int i = 0; i < 3; ++i) outside += std::abs(p[i]) > h[i] ? 1 : 0;
+    for (int i = 0; i < 3; ++i)
+        outside += std::abs(p[i]) > h[i] ? 1 : 0;
     if (outside <= 1) {
         if (n == Vec3(0.f)) {
             // Starting on the surface: the face the origin lies on.

@@ -55,7 +55,8 @@ void StaticTree::EnsureBuilt() const {
     nodes_.clear();
     order_.resize(entries_.size());
     leafOfEntry_.assign(entries_.size(), -1);
-    for (size_t i = 0; i < entries_.size(); ++i) order_[i] = static_cast<int32_t>(i);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        order_[i] = static_cast<int32_t>(i);
     if (entries_.empty()) return;
     nodes_.reserve(2 * entries_.size());
     BuildRange(0, static_cast<int32_t>(entries_.size()), -1);
@@ -76,7 +77,8 @@ int32_t StaticTree::BuildRange(int32_t begin, int32_t end, int32_t parent) const
     if (end - begin <= kLeafSize) {
         nodes_[index].first = begin;
         nodes_[index].count = end - begin;
-        for (int32_t i = begin; i < end; ++i) leafOfEntry_[order_[i]] = index;
+        for (int32_t i = begin; i < end; ++i)
+            leafOfEntry_[order_[i]] = index;
         return index;
     }
     // Split at the median along the axis where the centres spread most.
@@ -97,8 +99,7 @@ int32_t StaticTree::BuildRange(int32_t begin, int32_t end, int32_t parent) const
     return index;
 }
 
-bool StaticTree::RayHitsBox(const Aabb& box, Vec3 origin, Vec3 invDir, float maxT,
-                            float& tEnter) {
+bool StaticTree::RayHitsBox(const Aabb& box, Vec3 origin, Vec3 invDir, float maxT, float& tEnter) {
     Vec3 t1 = (box.min - origin) * invDir;
     Vec3 t2 = (box.max - origin) * invDir;
     Vec3 lo = glm::min(t1, t2), hi = glm::max(t1, t2);

@@ -10,73 +10,15 @@
 namespace engine::physics {
 namespace {
 
-// Sleeping bodies within this distance of geometry that moves or vanishes are woken.
-constexpr float kWakeMargin = 0.05f;
-
-bool IsFiniteNonNegative(float v) { return std::isfinite(v) && v >= 0.f; }
+bool IsFiniteNonNegative(float v) {
+    return std::isfinite(v) && v >= 0.f;
+}
 
 void Refuse(const char* what, const std::string& why) {
     log::Warning(std::string("physics: ") + what + " refused: " + why);
 }
 
 }  // namespace
-
-// --- shared helpers -------------------------------------------------------------------------
-
-bool IsActive(const WorldState& w, const ColliderRecord& c) {
-    if (!c.enabled) return false;
-    if (c.body == kNoBody) return true;
-    const BodyRecord* b = w.bodies.At(c.body);
-    return b && b->enabled;
-}
-
-ColliderId IdOfCollider(const WorldState& w, uint32_t index) {
-    return {index, w.colliders.GenerationOf(index)};
-}
-
-void PlaceCollider(WorldState& w, uint32_t index) {
-    ColliderRecord& c = *w.colliders.At(index);
-    Pose world = c.pose;
-    if (c.body != kNoBody) world = w.bodies.At(c.body)->pose.Compose(c.pose);
-    c.placed = Place(c.shape, Normalized(world));
-    c.bounds = Bounds(c.placed);
-    if (c.inStaticTree) w.staticTree.Update(index, c.bounds);
-}
-
-void PlaceBodyColliders(WorldState& w, uint32_t body) {
-    for (uint32_t c : w.bodies.At(body)->colliders) PlaceCollider(w, c);
-}
-
-void WakeBodiesIn(WorldState& w, const Aabb& area) {
-    Aabb grown = area.Expanded(kWakeMargin);
-    for (uint32_t index : w.movingColliders) {
-        const ColliderRecord& c = *w.colliders.At(index);
-        BodyRecord& b = *w.bodies.At(c.body);
-        if (b.sleeping && c.bounds.Overlaps(grown)) {
-            b.sleeping = false;
-            b.restTime = 0.f;
-        }
-    }
-}
-
-void ForgetCollider(WorldState& w, uint32_t index) {
-    std::erase_if(w.triggerPairs, [index](const TriggerPair& p) {
-        return p.trigger.index == index || p.other.index == index;
-    });
-    std::erase_if(w.contacts, [index](const ContactConstraint& c) {
-        return c.colliderA == index || c.colliderB == index;
-    });
-}
-
-void StopNonFinite(WorldState& w, uint32_t body, const char* what) {
-    BodyRecord& b = *w.bodies.At(body);
-    b.velocity = Vec3(0.f);
-    b.hasKinematicTarget = false;
-    if (b.warnedNonFinite) return;
-    b.warnedNonFinite = true;
-    log::Warning("physics: body " + std::to_string(body) + " was given a non-finite " + what +
-                 "; it stops where it is");
-}
 
 // --- World ----------------------------------------------------------------------------------
 
@@ -113,8 +55,6 @@ BodyId World::CreateBody(const BodyDesc& desc) {
     b.userData = desc.userData;
     BodyId id;
     id.index = state_->bodies.Add(std::move(b), id.generation);
-    if (state_->solverOfBody.size() < state_->bodies.Capacity())
-        state_->solverOfBody.resize(state_->bodies.Capacity(), -1);
     return id;
 }
 
@@ -122,12 +62,15 @@ bool World::DestroyBody(BodyId id) {
     BodyRecord* b = state_->bodies.Get(id.index, id.generation);
     if (!b) return false;
     std::vector<uint32_t> colliders = b->colliders;
-    for (uint32_t c : colliders) DestroyCollider(IdOfCollider(*state_, c));
+    for (uint32_t c : colliders)
+        DestroyCollider(IdOfCollider(*state_, c));
     state_->bodies.Remove(id.index);
     return true;
 }
 
-bool World::IsValid(BodyId id) const { return state_->bodies.Get(id.index, id.generation); }
+bool World::IsValid(BodyId id) const {
+    return state_->bodies.Get(id.index, id.generation);
+}
 
 BodyType World::GetBodyType(BodyId id) const {
     const BodyRecord* b = state_->bodies.Get(id.index, id.generation);
@@ -151,7 +94,8 @@ bool World::SetPose(BodyId id, const Pose& pose) {
         StopNonFinite(*state_, id.index, "pose");
         return true;
     }
-    for (uint32_t c : b->colliders) WakeBodiesIn(*state_, state_->colliders.At(c)->bounds);
+    for (uint32_t c : b->colliders)
+        WakeBodiesIn(*state_, state_->colliders.At(c)->bounds);
     b->pose = Normalized(pose);
     b->hasKinematicTarget = false;
     if (b->type == BodyType::Dynamic) {
@@ -159,7 +103,8 @@ bool World::SetPose(BodyId id, const Pose& pose) {
         b->restTime = 0.f;
     }
     PlaceBodyColliders(*state_, id.index);
-    for (uint32_t c : b->colliders) WakeBodiesIn(*state_, state_->colliders.At(c)->bounds);
+    for (uint32_t c : b->colliders)
+        WakeBodiesIn(*state_, state_->colliders.At(c)->bounds);
     return true;
 }
 
@@ -327,7 +272,7 @@ ColliderId World::CreateCollider(const ColliderDesc& desc) {
     c.pose = Normalized(desc.pose);
     c.isTrigger = desc.isTrigger;
     c.enabled = desc.enabled;
-    c.inStaticTree = !body || body->type == BodyType::Static;
+    c.isStatic = !body || body->type == BodyType::Static;
     c.friction = desc.friction;
     c.restitution = desc.restitution;
     c.userData = desc.userData;
@@ -335,8 +280,8 @@ ColliderId World::CreateCollider(const ColliderDesc& desc) {
     id.index = state_->colliders.Add(std::move(c), id.generation);
     ColliderRecord& rec = *state_->colliders.At(id.index);
     PlaceCollider(*state_, id.index);
-    if (rec.inStaticTree) {
-        state_->staticTree.Insert(id.index, rec.bounds);
+    if (rec.isStatic) {
+        TreeOf(*state_, rec).Insert(id.index, rec.bounds);
     } else {
         auto& moving = state_->movingColliders;
         moving.insert(std::lower_bound(moving.begin(), moving.end(), id.index), id.index);
@@ -354,8 +299,8 @@ bool World::DestroyCollider(ColliderId id) {
     if (!c) return false;
     ForgetCollider(*state_, id.index);
     WakeBodiesIn(*state_, c->bounds);
-    if (c->inStaticTree) {
-        state_->staticTree.Remove(id.index);
+    if (c->isStatic) {
+        TreeOf(*state_, *c).Remove(id.index);
     } else {
         std::erase(state_->movingColliders, id.index);
     }
@@ -432,6 +377,8 @@ void World::Step(float dt) {
     UpdateTriggers(*state_);
 }
 
-const std::vector<TriggerEvent>& World::TriggerEvents() const { return state_->events; }
+const std::vector<TriggerEvent>& World::TriggerEvents() const {
+    return state_->events;
+}
 
 }  // namespace engine::physics

@@ -17,6 +17,7 @@
 #include "platform/physics/Ids.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/QueryTypes.h"
+#include "platform/physics/Shape.h"
 #include "platform/physics/TriggerEvent.h"
 #include "platform/physics/WorldSettings.h"
 
@@ -42,24 +43,25 @@ public:
     /// True when the id names a live body.
     bool IsValid(BodyId id) const;
 
-    BodyType GetBodyType(BodyId id) const;        ///< Static for an unknown id
-    uint64_t GetBodyUserData(BodyId id) const;    ///< 0 for an unknown id
-    Pose GetPose(BodyId id) const;                ///< world pose
+    BodyType GetBodyType(BodyId id) const;      ///< Static for an unknown id
+    uint64_t GetBodyUserData(BodyId id) const;  ///< 0 for an unknown id
+    Pose GetPose(BodyId id) const;              ///< world pose
     /// Teleports the body (and wakes it and whatever rested on it).
     bool SetPose(BodyId id, const Pose& pose);
     /// Kinematic bodies: reach `target` at the end of the next Step, pushing dynamic bodies on
-    /// the way (the rotation is applied at the end of that step).
+    /// the way. The rotation is applied at the end of that step, and the velocity that carried
+    /// the body there is zero again afterwards.
     bool MoveKinematic(BodyId id, const Pose& target);
 
-    Vec3 GetLinearVelocity(BodyId id) const;      ///< units/s
+    Vec3 GetLinearVelocity(BodyId id) const;  ///< units/s
     /// Sets the velocity of a dynamic or kinematic body; a non-zero value wakes it.
     bool SetLinearVelocity(BodyId id, Vec3 velocity);
     /// Dynamic bodies: velocity changes by impulse / mass; a non-zero impulse wakes the body.
     bool AddImpulse(BodyId id, Vec3 impulse);
-    float GetMass(BodyId id) const;               ///< kg; 0 for an unknown id
+    float GetMass(BodyId id) const;  ///< kg; 0 for an unknown id
     /// Dynamic bodies: a positive, finite mass.
     bool SetMass(BodyId id, float mass);
-    float GetLinearDrag(BodyId id) const;         ///< 1/s
+    float GetLinearDrag(BodyId id) const;  ///< 1/s
     /// Drag >= 0; each step v <- v / (1 + drag * dt).
     bool SetLinearDrag(BodyId id, float drag);
     bool GetUseGravity(BodyId id) const;
@@ -96,7 +98,7 @@ public:
     Pose GetColliderWorldPose(ColliderId id) const;
     /// The collider's shape (a unit box for an unknown id).
     Shape GetColliderShape(ColliderId id) const;
-    BodyId GetColliderBody(ColliderId id) const;        ///< unset for body-less colliders
+    BodyId GetColliderBody(ColliderId id) const;  ///< unset for body-less colliders
     bool IsTrigger(ColliderId id) const;
     uint64_t GetColliderUserData(ColliderId id) const;  ///< 0 for an unknown id
 

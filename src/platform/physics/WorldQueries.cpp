@@ -67,6 +67,7 @@ std::optional<RayHit> Cast(const WorldState& w, Vec3 origin, float radius, Vec3 
     };
     float maxT = maxDistance;
     w.staticTree.CastRay(origin, dir, maxT, radius, test);
+    if (filter.hitTriggers) w.triggerTree.CastRay(origin, dir, maxT, radius, test);
     for (uint32_t index : w.movingColliders) {
         if (RayMeetsBox(w.colliders.At(index)->bounds.Expanded(radius), origin, dir, maxT))
             test(index, maxT);
@@ -99,10 +100,12 @@ void World::OverlapSphere(Vec3 center, float radius, std::vector<ColliderId>& ou
             found.push_back(index);
     };
     w.staticTree.Query(area, test);
+    if (filter.hitTriggers) w.triggerTree.Query(area, test);
     for (uint32_t index : w.movingColliders)
         if (w.colliders.At(index)->bounds.Overlaps(area)) test(index);
     std::sort(found.begin(), found.end());
-    for (uint32_t index : found) out.push_back(IdOfCollider(w, index));
+    for (uint32_t index : found)
+        out.push_back(IdOfCollider(w, index));
 }
 
 }  // namespace engine::physics

@@ -12,6 +12,7 @@
 #include "platform/physics/Ids.h"
 #include "platform/physics/PlacedShape.h"
 #include "platform/physics/Pose.h"
+#include "platform/physics/SeamWelding.h"
 #include "platform/physics/Shape.h"
 #include "platform/physics/SlotTable.h"
 #include "platform/physics/StaticTree.h"
@@ -36,7 +37,7 @@ struct BodyRecord {
     bool warnedNonFinite = false;
     bool hasKinematicTarget = false;
     Pose kinematicTarget;
-    float restTime = 0.f;             ///< seconds spent slower than the sleep speed
+    float restTime = 0.f;  ///< seconds spent slower than the sleep speed
     uint64_t userData = 0;
     std::vector<uint32_t> colliders;  ///< collider slots, ascending
 };
@@ -50,7 +51,7 @@ struct ColliderRecord {
     Aabb bounds;              ///< bounds of `placed`
     bool isTrigger = false;
     bool enabled = true;
-    bool inStaticTree = false;  ///< body-less or on a static body
+    bool isStatic = false;  ///< body-less or on a static body: kept in a static tree
     float friction = 0.6f;
     float restitution = 0.f;
     uint64_t userData = 0;
@@ -67,11 +68,13 @@ struct WorldState {
     WorldSettings settings;
     SlotTable<BodyRecord> bodies;
     SlotTable<ColliderRecord> colliders;
-    StaticTree staticTree;                   ///< body-less colliders and those on static bodies
-    std::vector<uint32_t> movingColliders;   ///< colliders on kinematic and dynamic bodies, ascending
-    std::vector<ContactConstraint> contacts; ///< last step's contacts, by collider pair
-    std::vector<TriggerPair> triggerPairs;   ///< current overlaps, by trigger then other slot
-    std::vector<TriggerEvent> events;        ///< of the last step
+    StaticTree staticTree;   ///< static non-trigger colliders
+    StaticTree triggerTree;  ///< static triggers
+    /// Colliders on kinematic and dynamic bodies, ascending.
+    std::vector<uint32_t> movingColliders;
+    std::vector<ContactConstraint> contacts;  ///< last step's contacts, by collider pair
+    std::vector<TriggerPair> triggerPairs;    ///< current overlaps, by trigger then other slot
+    std::vector<TriggerEvent> events;         ///< of the last step
 
     // Scratch space reused by every step.
     std::vector<SolverBody> solverBodies;
@@ -80,8 +83,11 @@ struct WorldState {
     std::vector<ContactConstraint> newContacts;
     std::vector<TriggerPair> newPairs;
     std::vector<uint32_t> candidates;
+    std::vector<StaticContact> staticContacts;
 };
 
+/// The tree that holds a static collider.
+StaticTree& TreeOf(WorldState& w, const ColliderRecord& c);
 /// True when the collider takes part in the world (it and its body are enabled).
 bool IsActive(const WorldState& w, const ColliderRecord& c);
 /// The collider's current handle.

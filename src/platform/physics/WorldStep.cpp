@@ -6,13 +6,16 @@
 
 #include "platform/physics/ContactSolver.h"
 #include "platform/physics/NarrowPhase.h"
+#include "platform/physics/SeamWelding.h"
 #include "platform/physics/Tuning.h"
 #include "platform/physics/WorldState.h"
 
 namespace engine::physics {
 namespace {
 
-bool IsAwakeDynamic(const BodyRecord& b) { return b.type == BodyType::Dynamic && !b.sleeping; }
+bool IsAwakeDynamic(const BodyRecord& b) {
+    return b.type == BodyType::Dynamic && !b.sleeping;
+}
 
 void WakeBody(BodyRecord& b) {
     b.sleeping = false;
@@ -59,7 +62,7 @@ void WakeTouchedSleepers(WorldState& w, float dt) {
             if (speed <= w.settings.sleepSpeed) continue;
             float margin = speed * dt + kSpeculativeDistance;
             if (!a.bounds.Expanded(margin).Overlaps(b.bounds)) continue;
-            if (ComputeSeparation(a.placed, b.placed).distance >= margin) continue;
+            if (ComputeSeparation(a.placed, b.placed, margin).distance >= margin) continue;
             WakeBody(sleeper);
             w.speedOfBody[aSleeps ? a.body : b.body] = sleeper.useGravity ? gravityStep : 0.f;
         }
@@ -91,7 +94,7 @@ void AddContact(WorldState& w, uint32_t first, uint32_t second, float margin) {
     uint32_t ia = std::min(first, second), ib = std::max(first, second);
     const ColliderRecord& a = *w.colliders.At(ia);
     const ColliderRecord& b = *w.colliders.At(ib);
-    Separation sep = ComputeSeparation(a.placed, b.placed);
+    Separation sep = ComputeSeparation(a.placed, b.placed, margin);
     if (!(sep.distance < margin)) return;
     ContactConstraint c;
     c.colliderA = ia;
@@ -121,9 +124,19 @@ void FindContacts(WorldState& w, float dt) {
             w.candidates.clear();
             w.staticTree.Query(a.bounds.Expanded(margin),
                                [&](uint32_t item) { w.candidates.push_back(item); });
+            size_t first = w.newContacts.size();
             for (uint32_t s : w.candidates) {
-                const ColliderRecord& c = *w.colliders.At(s);
-                if (!c.isTrigger && IsActive(w, c)) AddContact(w, moving[ia], s, margin);
+                if (IsActive(w, *w.colliders.At(s))) AddContact(w, moving[ia], s, margin);
+            }
+            if (w.newContacts.size() - first >= 2) {
+                w.staticContacts.clear();
+                for (size_t i = first; i < w.newContacts.size(); ++i) {
+                    ContactConstraint& c = w.newContacts[i];
+                    bool otherIsA = c.colliderB == moving[ia];
+                    uint32_t other = otherIsA ? c.colliderA : c.colliderB;
+                    w.staticContacts.push_back({&c, &w.colliders.At(other)->placed, otherIsA});
+                }
+                WeldSeams(a.placed, w.staticContacts);
             }
         }
         for (size_t ib = ia + 1; ib < moving.size(); ++ib) {
@@ -144,7 +157,8 @@ void FindContacts(WorldState& w, float dt) {
     // Warm start: carry the impulses of pairs that were touching last step.
     size_t old = 0;
     for (ContactConstraint& c : w.newContacts) {
-        while (old < w.contacts.size() && byPair(w.contacts[old], c)) ++old;
+        while (old < w.contacts.size() && byPair(w.contacts[old], c))
+            ++old;
         if (old < w.contacts.size() && !byPair(c, w.contacts[old])) {
             c.normalImpulse = w.contacts[old].normalImpulse;
             c.tangentImpulse = w.contacts[old].tangentImpulse;
@@ -164,7 +178,8 @@ void Solve(WorldState& w, float dt) {
             if (b.gravity) b.velocity += gravityKick;
         WarmStartContacts(w.newContacts, w.solverBodies);
         SolveContacts(w.newContacts, w.solverBodies, invH, soft, true);
-        for (SolverBody& b : w.solverBodies) b.moved += b.velocity * h;
+        for (SolverBody& b : w.solverBodies)
+            b.moved += b.velocity * h;
         SolveContacts(w.newContacts, w.solverBodies, invH, soft, false);
     }
     ApplyRestitution(w.newContacts, w.solverBodies);

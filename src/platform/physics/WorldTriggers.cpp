@@ -15,7 +15,7 @@ namespace {
 
 bool Inside(const ColliderRecord& trigger, const ColliderRecord& other) {
     return trigger.bounds.Overlaps(other.bounds) &&
-           ComputeSeparation(trigger.placed, other.placed).distance < 0.f;
+           ComputeSeparation(trigger.placed, other.placed, 0.f).distance < 0.f;
 }
 
 bool PairBefore(const TriggerPair& a, const TriggerPair& b) {
@@ -37,10 +37,10 @@ void UpdateTriggers(WorldState& w) {
         const ColliderRecord& c = *w.colliders.At(ic);
         if (c.isTrigger || !IsActive(w, c)) continue;
         w.candidates.clear();
-        w.staticTree.Query(c.bounds, [&](uint32_t item) { w.candidates.push_back(item); });
+        w.triggerTree.Query(c.bounds, [&](uint32_t item) { w.candidates.push_back(item); });
         for (uint32_t it : w.candidates) {
             const ColliderRecord& t = *w.colliders.At(it);
-            if (t.isTrigger && IsActive(w, t) && Inside(t, c))
+            if (IsActive(w, t) && Inside(t, c))
                 w.newPairs.push_back({IdOfCollider(w, it), IdOfCollider(w, ic)});
         }
     }
@@ -61,14 +61,16 @@ void UpdateTriggers(WorldState& w) {
     w.events.clear();
     size_t i = 0, j = 0;
     while (i < before.size()) {
-        while (j < after.size() && PairBefore(after[j], before[i])) ++j;
+        while (j < after.size() && PairBefore(after[j], before[i]))
+            ++j;
         bool kept = j < after.size() && !PairBefore(before[i], after[j]);
         if (!kept) w.events.push_back(MakeEvent(w, before[i], TriggerEventType::Exit));
         ++i;
     }
     i = 0;
     for (const TriggerPair& p : after) {
-        while (i < before.size() && PairBefore(before[i], p)) ++i;
+        while (i < before.size() && PairBefore(before[i], p))
+            ++i;
         bool existed = i < before.size() && !PairBefore(p, before[i]);
         if (!existed) w.events.push_back(MakeEvent(w, p, TriggerEventType::Enter));
     }

@@ -34,16 +34,16 @@ TEST_P(PhysicsRefusedShapes, GiveAnUnsetIdAndSayWhy) {
         << capture.Lines()[0].text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, RefusedShapes,
-    testing::Values(BadShape{"box_zero", Shape::Box({1, 0, 1})},
-                    BadShape{"box_negative", Shape::Box({1, 1, -0.5f})},
-                    BadShape{"box_nan", Shape::Box({kNaN, 1, 1})},
-                    BadShape{"sphere_zero", Shape::Sphere(0)},
-                    BadShape{"sphere_infinite", Shape::Sphere(kInf)},
-                    BadShape{"capsule_radius_zero", Shape::Capsule(0, 2)},
-                    BadShape{"capsule_height_negative", Shape::Capsule(0.3f, -1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, PhysicsRefusedShapes,
+                         testing::Values(BadShape{"box_zero", Shape::Box({1, 0, 1})},
+                                         BadShape{"box_negative", Shape::Box({1, 1, -0.5f})},
+                                         BadShape{"box_nan", Shape::Box({kNaN, 1, 1})},
+                                         BadShape{"sphere_zero", Shape::Sphere(0)},
+                                         BadShape{"sphere_infinite", Shape::Sphere(kInf)},
+                                         BadShape{"capsule_radius_zero", Shape::Capsule(0, 2)},
+                                         BadShape{"capsule_height_negative",
+                                                  Shape::Capsule(0.3f, -1)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsBodies, RefusesBadDescriptions) {
     log::ScopedCapture capture;
@@ -106,7 +106,10 @@ TEST(PhysicsBodies, DragDividesVelocityEachStep) {
     float before = t.world.GetLinearVelocity(b.body).x;
     t.world.Step(kDt);
     EXPECT_NEAR(t.world.GetLinearVelocity(b.body).x, before / 1.4f, 1e-5f);
+    log::ScopedCapture capture;
     EXPECT_FALSE(t.world.SetLinearDrag(b.body, -1.f));
+    EXPECT_EQ(t.world.GetLinearDrag(b.body), 20.f);
+    EXPECT_EQ(capture.Lines().size(), 1u);
 }
 
 TEST(PhysicsBodies, GravityCanBeSwitchedOffPerBody) {
@@ -150,13 +153,19 @@ TEST_P(PhysicsWakeSleeper, SleeperMovesAgain) {
 
     SimpleBody other;
     switch (GetParam()) {
-        case Waker::Impulse: t.world.AddImpulse(b.body, {0, 0, 3}); break;
-        case Waker::Velocity: t.world.SetLinearVelocity(b.body, {0, 0, 3}); break;
+        case Waker::Impulse:
+            t.world.AddImpulse(b.body, {0, 0, 3});
+            break;
+        case Waker::Velocity:
+            t.world.SetLinearVelocity(b.body, {0, 0, 3});
+            break;
         case Waker::WakeUp:
             t.world.WakeUp(b.body);
             t.world.SetColliderPose(floor, {{0, -0.5f, 0}});  // also wakes; the floor drops
             break;
-        case Waker::Teleport: t.world.SetPose(b.body, {{1, 1, 0}}); break;
+        case Waker::Teleport:
+            t.world.SetPose(b.body, {{1, 1, 0}});
+            break;
         case Waker::StruckByBody:
             other = t.AddBody(Shape::Sphere(0.1f), {-1, 0.2f, 0}, {.mass = 5, .useGravity = false});
             t.world.SetLinearVelocity(other.body, {5, 0, 0});
@@ -166,7 +175,9 @@ TEST_P(PhysicsWakeSleeper, SleeperMovesAgain) {
                               {.type = BodyType::Kinematic});
             t.world.SetLinearVelocity(other.body, {2, 0, 0});
             break;
-        case Waker::FloorGone: t.world.SetColliderEnabled(floor, false); break;
+        case Waker::FloorGone:
+            t.world.SetColliderEnabled(floor, false);
+            break;
     }
     if (GetParam() != Waker::StruckByBody && GetParam() != Waker::KinematicPush) {
         EXPECT_FALSE(t.world.IsSleeping(b.body));
@@ -211,9 +222,15 @@ TEST_P(PhysicsNonFiniteGuard, BodyStopsWhereItWasAndOneWarning) {
     Vec3 before = t.Position(b.body);
     for (int i = 0; i < 3; ++i) {
         switch (GetParam()) {
-            case BadInput::Velocity: t.world.SetLinearVelocity(b.body, {kNaN, 0, 0}); break;
-            case BadInput::Impulse: t.world.AddImpulse(b.body, {0, kInf, 0}); break;
-            case BadInput::Pose: t.world.SetPose(b.body, {{0, 0, kNaN}}); break;
+            case BadInput::Velocity:
+                t.world.SetLinearVelocity(b.body, {kNaN, 0, 0});
+                break;
+            case BadInput::Impulse:
+                t.world.AddImpulse(b.body, {0, kInf, 0});
+                break;
+            case BadInput::Pose:
+                t.world.SetPose(b.body, {{0, 0, kNaN}});
+                break;
             case BadInput::KinematicTarget:
                 t.world.MoveKinematic(b.body, {{kInf, 0, 0}});
                 break;

@@ -19,9 +19,8 @@ class PhysicsSliding : public testing::TestWithParam<SlideCase> {};
 TEST_P(PhysicsSliding, StopsWhereCoulombFrictionSays) {
     const SlideCase c = GetParam();
     TestWorld t;
-    t.world.CreateCollider({.shape = Shape::Box({10, 0.1f, 10}),
-                            .pose = {{0, -0.1f, 0}},
-                            .friction = c.friction});
+    t.world.CreateCollider(
+        {.shape = Shape::Box({10, 0.1f, 10}), .pose = {{0, -0.1f, 0}}, .friction = c.friction});
     BodyId box = t.world.CreateBody({.position = {0, 0.1f, 0}});
     t.world.CreateCollider(
         {.shape = Shape::Box({0.1f, 0.1f, 0.1f}), .body = box, .friction = c.friction});

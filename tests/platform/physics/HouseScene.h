@@ -59,8 +59,10 @@ struct HouseScene {
         // A basket in the first room, off the walkway.
         Vec3 b{-1.4f, 0.f, 1.4f};
         box(b + Vec3(0, 0.02f, 0), {0.3f, 0.02f, 0.3f});
-        player = world.CreateBody({.position = {-1.f, 0.9f, -1.f}, .mass = 60.f, .linearDrag = 5.f});
-        world.CreateCollider({.shape = Shape::Capsule(0.3f, 1.8f), .body = player, .friction = 0.f});
+        player =
+            world.CreateBody({.position = {-1.f, 0.9f, -1.f}, .mass = 60.f, .linearDrag = 5.f});
+        world.CreateCollider(
+            {.shape = Shape::Capsule(0.3f, 1.8f), .body = player, .friction = 0.f});
         for (int i = 0; i < 20; ++i) {
             Vec3 p = i < 8 ? b + Vec3(-0.15f + 0.1f * (i % 4), 0.3f + 0.15f * i, 0.f)
                            : Vec3(random(-1.8f, 0.f), random(0.3f, 1.5f), random(-1.8f, 1.8f));

@@ -58,9 +58,12 @@ struct TestWorld {
 /// Lowest point of a shape standing upright at `center` (for rest-height checks).
 inline float BottomOf(const Shape& shape, Vec3 center) {
     switch (shape.type) {
-        case ShapeType::Box: return center.y - shape.halfExtents.y;
-        case ShapeType::Sphere: return center.y - shape.radius;
-        case ShapeType::Capsule: return center.y - 0.5f * shape.height;
+        case ShapeType::Box:
+            return center.y - shape.halfExtents.y;
+        case ShapeType::Sphere:
+            return center.y - shape.radius;
+        case ShapeType::Capsule:
+            return center.y - 0.5f * shape.height;
     }
     return center.y;
 }

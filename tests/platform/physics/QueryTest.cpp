@@ -53,8 +53,7 @@ TEST(PhysicsRaycast, SkipsTriggersUnlessAskedAndAlwaysSkipsDisabled) {
     ColliderId sensor = t.world.CreateCollider(
         {.shape = Shape::Box({1, 1, 0.2f}), .pose = {{0, 0, 1}}, .isTrigger = true});
     EXPECT_EQ(t.world.Raycast({0, 0, 0}, kForward, 100.f)->collider, t.walls[0]);
-    EXPECT_EQ(t.world.Raycast({0, 0, 0}, kForward, 100.f, {.hitTriggers = true})->collider,
-              sensor);
+    EXPECT_EQ(t.world.Raycast({0, 0, 0}, kForward, 100.f, {.hitTriggers = true})->collider, sensor);
 
     t.world.SetColliderEnabled(t.walls[0], false);
     EXPECT_EQ(t.world.Raycast({0, 0, 0}, kForward, 100.f)->collider, t.walls[1]);

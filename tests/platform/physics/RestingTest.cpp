@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "PhysicsTestWorld.h"
+#include "platform/physics/Tuning.h"
 
 namespace engine::physics::test {
 namespace {
@@ -31,23 +32,14 @@ class PhysicsRestOnFloor : public testing::TestWithParam<RestCase> {};
 TEST_P(PhysicsRestOnFloor, NeitherSinksNorJitters) {
     const RestCase& c = GetParam();
     TestWorld t({.allowSleep = false});  // keep it awake so any jitter shows
-    t.AddFloor(0.f);
+    ColliderId floor = t.AddFloor(0.f);
     BodyId body = t.world.CreateBody({.position = {0.f, 3.f, 0.f}, .rotation = c.rotation});
-    t.world.CreateCollider({.shape = c.shape, .body = body, .friction = c.friction});
+    ColliderId shape =
+        t.world.CreateCollider({.shape = c.shape, .body = body, .friction = c.friction});
     t.Run(2.f);  // fall and settle
 
-    // Height of the lowest point above the floor, from a ray that ignores the body.
-    auto gap = [&]() {
-        Vec3 p = t.Position(body);
-        float bottom = p.y;
-        // Lowest point of the shape in its rotation: cast up from below the floor at the body.
-        auto hit = t.world.Raycast({p.x, -0.05f, p.z}, kUp, 10.f);
-        EXPECT_TRUE(hit.has_value());
-        if (hit) bottom = hit->point.y;
-        return bottom;
-    };
-    float first = gap();
-    EXPECT_NEAR(first, 0.f, 0.01f) << "rests at the floor";
+    float first = t.Gap(floor, shape);
+    EXPECT_NEAR(first, 0.f, kLinearSlop) << "rests on the floor";
     float lowest = t.Position(body).y, highest = lowest, fastest = 0.f;
     t.Run(2.f, [&] {
         float y = t.Position(body).y;
@@ -55,9 +47,9 @@ TEST_P(PhysicsRestOnFloor, NeitherSinksNorJitters) {
         highest = std::max(highest, y);
         fastest = std::max(fastest, glm::length(t.world.GetLinearVelocity(body)));
     });
-    EXPECT_LT(highest - lowest, 0.01f) << "no bouncing";
+    EXPECT_LT(highest - lowest, 1e-3f) << "no bouncing";
     EXPECT_LT(fastest, 0.01f) << "no jitter";
-    EXPECT_NEAR(gap(), first, 1e-4f) << "no sinking";
+    EXPECT_NEAR(t.Gap(floor, shape), first, 1e-4f) << "no sinking";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsRestOnFloor, testing::ValuesIn(kRestCases),

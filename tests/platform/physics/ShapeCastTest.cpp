@@ -31,27 +31,73 @@ const float kCornerLift = std::sqrt(0.25f - 0.18f);
 
 const CastCase kCasts[] = {
     {"ray onto box face", kCube, {}, {0, 0, -5}, {0, 0, 1}, 0, 100, true, 4, {0, 0, -1}},
-    {"ray onto face of turned box", kCube, {{}, EulerDegrees({0, 45, 0})}, {0.2f, 0, -5},
-     {0, 0, 1}, 0, 100, true, 5 - kRoot2 + 0.2f, {1 / kRoot2, 0, -1 / kRoot2}},
-    {"ray onto sphere", Shape::Sphere(1), {{0, 0, 2}}, {0, 0, -5}, {0, 0, 1}, 0, 100, true, 6,
+    {"ray onto face of turned box",
+     kCube,
+     {{}, EulerDegrees({0, 45, 0})},
+     {0.2f, 0, -5},
+     {0, 0, 1},
+     0,
+     100,
+     true,
+     5 - kRoot2 + 0.2f,
+     {1 / kRoot2, 0, -1 / kRoot2}},
+    {"ray onto sphere",
+     Shape::Sphere(1),
+     {{0, 0, 2}},
+     {0, 0, -5},
+     {0, 0, 1},
+     0,
+     100,
+     true,
+     6,
      {0, 0, -1}},
-    {"ray onto capsule side", kPillar, {}, {0, 0, -5}, {0, 0, 1}, 0, 100, true, 4.5f,
-     {0, 0, -1}},
+    {"ray onto capsule side", kPillar, {}, {0, 0, -5}, {0, 0, 1}, 0, 100, true, 4.5f, {0, 0, -1}},
     {"ray onto capsule cap", kPillar, {}, {0, 5, 0}, {0, -1, 0}, 0, 100, true, 3.5f, {0, 1, 0}},
     {"ray beside box", kCube, {}, {1.01f, 0, -5}, {0, 0, 1}, 0, 100, false, 0, {}},
     {"ray too short", kCube, {}, {0, 0, -5}, {0, 0, 1}, 0, 3.9f, false, 0, {}},
     {"ray from inside box", kCube, {}, {0, 0, 0.5f}, {0, 0, 1}, 0, 100, false, 0, {}},
     {"ray from inside capsule", kPillar, {}, {0, 1, 0}, {0, 0, 1}, 0, 100, false, 0, {}},
-    {"sphere onto box face", kCube, {}, {0, 0, -5}, {0, 0, 1}, 0.5f, 100, true, 3.5f,
-     {0, 0, -1}},
-    {"sphere onto box edge", kCube, {}, {1.3f, 5, 0}, {0, -1, 0}, 0.5f, 100, true, 3.6f,
+    {"sphere onto box face", kCube, {}, {0, 0, -5}, {0, 0, 1}, 0.5f, 100, true, 3.5f, {0, 0, -1}},
+    {"sphere onto box edge",
+     kCube,
+     {},
+     {1.3f, 5, 0},
+     {0, -1, 0},
+     0.5f,
+     100,
+     true,
+     3.6f,
      {0.6f, 0.8f, 0}},
-    {"sphere onto box corner", kCube, {}, {1.3f, 5, -1.3f}, {0, -1, 0}, 0.5f, 100, true,
-     4 - kCornerLift, Vec3(0.3f, kCornerLift, -0.3f) / 0.5f},
+    {"sphere onto box corner",
+     kCube,
+     {},
+     {1.3f, 5, -1.3f},
+     {0, -1, 0},
+     0.5f,
+     100,
+     true,
+     4 - kCornerLift,
+     Vec3(0.3f, kCornerLift, -0.3f) / 0.5f},
     {"sphere passing a box edge", kCube, {}, {1.51f, 5, 0}, {0, -1, 0}, 0.5f, 100, false, 0, {}},
-    {"sphere onto turned box", kCube, {{}, EulerDegrees({0, 0, 45})}, {0, 5, 0}, {0, -1, 0},
-     0.5f, 100, true, 5 - kRoot2 - 0.5f, {0, 1, 0}},
-    {"sphere onto capsule", kPillar, {}, {0, 0, -5}, {0, 0, 1}, 0.25f, 100, true, 4.25f,
+    {"sphere onto turned box",
+     kCube,
+     {{}, EulerDegrees({0, 0, 45})},
+     {0, 5, 0},
+     {0, -1, 0},
+     0.5f,
+     100,
+     true,
+     5 - kRoot2 - 0.5f,
+     {0, 1, 0}},
+    {"sphere onto capsule",
+     kPillar,
+     {},
+     {0, 0, -5},
+     {0, 0, 1},
+     0.25f,
+     100,
+     true,
+     4.25f,
      {0, 0, -1}},
     {"sphere already overlapping", kCube, {}, {0, 1.2f, 0}, {0, 1, 0}, 0.5f, 100, false, 0, {}},
     {"sphere too short", kCube, {}, {0, 0, -5}, {0, 0, 1}, 0.5f, 3.4f, false, 0, {}},
@@ -74,12 +120,13 @@ TEST_P(PhysicsShapeCasts, FirstTouch) {
     EXPECT_NEAR(glm::length(centre - hit->point), c.radius, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsShapeCasts, testing::ValuesIn(kCasts), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Shapes, PhysicsShapeCasts, testing::ValuesIn(kCasts),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 }  // namespace
 }  // namespace engine::physics

@@ -43,7 +43,8 @@ struct TriggerWorld : TestWorld {
     }
     int Count(TriggerEventType type) const {
         int n = 0;
-        for (const Recorded& r : events) n += r.type == type ? 1 : 0;
+        for (const Recorded& r : events)
+            n += r.type == type ? 1 : 0;
         return n;
     }
 };
@@ -110,7 +111,7 @@ TEST(PhysicsTriggers, RestingInsideEntersOnce) {
 
 TEST(PhysicsTriggers, StaticGeometryNeverTriggers) {
     TriggerWorld t;
-    t.AddBox({0, 3, 0}, {0.5f, 0.5f, 0.5f});                          // body-less, inside
+    t.AddBox({0, 3, 0}, {0.5f, 0.5f, 0.5f});  // body-less, inside
     BodyId wall = t.world.CreateBody({.type = BodyType::Static, .position = {0.5f, 3, 0}});
     t.world.CreateCollider({.shape = Shape::Box({0.5f, 0.5f, 0.5f}), .body = wall});
     ColliderId door = t.AddBox({5, 3, 0}, {0.5f, 0.5f, 0.5f});
@@ -198,8 +199,8 @@ TEST(PhysicsTriggers, TriggerOnAMovingBodyFindsBodiesButNotItsOwn) {
     TestWorld t({.gravity = {0, 0, 0}});
     BodyId player = t.world.CreateBody({.type = BodyType::Kinematic});
     t.world.CreateCollider({.shape = Shape::Capsule(0.3f, 1.8f), .body = player});
-    ColliderId reach = t.world.CreateCollider(
-        {.shape = Shape::Sphere(1.f), .body = player, .isTrigger = true});
+    ColliderId reach =
+        t.world.CreateCollider({.shape = Shape::Sphere(1.f), .body = player, .isTrigger = true});
     t.AddBox({0.5f, 0, 0}, {0.2f, 0.2f, 0.2f});  // static: ignored
     SimpleBody cup = t.AddBody(Shape::Sphere(0.1f), {3, 0, 0});
     t.world.Step(kDt);

@@ -71,8 +71,8 @@ TEST_P(PhysicsDropOntoFloor, NeverPassesThrough) {
     const DropCase& c = GetParam();
     TestWorld t;
     ColliderId floor = t.AddFloor(0.f, 0.05f);  // a thin floor: 5 cm
-    BodyId body = t.world.CreateBody({.position = {0, c.height, 0}, .rotation =
-                                                                        EulerDegrees({0, 0, 30})});
+    BodyId body =
+        t.world.CreateBody({.position = {0, c.height, 0}, .rotation = EulerDegrees({0, 0, 30})});
     ColliderId shape = t.world.CreateCollider({.shape = c.shape, .body = body});
     float lowest = INFINITY;
     t.Run(6.f, [&] { lowest = std::min(lowest, t.Position(body).y); });
@@ -80,15 +80,14 @@ TEST_P(PhysicsDropOntoFloor, NeverPassesThrough) {
     EXPECT_NEAR(t.Gap(floor, shape), 0.f, 0.01f) << "rests on the floor";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShapesAndHeights, PhysicsDropOntoFloor,
-                         testing::Values(DropCase{"small_sphere_2m", Shape::Sphere(0.05f), 2},
-                                         DropCase{"small_sphere_30m", Shape::Sphere(0.05f), 30},
-                                         DropCase{"small_box_10m", Shape::Box({0.04f, 0.03f, 0.05f}),
-                                                  10},
-                                         DropCase{"capsule_30m", Shape::Capsule(0.05f, 0.3f), 30},
-                                         DropCase{"big_box_100m", Shape::Box({0.5f, 0.5f, 0.5f}),
-                                                  100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ShapesAndHeights, PhysicsDropOntoFloor,
+    testing::Values(DropCase{"small_sphere_2m", Shape::Sphere(0.05f), 2},
+                    DropCase{"small_sphere_30m", Shape::Sphere(0.05f), 30},
+                    DropCase{"small_box_10m", Shape::Box({0.04f, 0.03f, 0.05f}), 10},
+                    DropCase{"capsule_30m", Shape::Capsule(0.05f, 0.3f), 30},
+                    DropCase{"big_box_100m", Shape::Box({0.5f, 0.5f, 0.5f}), 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class PhysicsFastSphere : public testing::TestWithParam<float> {};
 
