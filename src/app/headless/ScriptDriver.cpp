@@ -121,15 +121,19 @@ std::string ScriptDriver::Drag(const ScriptDrag& drag) {
     const int finger = nextFinger_++;
     engine_.Input().QueueTouch({finger, TouchPhase::Began, Vec2(a)});
     const int frames = std::max(2, static_cast<int>(std::lround(drag.seconds * 30.f)));
+    // Like a finger, it rests a moment over the target (still moving by a hair) before lifting,
+    // so that what it carries catches up.
+    constexpr int kHoldFrames = 15;
     WeakRef<GameObject> target(to);
-    gestures_.push_back([this, finger, cam, a, target, frames, k = 0, last = Vec2(a)]() mutable {
-        ++k;
+    // The finger goes down in this frame and starts moving in the next, as a real one does.
+    gestures_.push_back([this, finger, cam, a, target, frames, k = -1, last = Vec2(a)]() mutable {
+        if (++k == 0) return true;
         if (GameObject* t = target.Get()) {
             Vec3 b = cam->WorldToScreenPoint(ObjectCenter(*t));
             float w = std::min(1.f, static_cast<float>(k) / static_cast<float>(frames));
             last = glm::mix(Vec2(a), Vec2(b), w);
         }
-        if (k <= frames) {
+        if (k <= frames + kHoldFrames) {
             engine_.Input().QueueTouch({finger, TouchPhase::Moved, last});
             return true;
         }
