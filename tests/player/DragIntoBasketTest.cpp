@@ -57,3 +57,21 @@ TEST_F(DragIntoBasketTest, ASecondFingerDropsTheHeldObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DragIntoBasketTest, AClothThroughTheLidVanishesIntoTheBoxAndCounts) {
+    Apply(game::ScriptTeleport{"ClothViewPoint"});
+    RunFrames(15);
+    Apply(game::ScriptAim{"ClothViewTarget"});
+    RunFrames(2);
+    // The nearest cloth: a finger on a farther one would grab whatever covers it.
+    Apply(game::ScriptDrag{"Cloth4", "ClothBoxTop", 1.f});
+    Frames(90);
+    EXPECT_EQ(game::BoxTopSensor::clothCounter, 1);
+    EXPECT_FALSE(Object("Cloth4").activeSelf());
+    EXPECT_EQ(Object("ClothBoxCap").transform().position(), Object("ClothBoxCapClosePos").transform().position());
+    EXPECT_EQ(game::BoxTopSensor1::shoeCounter, 0);
+}
+
+}  // namespace

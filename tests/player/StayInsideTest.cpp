@@ -81,3 +81,16 @@ TEST_F(StayInsideTest, APotatoFlungAtTheWallStaysInTheRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StayInsideTest, WalkingUpTheStairsReachesTheLanding) {
+    Place({-7.f, 0.86f, 1.5f}, 0.f);  // at the foot of the stairs, facing up them
+    RunFrames(5);
+    engine_->Input().SetAxis("test", "Vertical", 1.f);
+    RunSeconds(2);
+    EXPECT_GT(Player().transform().position().y, 1.2f + 0.8f) << "on top of the landing";
+    EXPECT_GT(Player().transform().position().z, 6.f);
+}
+
+}  // namespace
