@@ -22,15 +22,18 @@ std::string ThousandObjectScene() {
     nlohmann::json scene = nlohmann::json::parse(in, nullptr, true, true);
     auto count = [](const nlohmann::json& list, auto& self) -> int {
         int n = 0;
-        for (const auto& o : list) n += 1 + (o.contains("children") ? self(o["children"], self) : 0);
+        for (const auto& o : list)
+            n += 1 + (o.contains("children") ? self(o["children"], self) : 0);
         return n;
     };
     int n = count(scene["objects"], count);
     for (int i = 0; n < 1000; ++i, ++n) {
-        nlohmann::json prop = {{"name", "Prop" + std::to_string(i)},
-                               {"position", {(i % 40) * 0.5 - 10, 0.2, (i / 40) * 0.8 - 10}},
-                               {"components", nlohmann::json::array({{{"type", "Renderer"}, {"mesh", "Box"}}})}};
-        if (i % 3 == 0) prop["components"].push_back({{"type", "BoxCollider"}, {"size", {0.3, 0.3, 0.3}}});
+        nlohmann::json prop = {
+            {"name", "Prop" + std::to_string(i)},
+            {"position", {(i % 40) * 0.5 - 10, 0.2, (i / 40) * 0.8 - 10}},
+            {"components", nlohmann::json::array({{{"type", "Renderer"}, {"mesh", "Box"}}})}};
+        if (i % 3 == 0)
+            prop["components"].push_back({{"type", "BoxCollider"}, {"size", {0.3, 0.3, 0.3}}});
         scene["objects"].push_back(prop);
     }
     return scene.dump();
@@ -40,7 +43,8 @@ std::filesystem::path WriteAssets(const std::string& sceneText) {
     auto dir = std::filesystem::temp_directory_path() / "hl-bench-assets";
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "Big.json") << sceneText;
-    std::ofstream(dir / "scenes" / "build.json") << R"({"scenes": [{"name": "Big", "file": "Big.json"}]})";
+    std::ofstream(dir / "scenes" / "build.json")
+        << R"({"scenes": [{"name": "Big", "file": "Big.json"}]})";
     return dir;
 }
 
@@ -52,8 +56,10 @@ void BM_Frame1000Objects(benchmark::State& state) {
         state.SkipWithError("scene did not load");
         return;
     }
-    for (int i = 0; i < 60; ++i) e.Frame(1.f / 30.f);  // settle
-    for (auto _ : state) e.Frame(1.f / 30.f);
+    for (int i = 0; i < 60; ++i)
+        e.Frame(1.f / 30.f);  // settle
+    for (auto _ : state)
+        e.Frame(1.f / 30.f);
 }
 BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
 

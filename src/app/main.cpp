@@ -27,10 +27,12 @@ int main(int argc, char** argv) {
     return game::RunDesktop(args);
 #else
     if (!args.empty()) {
-        std::fprintf(stderr, "error: this build has no window; use --headless (see docs/headless.md)\n");
+        std::fprintf(stderr,
+                     "error: this build has no window; use --headless (see docs/headless.md)\n");
         return 2;
     }
-    std::fprintf(stderr, "The game window arrives with the desktop front; running headless with a trace.\n");
+    std::fprintf(
+        stderr, "The game window arrives with the desktop front; running headless with a trace.\n");
     game::HeadlessOptions options;
     options.trace = true;
     return game::RunHeadless(options);

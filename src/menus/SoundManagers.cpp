@@ -24,8 +24,10 @@ void AudioManager::OnDestroy() {
 
 void AudioManager::BackgroundMusicAction() {
     if (!backgroundMusic) return;
-    if (backgroundMusic->isPlaying()) backgroundMusic->Pause();
-    else backgroundMusic->Play();
+    if (backgroundMusic->isPlaying())
+        backgroundMusic->Pause();
+    else
+        backgroundMusic->Play();
 }
 
 engine::LiveInstance<ButtonAudioManager>& ButtonAudioManager::instance() {

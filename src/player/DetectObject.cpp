@@ -23,22 +23,48 @@ const std::vector<std::string>& DetectObject::RaycastNames() {
 }
 
 const std::vector<std::string>& DetectObject::DetectNames() {
-    static const std::vector<std::string> kNames = {
-        "ToasterBread1", "ToasterBread2",     "KattleOnTable",     "SugarPot",
-        "CoffeeMachine", "CoffeePot",         "MilkContainer",     "KattleOnCoffeeMachine",
-        "Cup",           "Mobile",            "PlatePointOnTray",  "CupPointOnTray",
-        "DiningTableTrayPoint", "tray",       "BreadPlate",        "BasinTap",
-        "Carrot",        "Perfume",           "FaceWash",          "ToothPaste",
-        "DVD_Player",    "CDonTable",         "CDinDVD",           "Remote",
-        "SofaSeatPoint", "Pacifier",          "BabyCollider",      "FishPlateInOven",
-        "FishPlateInFridge", "OvenPlate",     "Cradle",            "SofaTableServePoint",
-        "PizzaPlateInFridge", "PizzaPlateInOven", "DoctorAppoinmentOnReception"};
+    static const std::vector<std::string> kNames = {"ToasterBread1",
+                                                    "ToasterBread2",
+                                                    "KattleOnTable",
+                                                    "SugarPot",
+                                                    "CoffeeMachine",
+                                                    "CoffeePot",
+                                                    "MilkContainer",
+                                                    "KattleOnCoffeeMachine",
+                                                    "Cup",
+                                                    "Mobile",
+                                                    "PlatePointOnTray",
+                                                    "CupPointOnTray",
+                                                    "DiningTableTrayPoint",
+                                                    "tray",
+                                                    "BreadPlate",
+                                                    "BasinTap",
+                                                    "Carrot",
+                                                    "Perfume",
+                                                    "FaceWash",
+                                                    "ToothPaste",
+                                                    "DVD_Player",
+                                                    "CDonTable",
+                                                    "CDinDVD",
+                                                    "Remote",
+                                                    "SofaSeatPoint",
+                                                    "Pacifier",
+                                                    "BabyCollider",
+                                                    "FishPlateInOven",
+                                                    "FishPlateInFridge",
+                                                    "OvenPlate",
+                                                    "Cradle",
+                                                    "SofaTableServePoint",
+                                                    "PizzaPlateInFridge",
+                                                    "PizzaPlateInOven",
+                                                    "DoctorAppoinmentOnReception"};
     return kNames;
 }
 
 namespace {
 std::string UpperAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 bool Contains(const std::vector<std::string>& list, const std::optional<std::string>& name) {
@@ -65,8 +91,9 @@ void DetectObject::ShootRay() {
 
 void DetectObject::Update() {
     ShootRay();
-    const bool show = Contains(RaycastNames(), RigidbodyFirstPersonController::raycastHitObjectName) ||
-                      Contains(DetectNames(), detectObjectName);
+    const bool show =
+        Contains(RaycastNames(), RigidbodyFirstPersonController::raycastHitObjectName) ||
+        Contains(DetectNames(), detectObjectName);
     if (ActionButton) ActionButton->SetActive(show);
 }
 

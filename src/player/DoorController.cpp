@@ -37,7 +37,8 @@ void DoorController::Update() {
     using P = RigidbodyFirstPersonController;
     for (const Row& row : rows) {
         if (!P::isActionStart || P::raycastHitObjectName != row.viewName) continue;
-        if (row.door) row.door->transform().RotateSelf(row.axis, *row.open ? row.closeAngle : row.openAngle);
+        if (row.door)
+            row.door->transform().RotateSelf(row.axis, *row.open ? row.closeAngle : row.openAngle);
         *row.open = !*row.open;
         P::isActionStart = false;  // one press, one door
     }

@@ -8,7 +8,9 @@ namespace game {
 
 using namespace engine;
 
-void BasketSensor::Start() { objectCounterInBasket = 0; }
+void BasketSensor::Start() {
+    objectCounterInBasket = 0;
+}
 
 void BasketSensor::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "MovingObject") return;
@@ -44,15 +46,21 @@ struct Lid {
 
 }  // namespace
 
-void BoxTopSensor::Start() { clothCounter = 0; }
+void BoxTopSensor::Start() {
+    clothCounter = 0;
+}
 void BoxTopSensor::OnTriggerEnter(Collider& other) {
-    Lid{"MovingCloth", ClothBoxCap, ClothBoxCapOpenPos, ClothBoxCapClosePos, clothCounter}.Enter(other);
+    Lid{"MovingCloth", ClothBoxCap, ClothBoxCapOpenPos, ClothBoxCapClosePos, clothCounter}.Enter(
+        other);
 }
 void BoxTopSensor::OnTriggerExit(Collider& other) {
-    Lid{"MovingCloth", ClothBoxCap, ClothBoxCapOpenPos, ClothBoxCapClosePos, clothCounter}.Exit(other);
+    Lid{"MovingCloth", ClothBoxCap, ClothBoxCapOpenPos, ClothBoxCapClosePos, clothCounter}.Exit(
+        other);
 }
 
-void BoxTopSensor1::Start() { shoeCounter = 0; }
+void BoxTopSensor1::Start() {
+    shoeCounter = 0;
+}
 void BoxTopSensor1::OnTriggerEnter(Collider& other) {
     Lid{"MovingShoe", ShoeBoxCap, ShoeBoxCapOpenPos, ShoeBoxCapClosePos, shoeCounter}.Enter(other);
 }

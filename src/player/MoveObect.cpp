@@ -28,14 +28,16 @@ void MoveObect::FixedUpdate() {
     if (touches.size() != 1) {
         touched = false;
         dragging = false;
-        if (auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get())) SetFreeProperties(*body);
+        if (auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get()))
+            SetFreeProperties(*body);
         return;
     }
     const Touch& touch = touches.front();
     const Vec3 v3{touch.position.x, touch.position.y, 0.f};
     if (touch.phase == TouchPhase::Began && cam) {
         Ray ray = cam->ScreenPointToRay(Vec2(v3));
-        auto hit = engine().Physics().Raycast(ray.origin, ray.direction, std::numeric_limits<float>::infinity());
+        auto hit = engine().Physics().Raycast(ray.origin, ray.direction,
+                                              std::numeric_limits<float>::infinity());
         if (hit && hit->gameObject().tag == draggingTag) {
             toDrag = &hit->gameObject();
             previousPosition = toDrag->transform().position();
@@ -52,7 +54,8 @@ void MoveObect::FixedUpdate() {
     if (touched && touch.phase == TouchPhase::Moved && cam && toDrag) {
         dragging = true;
         const Vec3 target = cam->ScreenToWorldPoint({v3.x - posX, v3.y - posY, dis.z});
-        if (body) body->SetVelocity((target - previousPosition) / (GameTime::kFixedDeltaTime * 10.f));
+        if (body)
+            body->SetVelocity((target - previousPosition) / (GameTime::kFixedDeltaTime * 10.f));
         previousPosition = toDrag->transform().position();
     }
     if (dragging && (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)) {

@@ -53,7 +53,8 @@ float AnimationCurve::Evaluate(float t) const {
 }
 
 void RigidbodyFirstPersonController::ClearFlags() {
-    for (bool* flag : ClearedFlags()) *flag = false;
+    for (bool* flag : ClearedFlags())
+        *flag = false;
 }
 
 void RigidbodyFirstPersonController::ResetStatics() {
@@ -61,7 +62,9 @@ void RigidbodyFirstPersonController::ResetStatics() {
     raycastHitObjectName.reset();
 }
 
-void RigidbodyFirstPersonController::StartAction() { isActionStart = true; }
+void RigidbodyFirstPersonController::StartAction() {
+    isActionStart = true;
+}
 
 Vec3 RigidbodyFirstPersonController::Velocity() const {
     return m_RigidBody ? m_RigidBody->velocity() : Vec3(0.f);
@@ -139,8 +142,10 @@ void RigidbodyFirstPersonController::GroundCheck() {
         return;
     }
     const float radius = m_Capsule->radius * (1.f - advancedSettings.shellOffset);
-    const float distance = (m_Capsule->height / 2.f - m_Capsule->radius) + advancedSettings.groundCheckDistance;
-    auto hit = engine().Physics().SphereCast(transform().position(), radius, -kUp, distance, m_RigidBody);
+    const float distance =
+        (m_Capsule->height / 2.f - m_Capsule->radius) + advancedSettings.groundCheckDistance;
+    auto hit =
+        engine().Physics().SphereCast(transform().position(), radius, -kUp, distance, m_RigidBody);
     if (hit) {
         m_IsGrounded = true;
         m_GroundContactNormal = hit->normal;
@@ -154,9 +159,10 @@ void RigidbodyFirstPersonController::GroundCheck() {
 void RigidbodyFirstPersonController::StickToGroundHelper() {
     if (!m_Capsule || !m_RigidBody) return;
     const float radius = m_Capsule->radius * (1.f - advancedSettings.shellOffset);
-    const float distance =
-        (m_Capsule->height / 2.f - m_Capsule->radius) + advancedSettings.stickToGroundHelperDistance;
-    auto hit = engine().Physics().SphereCast(transform().position(), radius, -kUp, distance, m_RigidBody);
+    const float distance = (m_Capsule->height / 2.f - m_Capsule->radius) +
+                           advancedSettings.stickToGroundHelperDistance;
+    auto hit =
+        engine().Physics().SphereCast(transform().position(), radius, -kUp, distance, m_RigidBody);
     if (hit && std::abs(AngleDegrees(hit->normal, kUp)) < 85.f) {
         m_RigidBody->SetVelocity(ProjectOnPlane(m_RigidBody->velocity(), hit->normal));
     }
@@ -201,7 +207,8 @@ void RigidbodyFirstPersonController::FixedUpdate() {
         desiredMove *= movementSettings.CurrentTargetSpeed;
         if (m_RigidBody) {
             Vec3 v = m_RigidBody->velocity();
-            if (glm::dot(v, v) < movementSettings.CurrentTargetSpeed * movementSettings.CurrentTargetSpeed) {
+            if (glm::dot(v, v) <
+                movementSettings.CurrentTargetSpeed * movementSettings.CurrentTargetSpeed) {
                 m_RigidBody->AddImpulse(desiredMove * SlopeMultiplier());
             }
         }

@@ -23,7 +23,9 @@ namespace game {
 struct CurveKey {
     float time = 0.f;
     float value = 0.f;
-    static void Describe(auto& r) { r.Field("time", &CurveKey::time).Field("value", &CurveKey::value); }
+    static void Describe(auto& r) {
+        r.Field("time", &CurveKey::time).Field("value", &CurveKey::value);
+    }
 };
 
 /// A piecewise-linear curve (speed factor over slope angle).

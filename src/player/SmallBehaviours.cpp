@@ -19,10 +19,13 @@ void RotateObject::Update() {
 
 void Minimap::Start() {
     if (!mapCam) return;
-    mapCam->SetProjectionOverride(mapCam->ProjectionMatrix() * glm::scale(Mat4(1.f), Vec3(-1.f, 1.f, 1.f)));
+    mapCam->SetProjectionOverride(mapCam->ProjectionMatrix() *
+                                  glm::scale(Mat4(1.f), Vec3(-1.f, 1.f, 1.f)));
 }
 
-void TargetFPS::Start() { Time().SetTargetFrameRate(30); }
+void TargetFPS::Start() {
+    Time().SetTargetFrameRate(30);
+}
 
 void MestReadable::Start() {
     // Our meshes are generated on the CPU and kept there, so a renderer's mesh is always readable.

@@ -20,8 +20,14 @@ void GameAdManager::OnDestroy() {
     }
 }
 
-void GameAdManager::ShowInterstitialAd() { ++interstitialRequests; }
-void GameAdManager::ShowRewardedAd() { ++rewardedRequests; }
-void GameAdManager::ShowAppOpenAdIfAvailable() { ++appOpenRequests; }
+void GameAdManager::ShowInterstitialAd() {
+    ++interstitialRequests;
+}
+void GameAdManager::ShowRewardedAd() {
+    ++rewardedRequests;
+}
+void GameAdManager::ShowAppOpenAdIfAvailable() {
+    ++appOpenRequests;
+}
 
 }  // namespace game

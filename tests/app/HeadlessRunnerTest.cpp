@@ -9,7 +9,8 @@ namespace {
 using testing_support::RunHeadless;
 
 TEST(HeadlessRunner, TheSavedScoreShowsInTheScoreText) {
-    auto run = RunHeadless({"--scene", "Sandbox", "--pref", "total_score=130", "--seconds", "1", "--trace"});
+    auto run = RunHeadless(
+        {"--scene", "Sandbox", "--pref", "total_score=130", "--seconds", "1", "--trace"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto& state = run.State();
     EXPECT_EQ(state["kind"], "state");
@@ -23,9 +24,11 @@ TEST(HeadlessRunner, OfflineShowsBothOverlays) {
     auto run = RunHeadless({"--scene", "Sandbox", "--offline", "--seconds", "0.5", "--trace"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> shown;
-    for (const auto& l : run.Kind("shown")) shown.push_back(l["object"]);
+    for (const auto& l : run.Kind("shown"))
+        shown.push_back(l["object"]);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "checkInternetConnectionPanel"), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "checkInternetConnectionPanelPlayer"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "checkInternetConnectionPanelPlayer"),
+              shown.end());
 }
 
 TEST(HeadlessRunner, WalkingIntoTheKitchenVolumeRaisesItsFlag) {
@@ -38,8 +41,9 @@ TEST(HeadlessRunner, WalkingIntoTheKitchenVolumeRaisesItsFlag) {
 }
 
 TEST(HeadlessRunner, PauseStopsGameTimeAndResumeRestartsIt) {
-    auto run = RunHeadless({"--scene", "Sandbox", "--seconds", "2", "--trace"},
-                           "{\"t\": 0.5, \"tap\": \"PauseButton\"}\n{\"t\": 1.0, \"tap\": \"ResumeButton\"}\n");
+    auto run = RunHeadless(
+        {"--scene", "Sandbox", "--seconds", "2", "--trace"},
+        "{\"t\": 0.5, \"tap\": \"PauseButton\"}\n{\"t\": 1.0, \"tap\": \"ResumeButton\"}\n");
     ASSERT_EQ(run.status, 0) << run.err;
     auto scales = run.Kind("timescale");
     ASSERT_EQ(scales.size(), 2u);
@@ -49,7 +53,9 @@ TEST(HeadlessRunner, PauseStopsGameTimeAndResumeRestartsIt) {
 }
 
 TEST(HeadlessRunner, TheSameRunGivesTheSameTrace) {
-    const char* script = "{\"t\": 0.1, \"axis\": \"Vertical\", \"value\": 1}\n{\"t\": 0.3, \"axis\": \"Mouse X\", \"value\": 3}\n";
+    const char* script =
+        "{\"t\": 0.1, \"axis\": \"Vertical\", \"value\": 1}\n{\"t\": 0.3, \"axis\": \"Mouse X\", "
+        "\"value\": 3}\n";
     auto a = RunHeadless({"--scene", "Sandbox", "--seconds", "2", "--trace"}, script);
     auto b = RunHeadless({"--scene", "Sandbox", "--seconds", "2", "--trace"}, script);
     ASSERT_EQ(a.status, 0) << a.err;
@@ -73,21 +79,28 @@ TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
         {{"--frobnicate"}, "", "unknown option"},
         {{"--seconds", "1"}, "{\"t\": 0, \"jump\": true}", ":1: unknown field \"jump\""},
         {{"--seconds", "1"}, "not json", ":1: expected one JSON object"},
-        {{"--seconds", "1"}, "{\"t\": 0.1, \"tap\": \"ResumeButton\"}", "tap: no UI element named \"ResumeButton\" is shown"},
-        {{"--seconds", "1"}, "{\"t\": 0.1, \"teleport\": \"Atlantis\"}", "teleport: no object named \"Atlantis\""},
+        {{"--seconds", "1"},
+         "{\"t\": 0.1, \"tap\": \"ResumeButton\"}",
+         "tap: no UI element named \"ResumeButton\" is shown"},
+        {{"--seconds", "1"},
+         "{\"t\": 0.1, \"teleport\": \"Atlantis\"}",
+         "teleport: no object named \"Atlantis\""},
     };
     for (const Case& c : cases) {
         auto run = RunHeadless(c.args, c.script);
         EXPECT_EQ(run.status, 2) << c.reason;
-        EXPECT_NE(run.err.find(c.reason), std::string::npos) << "wanted \"" << c.reason << "\" in: " << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos)
+            << "wanted \"" << c.reason << "\" in: " << run.err;
     }
 }
 
 TEST(HeadlessRunner, PrefsPersistInTheDataFolder) {
     std::string dir = std::string(HL_BINARY_DIR) + "/tests/prefs-" + std::to_string(::getpid());
-    auto first = RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--pref", "total_score=60", "--seconds", "0.2"});
+    auto first = RunHeadless(
+        {"--scene", "Sandbox", "--data-dir", dir, "--pref", "total_score=60", "--seconds", "0.2"});
     ASSERT_EQ(first.status, 0) << first.err;
-    auto second = RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--seconds", "0.2", "--trace"});
+    auto second =
+        RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--seconds", "0.2", "--trace"});
     EXPECT_EQ(second.State()["texts"]["totalScoreTxt"], "60");
 }
 

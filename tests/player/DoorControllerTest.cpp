@@ -44,10 +44,11 @@ TEST_F(DoorControllerTest, EachPressTogglesOneDoorByItsOwnAngles) {
         Vec3 axis;
         float firstTurn;  // closed doors open, the bedroom door starts open and closes
     };
-    const Row rows[] = {{"BATHROOM", "Bath", kUp, -90}, {"KIDSROOM", "Kids", kUp, -90},
-                        {"STUDYROOM", "Study", kUp, -90}, {"BABYROOM", "Baby", kUp, 90},
-                        {"BEDROOM", "Bed", kUp, -90},     {"FRIDGE", "FridgeDoor", kForward, -90},
-                        {"MICROWAVE", "OvenDoor", kUp, 90}, {"DOCTOR_ROOM", "DoctorDoor", kForward, 90}};
+    const Row rows[] = {
+        {"BATHROOM", "Bath", kUp, -90},     {"KIDSROOM", "Kids", kUp, -90},
+        {"STUDYROOM", "Study", kUp, -90},   {"BABYROOM", "Baby", kUp, 90},
+        {"BEDROOM", "Bed", kUp, -90},       {"FRIDGE", "FridgeDoor", kForward, -90},
+        {"MICROWAVE", "OvenDoor", kUp, 90}, {"DOCTOR_ROOM", "DoctorDoor", kForward, 90}};
     for (const Row& r : rows) {
         Press(r.view);
         EXPECT_NEAR(TurnAbout(r.door, r.axis), r.firstTurn, 0.01f) << r.view;

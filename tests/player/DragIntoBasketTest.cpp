@@ -24,7 +24,9 @@ protected:
         Apply(game::ScriptAim{"BasketViewTarget"});
         RunFrames(2);
     }
-    void Apply(game::ScriptAction action) { ASSERT_EQ(driver_->Apply({0, std::move(action), 0}), ""); }
+    void Apply(game::ScriptAction action) {
+        ASSERT_EQ(driver_->Apply({0, std::move(action), 0}), "");
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             driver_->BeforeFrame();
@@ -70,7 +72,8 @@ TEST_F(DragIntoBasketTest, AClothThroughTheLidVanishesIntoTheBoxAndCounts) {
     Frames(90);
     EXPECT_EQ(game::BoxTopSensor::clothCounter, 1);
     EXPECT_FALSE(Object("Cloth4").activeSelf());
-    EXPECT_EQ(Object("ClothBoxCap").transform().position(), Object("ClothBoxCapClosePos").transform().position());
+    EXPECT_EQ(Object("ClothBoxCap").transform().position(),
+              Object("ClothBoxCapClosePos").transform().position());
     EXPECT_EQ(game::BoxTopSensor1::shoeCounter, 0);
 }
 

@@ -17,7 +17,8 @@ using P = game::RigidbodyFirstPersonController;
 class LocationFlagsTest : public testing_support::GameFixture {};
 
 TEST_F(LocationFlagsTest, EachTaggedVolumeRaisesItsFlagAndLogsItsLine) {
-    Start(R"({"objects": [{"name": "Player", "components": [{"type": "RigidbodyFirstPersonController"}]},
+    Start(
+        R"({"objects": [{"name": "Player", "components": [{"type": "RigidbodyFirstPersonController"}]},
                           {"name": "Volume", "components": [{"type": "BoxCollider", "isTrigger": true}]}]})");
     auto& player = Get<P>("Player");
     auto& volume = Get<BoxCollider>("Volume");
@@ -28,23 +29,30 @@ TEST_F(LocationFlagsTest, EachTaggedVolumeRaisesItsFlagAndLogsItsLine) {
         player.OnTriggerEnter(volume);
         player.OnTriggerEnter(volume);  // a second entry is harmless and logs again
         EXPECT_TRUE(*row.flag) << row.tag;
-        if (row.logLine.empty()) EXPECT_TRUE(capture.Lines().empty()) << row.tag;
-        else EXPECT_EQ(capture.Count(row.logLine), 2) << row.tag;
+        if (row.logLine.empty())
+            EXPECT_TRUE(capture.Lines().empty()) << row.tag;
+        else
+            EXPECT_EQ(capture.Count(row.logLine), 2) << row.tag;
         int raised = 0;
-        for (bool* f : game::ClearedFlags()) raised += *f;
+        for (bool* f : game::ClearedFlags())
+            raised += *f;
         EXPECT_EQ(raised, 1) << row.tag << " raised another flag too";
     }
     P::ClearFlags();
     Object("Volume").tag = "Untagged";
     player.OnTriggerEnter(volume);
-    for (bool* f : game::ClearedFlags()) EXPECT_FALSE(*f);
+    for (bool* f : game::ClearedFlags())
+        EXPECT_FALSE(*f);
 }
 
 TEST_F(LocationFlagsTest, SceneStartClearsAllFlagsAndKeepsTheViewName) {
-    for (bool* f : game::ClearedFlags()) *f = true;
+    for (bool* f : game::ClearedFlags())
+        *f = true;
     P::raycastHitObjectName = "FRIDGE";
-    Start(R"({"objects": [{"name": "Player", "components": [{"type": "RigidbodyFirstPersonController"}]}]})");
-    for (const auto& f : game::NamedFlags()) EXPECT_FALSE(*f.flag) << f.name;
+    Start(
+        R"({"objects": [{"name": "Player", "components": [{"type": "RigidbodyFirstPersonController"}]}]})");
+    for (const auto& f : game::NamedFlags())
+        EXPECT_FALSE(*f.flag) << f.name;
     EXPECT_EQ(P::raycastHitObjectName, "FRIDGE");
     Get<P>("Player").StartAction();
     EXPECT_TRUE(P::isActionStart);

@@ -25,7 +25,9 @@ protected:
         driver_ = std::make_unique<game::ScriptDriver>(*engine_);
         RunFrames(10);  // settle on the floor
     }
-    void Aim(const std::string& name) { ASSERT_EQ(driver_->Apply({0, game::ScriptAim{name}, 0}), ""); }
+    void Aim(const std::string& name) {
+        ASSERT_EQ(driver_->Apply({0, game::ScriptAim{name}, 0}), "");
+    }
     P& Player() { return Get<P>("MomCharacterController"); }
     std::unique_ptr<game::ScriptDriver> driver_;
 };

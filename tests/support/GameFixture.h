@@ -17,8 +17,9 @@
 namespace testing_support {
 
 inline std::filesystem::path FreshFolder(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("hl-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
+    auto dir =
+        std::filesystem::temp_directory_path() /
+        ("hl-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
@@ -40,11 +41,13 @@ inline std::filesystem::path WriteAssets(const GameFiles& files) {
     std::string build = "{\"scenes\": [";
     for (std::size_t i = 0; i < files.scenes.size(); ++i) {
         const auto& [name, text] = files.scenes[i];
-        build += (i ? "," : "") + std::string("{\"name\":\"") + name + "\",\"file\":\"" + name + ".json\"}";
+        build += (i ? "," : "") + std::string("{\"name\":\"") + name + "\",\"file\":\"" + name +
+                 ".json\"}";
         WriteFile(dir / "scenes" / (name + ".json"), text);
     }
     WriteFile(dir / "scenes" / "build.json", build + "]}");
-    for (const auto& [name, text] : files.prefabs) WriteFile(dir / "prefabs" / (name + ".json"), text);
+    for (const auto& [name, text] : files.prefabs)
+        WriteFile(dir / "prefabs" / (name + ".json"), text);
     return dir;
 }
 
@@ -78,10 +81,13 @@ protected:
         EXPECT_EQ(engine_->LoadScene(scene), "");
         return *engine_;
     }
-    engine::Engine& Start(const std::string& sceneJson) { return Start(GameFiles{{{"Test", sceneJson}}, {}}); }
+    engine::Engine& Start(const std::string& sceneJson) {
+        return Start(GameFiles{{{"Test", sceneJson}}, {}});
+    }
 
     void RunFrames(int n) {
-        for (int i = 0; i < n; ++i) engine_->Frame(1.f / 30.f);
+        for (int i = 0; i < n; ++i)
+            engine_->Frame(1.f / 30.f);
     }
     void RunSeconds(double s) { RunFrames(static_cast<int>(s * 30.0 + 0.5)); }
 

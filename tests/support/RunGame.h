@@ -1,12 +1,12 @@
 #pragma once
 // Runs the game's executable headless as a child process and collects what it prints.
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace testing_support {
@@ -35,16 +35,19 @@ struct GameRun {
 
 inline std::string ShellQuote(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
 }
 
 /// Runs `homelife --headless <args>`; arguments are quoted, nothing is interpreted by a shell.
-inline GameRun RunHeadless(const std::vector<std::string>& args, const std::string& scriptText = "") {
+inline GameRun RunHeadless(const std::vector<std::string>& args,
+                           const std::string& scriptText = "") {
     GameRun run;
     std::string dir = std::string(HL_BINARY_DIR) + "/tests";
     static int n = 0;
-    std::string errFile = dir + "/run-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".err";
+    std::string errFile =
+        dir + "/run-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".err";
     std::string cmd = ShellQuote(std::string(HL_BINARY_DIR) + "/homelife") + " --headless";
     if (!scriptText.empty()) {
         std::string scriptFile = errFile + ".jsonl";
@@ -53,16 +56,19 @@ inline GameRun RunHeadless(const std::vector<std::string>& args, const std::stri
         std::fclose(f);
         cmd += " --script " + ShellQuote(scriptFile);
     }
-    for (const auto& a : args) cmd += " " + ShellQuote(a);
+    for (const auto& a : args)
+        cmd += " " + ShellQuote(a);
     cmd += " 2>" + ShellQuote(errFile);
     std::FILE* p = ::popen(cmd.c_str(), "r");
     std::array<char, 65536> buf;
     std::size_t got;
-    while ((got = std::fread(buf.data(), 1, buf.size(), p)) > 0) run.out.append(buf.data(), got);
+    while ((got = std::fread(buf.data(), 1, buf.size(), p)) > 0)
+        run.out.append(buf.data(), got);
     int raw = ::pclose(p);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     if (std::FILE* e = std::fopen(errFile.c_str(), "r")) {
-        while ((got = std::fread(buf.data(), 1, buf.size(), e)) > 0) run.err.append(buf.data(), got);
+        while ((got = std::fread(buf.data(), 1, buf.size(), e)) > 0)
+            run.err.append(buf.data(), got);
         std::fclose(e);
         std::remove(errFile.c_str());
     }

@@ -65,7 +65,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             if (!value(v)) return std::nullopt;
             char* end = nullptr;
             o.seconds = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0 || o.seconds > 86400) {
+            if (v.empty() || *end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0 ||
+                o.seconds > 86400) {
                 error = "--seconds expects a number of seconds from 0 to 86400, got \"" + v + "\"";
                 return std::nullopt;
             }

@@ -14,16 +14,16 @@ struct PrefSeed {
 };
 
 struct HeadlessOptions {
-    std::string scene;          ///< empty: build position 0
-    std::string dataDir;        ///< empty: prefs in memory only
+    std::string scene;    ///< empty: build position 0
+    std::string dataDir;  ///< empty: prefs in memory only
     std::vector<PrefSeed> prefs;
     bool offline = false;
-    double seconds = 10.0;      ///< frames of 1/30 s to run, in seconds
+    double seconds = 10.0;  ///< frames of 1/30 s to run, in seconds
     int width = 1280, height = 720;
     std::string script;
     bool trace = false;
     bool autoplay = false;
-    std::string assetsDir;      ///< empty: the repository's assets folder
+    std::string assetsDir;  ///< empty: the repository's assets folder
 };
 
 /// Parses the arguments after "--headless"; on failure returns nullopt and sets `error`.

@@ -99,10 +99,12 @@ public:
         }
         line["prefs"] = prefs;
         Trace::Line flags = Trace::Line::object();
-        for (const NamedFlag& f : NamedFlags()) flags[std::string(f.name)] = *f.flag;
+        for (const NamedFlag& f : NamedFlags())
+            flags[std::string(f.name)] = *f.flag;
         line["flags"] = flags;
         line["isActionStart"] = RigidbodyFirstPersonController::isActionStart;
-        line["raycastHitObjectName"] = NameOrNull(RigidbodyFirstPersonController::raycastHitObjectName);
+        line["raycastHitObjectName"] =
+            NameOrNull(RigidbodyFirstPersonController::raycastHitObjectName);
         line["detectObjectName"] = NameOrNull(DetectObject::detectObjectName);
         line["objectCounterInBasket"] = BasketSensor::objectCounterInBasket;
         line["clothCounter"] = BoxTopSensor::clothCounter;
@@ -115,7 +117,8 @@ public:
                 Vec3 pos = p->transform().position();
                 line["player"] = {pos.x, pos.y, pos.z};
             }
-            for (UIText* t : s->FindComponents<UIText>()) texts[t->gameObject().name] = t->text();
+            for (UIText* t : s->FindComponents<UIText>())
+                texts[t->gameObject().name] = t->text();
         }
         line["texts"] = texts;
         trace_.Emit(line);
@@ -158,7 +161,8 @@ int RunHeadless(const HeadlessOptions& options) {
     std::vector<ScriptStep> steps;
     if (!options.script.empty()) {
         std::string text, error;
-        if (!ReadText(options.script, text)) return Fail("cannot read the script \"" + options.script + "\"");
+        if (!ReadText(options.script, text))
+            return Fail("cannot read the script \"" + options.script + "\"");
         auto parsed = ParseScript(text, options.script, error);
         if (!parsed) return Fail(error);
         steps = std::move(*parsed);
@@ -171,7 +175,8 @@ int RunHeadless(const HeadlessOptions& options) {
     if (!options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataDir, ec);
-        if (ec) return Fail("cannot make the data folder \"" + options.dataDir + "\": " + ec.message());
+        if (ec)
+            return Fail("cannot make the data folder \"" + options.dataDir + "\": " + ec.message());
         config.prefsStorage = std::make_unique<FilePrefsStorage>(options.dataDir);
     } else {
         config.prefsStorage = std::make_unique<MemoryPrefsStorage>();
@@ -185,8 +190,10 @@ int RunHeadless(const HeadlessOptions& options) {
     if (std::string error = engine.Init(); !error.empty()) return Fail(error);
     engine.Network().SetReachable(!options.offline);
     for (const PrefSeed& seed : options.prefs) {
-        if (const int* i = std::get_if<int>(&seed.value)) engine.Prefs().SetInt(seed.key, *i);
-        else engine.Prefs().SetFloat(seed.key, std::get<float>(seed.value));
+        if (const int* i = std::get_if<int>(&seed.value))
+            engine.Prefs().SetInt(seed.key, *i);
+        else
+            engine.Prefs().SetFloat(seed.key, std::get<float>(seed.value));
     }
     const std::string start = options.scene.empty() ? engine.Build().At(0)->name : options.scene;
     if (std::string error = engine.LoadScene(start); !error.empty()) return Fail(error);

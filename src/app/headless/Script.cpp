@@ -12,7 +12,8 @@ using Json = nlohmann::json;
 namespace {
 
 bool Number(const Json& j, const char* key, double& out) {
-    if (!j.contains(key) || !j[key].is_number() || !std::isfinite(j[key].get<double>())) return false;
+    if (!j.contains(key) || !j[key].is_number() || !std::isfinite(j[key].get<double>()))
+        return false;
     out = j[key].get<double>();
     return true;
 }
@@ -23,7 +24,8 @@ bool String(const Json& j, const char* key, std::string& out) {
 }
 
 std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
-    static const char* kKinds[] = {"axis", "button", "tap", "touch", "drag", "rub", "teleport", "aim", "autoplay"};
+    static const char* kKinds[] = {"axis", "button",   "tap", "touch",   "drag",
+                                   "rub",  "teleport", "aim", "autoplay"};
     std::vector<std::string> present;
     for (const char* k : kKinds) {
         if (j.contains(k)) present.emplace_back(k);
@@ -37,7 +39,9 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         }
     }
     if (present.size() != 1) {
-        why = "expected exactly one action (axis, button, tap, touch, drag, rub, teleport, aim, autoplay)";
+        why =
+            "expected exactly one action (axis, button, tap, touch, drag, rub, teleport, aim, "
+            "autoplay)";
         return std::nullopt;
     }
     const std::string kind = present[0];
@@ -61,20 +65,25 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         return ScriptAim{s};
     }
     if (kind == "autoplay") {
-        if (!j["autoplay"].is_boolean()) return why = "autoplay expects true or false", std::nullopt;
+        if (!j["autoplay"].is_boolean())
+            return why = "autoplay expects true or false", std::nullopt;
         return ScriptAutoplay{j["autoplay"].get<bool>()};
     }
     if (kind == "touch") {
         const Json& list = j["touch"];
-        if (!list.is_array() || list.empty()) return why = "touch expects an array of touches", std::nullopt;
+        if (!list.is_array() || list.empty())
+            return why = "touch expects an array of touches", std::nullopt;
         ScriptTouch t;
         for (const Json& e : list) {
             double id = 0, x = 0, y = 0;
             std::string phase;
             engine::TouchEvent ev;
-            if (!e.is_object() || !Number(e, "id", id) || !String(e, "phase", phase) || !Number(e, "x", x) ||
-                !Number(e, "y", y) || !engine::ParseTouchPhase(phase, ev.phase)) {
-                why = "each touch needs \"id\", \"phase\" (began, moved, stationary, ended, canceled), \"x\", \"y\"";
+            if (!e.is_object() || !Number(e, "id", id) || !String(e, "phase", phase) ||
+                !Number(e, "x", x) || !Number(e, "y", y) ||
+                !engine::ParseTouchPhase(phase, ev.phase)) {
+                why =
+                    "each touch needs \"id\", \"phase\" (began, moved, stationary, ended, "
+                    "canceled), \"x\", \"y\"";
                 return std::nullopt;
             }
             ev.fingerId = static_cast<int>(id);
@@ -89,7 +98,8 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         double secs = 1;
         if (!o.is_object() || !String(o, "from", from) || !String(o, "to", to) ||
             (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
-            return why = "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0}", std::nullopt;
+            return why = "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0}",
+                   std::nullopt;
         return ScriptDrag{from, to, static_cast<float>(secs)};
     }
     // rub
@@ -104,8 +114,8 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
 
 }  // namespace
 
-std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, const std::string& label,
-                                                   std::string& error) {
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
+                                                   const std::string& label, std::string& error) {
     std::vector<ScriptStep> steps;
     std::istringstream in(text);
     std::string line;
@@ -113,7 +123,8 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, cons
     while (std::getline(in, line)) {
         ++number;
         auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0) continue;
+        if (first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0)
+            continue;
         const std::string at = label + ":" + std::to_string(number) + ": ";
         Json j = Json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
@@ -133,7 +144,8 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, cons
         }
         steps.push_back({t, std::move(*action), number});
     }
-    std::stable_sort(steps.begin(), steps.end(), [](const ScriptStep& a, const ScriptStep& b) { return a.t < b.t; });
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const ScriptStep& a, const ScriptStep& b) { return a.t < b.t; });
     return steps;
 }
 

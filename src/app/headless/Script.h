@@ -58,7 +58,7 @@ struct ScriptStep {
 
 /// Parses a whole script (blank lines and lines starting with '#' or "//" are skipped). Steps
 /// come back sorted by time (stable). On failure returns nullopt and sets `error`.
-std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, const std::string& label,
-                                                   std::string& error);
+std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
+                                                   const std::string& label, std::string& error);
 
 }  // namespace game

@@ -63,7 +63,8 @@ std::string ScriptDriver::Apply(const ScriptStep& step) {
             } else if constexpr (std::is_same_v<A, ScriptTap>) {
                 return Tap(a.object);
             } else if constexpr (std::is_same_v<A, ScriptTouch>) {
-                for (const TouchEvent& e : a.touches) engine_.Input().QueueTouch(e);
+                for (const TouchEvent& e : a.touches)
+                    engine_.Input().QueueTouch(e);
             } else if constexpr (std::is_same_v<A, ScriptDrag>) {
                 return Drag(a);
             } else if constexpr (std::is_same_v<A, ScriptRub>) {

@@ -5,12 +5,18 @@
 namespace engine {
 
 bool ParseTouchPhase(std::string_view text, TouchPhase& out) {
-    if (text == "began") out = TouchPhase::Began;
-    else if (text == "moved") out = TouchPhase::Moved;
-    else if (text == "stationary") out = TouchPhase::Stationary;
-    else if (text == "ended") out = TouchPhase::Ended;
-    else if (text == "canceled" || text == "cancelled") out = TouchPhase::Canceled;
-    else return false;
+    if (text == "began")
+        out = TouchPhase::Began;
+    else if (text == "moved")
+        out = TouchPhase::Moved;
+    else if (text == "stationary")
+        out = TouchPhase::Stationary;
+    else if (text == "ended")
+        out = TouchPhase::Ended;
+    else if (text == "canceled" || text == "cancelled")
+        out = TouchPhase::Canceled;
+    else
+        return false;
     return true;
 }
 
@@ -20,7 +26,9 @@ void Input::SetAxis(std::string_view source, std::string_view axis, float value)
     it->second[std::string(source)] = value;
 }
 
-void Input::PressButton(std::string_view name) { pendingDown_.emplace_back(name); }
+void Input::PressButton(std::string_view name) {
+    pendingDown_.emplace_back(name);
+}
 
 void Input::SetButtonHeld(std::string_view source, std::string_view name, bool held) {
     auto it = held_.find(name);
@@ -43,7 +51,8 @@ float Input::GetAxis(std::string_view axis) const {
     auto it = axes_.find(axis);
     if (it == axes_.end()) return 0.f;
     float sum = 0.f;
-    for (const auto& [source, value] : it->second) sum += value;
+    for (const auto& [source, value] : it->second)
+        sum += value;
     if (axis == "Horizontal" || axis == "Vertical") sum = std::clamp(sum, -1.f, 1.f);
     return sum;
 }

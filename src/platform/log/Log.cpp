@@ -8,9 +8,12 @@ namespace engine {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -57,7 +60,8 @@ void Write(LogLevel level, std::string_view text) {
                      text.data());
         return;
     }
-    for (auto& [id, sink] : sinks) sink(level, text);
+    for (auto& [id, sink] : sinks)
+        sink(level, text);
 }
 
 ScopedCapture::ScopedCapture()
@@ -65,9 +69,13 @@ ScopedCapture::ScopedCapture()
           lines_.push_back({level, std::string(text)});
       })) {}
 
-ScopedCapture::~ScopedCapture() { RemoveSink(id_); }
+ScopedCapture::~ScopedCapture() {
+    RemoveSink(id_);
+}
 
-bool ScopedCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool ScopedCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int ScopedCapture::Count(std::string_view text) const {
     return static_cast<int>(

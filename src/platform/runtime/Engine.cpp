@@ -8,9 +8,15 @@
 
 namespace engine {
 
-GameTime& Behaviour::Time() const { return engine().Time(); }
-Input& Behaviour::Input() const { return engine().Input(); }
-PreferenceStore& Behaviour::Prefs() const { return engine().Prefs(); }
+GameTime& Behaviour::Time() const {
+    return engine().Time();
+}
+Input& Behaviour::Input() const {
+    return engine().Input();
+}
+PreferenceStore& Behaviour::Prefs() const {
+    return engine().Prefs();
+}
 
 RoutineId Behaviour::StartCoroutine(Routine routine) {
     if (!gameObject().activeInHierarchy()) {
@@ -74,7 +80,8 @@ void Engine::DrainPosted() {
         std::lock_guard lock(postedMutex_);
         tasks.swap(posted_);
     }
-    for (auto& t : tasks) t();
+    for (auto& t : tasks)
+        t();
 }
 
 std::string Engine::LoadScene(const std::string& name) {
@@ -105,7 +112,8 @@ std::string Engine::LoadScene(int buildIndex) {
 }
 
 void Engine::WireObservers(Scene& scene) {
-    scene.SetActiveObserver([this](GameObject& o, bool active) { events_.ActiveChanged(o, active); });
+    scene.SetActiveObserver(
+        [this](GameObject& o, bool active) { events_.ActiveChanged(o, active); });
 }
 
 std::string Engine::DoLoad(int buildIndex) {
@@ -258,9 +266,11 @@ void Engine::RunUpdates() {
 }
 
 void Engine::RunRoutines(RoutineRunner::Phase phase) {
-    for (Behaviour* b : persistent_->behaviours()) b->routines_.ResumeDue(phase);
+    for (Behaviour* b : persistent_->behaviours())
+        b->routines_.ResumeDue(phase);
     if (active_) {
-        for (Behaviour* b : active_->behaviours()) b->routines_.ResumeDue(phase);
+        for (Behaviour* b : active_->behaviours())
+            b->routines_.ResumeDue(phase);
     }
 }
 

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-GameObject& RaycastHit::gameObject() const { return collider->gameObject(); }
+GameObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
+}
 
 namespace ph = physics;
 
@@ -23,7 +25,9 @@ Vec3 LossyScale(const Mat4& m) {
     return {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))};
 }
 
-ph::Pose WorldPoseOf(const Transform& t) { return {t.position(), glm::normalize(t.rotation())}; }
+ph::Pose WorldPoseOf(const Transform& t) {
+    return {t.position(), glm::normalize(t.rotation())};
+}
 
 /// The collider's shape in world units and its centre's pose in the world.
 ph::Shape ShapeOf(const Collider& c, Vec3 scale) {
@@ -35,7 +39,8 @@ ph::Shape ShapeOf(const Collider& c, Vec3 scale) {
         }
         case Collider::Shape::Sphere: {
             const auto& s = static_cast<const SphereCollider&>(c);
-            return ph::Shape::Sphere(std::max(1e-4f, s.radius * std::max({scale.x, scale.y, scale.z})));
+            return ph::Shape::Sphere(
+                std::max(1e-4f, s.radius * std::max({scale.x, scale.y, scale.z})));
         }
         case Collider::Shape::Capsule: {
             const auto& k = static_cast<const CapsuleCollider&>(c);
@@ -52,15 +57,19 @@ ph::Pose CenterPose(const Collider& c) {
     return {Vec3(t.WorldMatrix() * Vec4(c.center, 1.f)), glm::normalize(t.rotation())};
 }
 
-bool Live(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
+bool Live(const Component& c) {
+    return c.enabled() && c.gameObject().activeInHierarchy();
+}
 
 void SendTrigger(GameObject& to, Collider& other, bool enter) {
     if (!to.activeInHierarchy()) return;
     for (const auto& comp : to.components()) {
         auto* b = dynamic_cast<Behaviour*>(comp.get());
         if (!b || !b->HasEngine()) continue;
-        if (enter) b->OnTriggerEnter(other);
-        else b->OnTriggerExit(other);
+        if (enter)
+            b->OnTriggerEnter(other);
+        else
+            b->OnTriggerExit(other);
     }
 }
 
@@ -130,7 +139,8 @@ struct PhysicsBridge::Impl {
             const Transform& bt = rb->gameObject().transform();
             Quat inv = glm::inverse(glm::normalize(bt.rotation()));
             d.body = body;
-            d.pose = {inv * (center.position - bt.position()), glm::normalize(inv * center.rotation)};
+            d.pose = {inv * (center.position - bt.position()),
+                      glm::normalize(inv * center.rotation)};
         } else {
             d.pose = center;
         }
@@ -153,8 +163,10 @@ struct PhysicsBridge::Impl {
             if (t.version() != e.syncedVersion) {
                 // The game moved or turned the body itself (the look control, a teleport).
                 ph::Pose pose = WorldPoseOf(t);
-                if (e.body->isKinematic) world.MoveKinematic(e.id, pose);
-                else world.SetPose(e.id, pose);
+                if (e.body->isKinematic)
+                    world.MoveKinematic(e.id, pose);
+                else
+                    world.SetPose(e.id, pose);
                 e.syncedVersion = t.version();
             }
         }
@@ -197,7 +209,8 @@ struct PhysicsBridge::Impl {
             SendTrigger(trigger->gameObject(), *other, enter);
             SendTrigger(other->gameObject(), *trigger, enter);
             Rigidbody* rb = other->attachedRigidbody();
-            if (rb && &rb->gameObject() != &other->gameObject()) SendTrigger(rb->gameObject(), *trigger, enter);
+            if (rb && &rb->gameObject() != &other->gameObject())
+                SendTrigger(rb->gameObject(), *trigger, enter);
         }
     }
 };
@@ -206,8 +219,10 @@ PhysicsBridge::PhysicsBridge(Engine& engine) : impl_(std::make_unique<Impl>(engi
 PhysicsBridge::~PhysicsBridge() = default;
 
 void PhysicsBridge::AddScene(Scene& scene) {
-    for (Rigidbody* rb : scene.FindComponents<Rigidbody>()) impl_->AddBody(*rb);
-    for (Collider* c : scene.FindComponents<Collider>()) impl_->AddCollider(*c);
+    for (Rigidbody* rb : scene.FindComponents<Rigidbody>())
+        impl_->AddBody(*rb);
+    for (Collider* c : scene.FindComponents<Collider>())
+        impl_->AddCollider(*c);
 }
 
 void PhysicsBridge::RemoveScene(Scene& scene) {
@@ -245,24 +260,42 @@ std::optional<RaycastHit> PhysicsBridge::Raycast(Vec3 origin, Vec3 direction, fl
 }
 
 std::optional<RaycastHit> PhysicsBridge::SphereCast(Vec3 origin, float radius, Vec3 direction,
-                                                    float maxDistance, const Rigidbody* ignore) const {
+                                                    float maxDistance,
+                                                    const Rigidbody* ignore) const {
     if (glm::length(direction) <= 0.f || !IsFinite(origin) || !(radius > 0.f)) return std::nullopt;
     ph::QueryFilter filter{.ignoreBody = impl_->BodyOf(ignore)};
-    auto hit = impl_->world.SphereCast(origin, radius, glm::normalize(direction), maxDistance, filter);
+    auto hit =
+        impl_->world.SphereCast(origin, radius, glm::normalize(direction), maxDistance, filter);
     if (!hit) return std::nullopt;
     Collider* c = impl_->ColliderOf(hit->userData);
     if (!c) return std::nullopt;
     return RaycastHit{c, hit->point, hit->normal, hit->distance};
 }
 
-Vec3 PhysicsBridge::Velocity(const Rigidbody& b) const { return impl_->world.GetLinearVelocity(impl_->BodyOf(&b)); }
-void PhysicsBridge::SetVelocity(Rigidbody& b, Vec3 v) { impl_->world.SetLinearVelocity(impl_->BodyOf(&b), v); }
-void PhysicsBridge::AddImpulse(Rigidbody& b, Vec3 i) { impl_->world.AddImpulse(impl_->BodyOf(&b), i); }
-void PhysicsBridge::SetDrag(Rigidbody& b, float d) { impl_->world.SetLinearDrag(impl_->BodyOf(&b), d); }
-void PhysicsBridge::SetUseGravity(Rigidbody& b, bool on) { impl_->world.SetUseGravity(impl_->BodyOf(&b), on); }
-void PhysicsBridge::Sleep(Rigidbody& b) { impl_->world.Sleep(impl_->BodyOf(&b)); }
-void PhysicsBridge::WakeUp(Rigidbody& b) { impl_->world.WakeUp(impl_->BodyOf(&b)); }
-bool PhysicsBridge::IsSleeping(const Rigidbody& b) const { return impl_->world.IsSleeping(impl_->BodyOf(&b)); }
+Vec3 PhysicsBridge::Velocity(const Rigidbody& b) const {
+    return impl_->world.GetLinearVelocity(impl_->BodyOf(&b));
+}
+void PhysicsBridge::SetVelocity(Rigidbody& b, Vec3 v) {
+    impl_->world.SetLinearVelocity(impl_->BodyOf(&b), v);
+}
+void PhysicsBridge::AddImpulse(Rigidbody& b, Vec3 i) {
+    impl_->world.AddImpulse(impl_->BodyOf(&b), i);
+}
+void PhysicsBridge::SetDrag(Rigidbody& b, float d) {
+    impl_->world.SetLinearDrag(impl_->BodyOf(&b), d);
+}
+void PhysicsBridge::SetUseGravity(Rigidbody& b, bool on) {
+    impl_->world.SetUseGravity(impl_->BodyOf(&b), on);
+}
+void PhysicsBridge::Sleep(Rigidbody& b) {
+    impl_->world.Sleep(impl_->BodyOf(&b));
+}
+void PhysicsBridge::WakeUp(Rigidbody& b) {
+    impl_->world.WakeUp(impl_->BodyOf(&b));
+}
+bool PhysicsBridge::IsSleeping(const Rigidbody& b) const {
+    return impl_->world.IsSleeping(impl_->BodyOf(&b));
+}
 
 void PhysicsBridge::Teleport(Rigidbody& b, Vec3 position) {
     ph::BodyId id = impl_->BodyOf(&b);

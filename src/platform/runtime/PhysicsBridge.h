@@ -44,7 +44,8 @@ public:
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                       const Rigidbody* ignore = nullptr) const;
     std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction,
-                                         float maxDistance, const Rigidbody* ignore = nullptr) const;
+                                         float maxDistance,
+                                         const Rigidbody* ignore = nullptr) const;
 
     // Rigid body state, for Rigidbody's methods.
     Vec3 Velocity(const Rigidbody& body) const;

@@ -31,7 +31,8 @@ public:
 private:
     template <class L, class... A>
     static void Emit(const L& list, A&&... args) {
-        for (const auto& f : list) f(args...);
+        for (const auto& f : list)
+            f(args...);
     }
 };
 

@@ -48,7 +48,8 @@ std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
         }
         BuildEntry e{s["name"].get<std::string>(), s["file"].get<std::string>()};
         if (!IsPlainFileName(e.file)) {
-            error = at + "/file: expected a plain file name in the scenes folder, got \"" + e.file + "\"";
+            error = at + "/file: expected a plain file name in the scenes folder, got \"" + e.file +
+                    "\"";
             return std::nullopt;
         }
         if (list.IndexOf(e.name) >= 0) {

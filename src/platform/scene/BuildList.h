@@ -17,7 +17,8 @@ struct BuildEntry {
 class BuildList {
 public:
     /// Reads assets/scenes/build.json; on failure returns nullopt and sets `error`.
-    static std::optional<BuildList> Load(const std::filesystem::path& scenesDir, std::string& error);
+    static std::optional<BuildList> Load(const std::filesystem::path& scenesDir,
+                                         std::string& error);
 
     const std::vector<BuildEntry>& entries() const { return entries_; }
     int IndexOf(const std::string& name) const;

@@ -20,7 +20,7 @@ public:
     float fieldOfView = 60.f;  ///< vertical, degrees
     float nearClip = 0.05f;
     float farClip = 200.f;
-    float depth = 0.f;  ///< the active camera of highest depth fills the screen
+    float depth = 0.f;                  ///< the active camera of highest depth fills the screen
     Vec4 viewport{0.f, 0.f, 1.f, 1.f};  ///< x, y, width, height in 0..1 of the screen
     Color background{0.55f, 0.7f, 0.85f, 1.f};
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 GameObject::GameObject(std::string n, Scene* scene)
     : name(std::move(n)), transform_(this), scene_(scene) {}
@@ -32,13 +34,15 @@ GameObject* GameObject::parent() const {
 std::vector<GameObject*> GameObject::children() const {
     std::vector<GameObject*> out;
     out.reserve(transform_.children().size());
-    for (Transform* t : transform_.children()) out.push_back(&t->gameObject());
+    for (Transform* t : transform_.children())
+        out.push_back(&t->gameObject());
     return out;
 }
 
 std::string GameObject::Path() const {
     std::string path = name;
-    for (const GameObject* p = parent(); p; p = p->parent()) path = p->name + "/" + path;
+    for (const GameObject* p = parent(); p; p = p->parent())
+        path = p->name + "/" + path;
     return path;
 }
 

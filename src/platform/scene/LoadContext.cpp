@@ -21,8 +21,8 @@ GameObject* FindChild(GameObject& from, const std::string& path) {
     std::size_t start = 0;
     while (current && start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string head = path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                         : slash - start);
+        std::string head =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         GameObject* next = nullptr;
         for (GameObject* c : current->children()) {
             if (c->name == head) {

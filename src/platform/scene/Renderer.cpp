@@ -6,9 +6,9 @@ namespace {
 constexpr struct {
     Primitive p;
     const char* name;
-} kPrimitives[] = {{Primitive::Box, "Box"},         {Primitive::Sphere, "Sphere"},
+} kPrimitives[] = {{Primitive::Box, "Box"},           {Primitive::Sphere, "Sphere"},
                    {Primitive::Cylinder, "Cylinder"}, {Primitive::Capsule, "Capsule"},
-                   {Primitive::Quad, "Quad"},       {Primitive::Plane, "Plane"}};
+                   {Primitive::Quad, "Quad"},         {Primitive::Plane, "Plane"}};
 }  // namespace
 
 bool ParsePrimitive(const std::string& text, Primitive& out) {

@@ -9,7 +9,9 @@ namespace engine {
 Scene::Scene(std::string name, int buildIndex, Engine* engine)
     : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name), this));
@@ -75,7 +77,8 @@ void Scene::AdoptRoot(Scene& from, GameObject& root) {
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& o) {
         subtree.push_back(&o);
-        for (GameObject* c : o.children()) collect(*c);
+        for (GameObject* c : o.children())
+            collect(*c);
     };
     collect(root);
     for (GameObject* o : subtree) {
@@ -94,7 +97,9 @@ void Scene::AdoptRoot(Scene& from, GameObject& root) {
     }
 }
 
-void Scene::MarkPersistent(GameObject& root) { root.persistent_ = true; }
+void Scene::MarkPersistent(GameObject& root) {
+    root.persistent_ = true;
+}
 
 void Scene::DestroyAll() {
     if (destroyed_) return;

@@ -13,19 +13,26 @@ namespace detail {
 
 std::string Describe(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return j.get<bool>() ? "true" : "false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return j.get<bool>() ? "true" : "false";
         case Json::value_t::string: {
             std::string s = j.get<std::string>();
             if (s.size() > 40) s = s.substr(0, 40) + "...";
             return "a string \"" + s + "\"";
         }
         case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned: return "the integer " + j.dump();
-        case Json::value_t::number_float: return "the number " + j.dump();
-        case Json::value_t::array: return "an array of " + std::to_string(j.size());
-        case Json::value_t::object: return "an object";
-        default: return "a value";
+        case Json::value_t::number_unsigned:
+            return "the integer " + j.dump();
+        case Json::value_t::number_float:
+            return "the number " + j.dump();
+        case Json::value_t::array:
+            return "an array of " + std::to_string(j.size());
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "a value";
     }
 }
 
@@ -37,11 +44,13 @@ bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx, const std::s
         return true;
     }
     if (!j.is_array() || static_cast<int>(j.size()) != n)
-        return ctx.Fail(path, "expected an array of " + std::to_string(n) + " numbers, got " + Describe(j));
+        return ctx.Fail(
+            path, "expected an array of " + std::to_string(n) + " numbers, got " + Describe(j));
     for (int i = 0; i < n; ++i) {
         if (!finite(j[static_cast<std::size_t>(i)]))
-            return ctx.Fail(path + "/" + std::to_string(i),
-                            "expected a finite number, got " + Describe(j[static_cast<std::size_t>(i)]));
+            return ctx.Fail(
+                path + "/" + std::to_string(i),
+                "expected a finite number, got " + Describe(j[static_cast<std::size_t>(i)]));
         out[i] = static_cast<float>(j[static_cast<std::size_t>(i)].get<double>());
     }
     return true;
@@ -49,10 +58,11 @@ bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx, const std::s
 
 std::string ComponentProblem(GameObject& target, const std::string& typeName, bool) {
     std::string has;
-    for (const auto& c : target.components()) has += (has.empty() ? "" : ", ") + c->typeName();
+    for (const auto& c : target.components())
+        has += (has.empty() ? "" : ", ") + c->typeName();
     std::string wanted = typeName.empty() ? "a component of the field's type" : "a " + typeName;
-    return "object \"" + target.Path() + "\" has no " + wanted + " (it has: " +
-           (has.empty() ? "nothing" : has) + ")";
+    return "object \"" + target.Path() + "\" has no " + wanted +
+           " (it has: " + (has.empty() ? "nothing" : has) + ")";
 }
 
 }  // namespace detail
@@ -125,7 +135,8 @@ std::string SceneLoader::LoadText(const std::string& text, const std::string& la
 
 bool SceneLoader::ReadObjects(const Json& list, const std::string& path, GameObject* parent,
                               LoadContext& ctx, int depth) {
-    if (!list.is_array()) return ctx.Fail(path, "expected an array of objects, got " + detail::Describe(list));
+    if (!list.is_array())
+        return ctx.Fail(path, "expected an array of objects, got " + detail::Describe(list));
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!ReadObject(list[i], path + "/" + std::to_string(i), parent, ctx, depth)) return false;
     }
@@ -134,25 +145,29 @@ bool SceneLoader::ReadObjects(const Json& list, const std::string& path, GameObj
 
 bool SceneLoader::ReadObject(const Json& spec, const std::string& path, GameObject* parent,
                              LoadContext& ctx, int depth) {
-    static const std::vector<std::string> kKeys = {"name",  "tag",        "active",   "position",
-                                                   "rotation", "scale",   "components", "children",
-                                                   "prefab", "overrides", "persistent"};
-    if (!spec.is_object()) return ctx.Fail(path, "expected an object, got " + detail::Describe(spec));
+    static const std::vector<std::string> kKeys = {
+        "name",       "tag",      "active", "position",  "rotation",  "scale",
+        "components", "children", "prefab", "overrides", "persistent"};
+    if (!spec.is_object())
+        return ctx.Fail(path, "expected an object, got " + detail::Describe(spec));
     for (auto it = spec.begin(); it != spec.end(); ++it) {
         if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
-            return ctx.Fail(path + "/" + it.key(),
-                            "unknown field \"" + it.key() +
-                                "\" (known: name, tag, active, position, rotation, scale, components, "
-                                "children, prefab, overrides, persistent)");
+            return ctx.Fail(
+                path + "/" + it.key(),
+                "unknown field \"" + it.key() +
+                    "\" (known: name, tag, active, position, rotation, scale, components, "
+                    "children, prefab, overrides, persistent)");
     }
-    if (!spec.contains("name") || !spec["name"].is_string() || spec["name"].get<std::string>().empty())
+    if (!spec.contains("name") || !spec["name"].is_string() ||
+        spec["name"].get<std::string>().empty())
         return ctx.Fail(path + "/name", "expected the object's name as a non-empty string");
     const std::string name = spec["name"].get<std::string>();
     if (name.find('/') != std::string::npos || name.find(':') != std::string::npos)
         return ctx.Fail(path + "/name", "an object name may not contain '/' or ':'");
 
     GameObject& object = ctx.scene().CreateObject(name, parent);
-    if (spec.contains("tag") && !FieldReader<std::string>::Read(spec["tag"], object.tag, ctx, path + "/tag"))
+    if (spec.contains("tag") &&
+        !FieldReader<std::string>::Read(spec["tag"], object.tag, ctx, path + "/tag"))
         return false;
     if (spec.contains("active")) {
         bool active = true;
@@ -179,7 +194,8 @@ bool SceneLoader::ReadObject(const Json& spec, const std::string& path, GameObje
     }
     if (spec.contains("overrides"))
         return ctx.Fail(path + "/overrides", "\"overrides\" needs a \"prefab\"");
-    if (spec.contains("components") && !ReadComponents(spec["components"], path + "/components", object, ctx))
+    if (spec.contains("components") &&
+        !ReadComponents(spec["components"], path + "/components", object, ctx))
         return false;
     if (spec.contains("children") &&
         !ReadObjects(spec["children"], path + "/children", &object, ctx, depth))
@@ -210,11 +226,13 @@ bool SceneLoader::ReadTransform(const Json& spec, const std::string& path, GameO
 
 bool SceneLoader::ReadComponents(const Json& list, const std::string& path, GameObject& object,
                                  LoadContext& ctx) {
-    if (!list.is_array()) return ctx.Fail(path, "expected an array of components, got " + detail::Describe(list));
+    if (!list.is_array())
+        return ctx.Fail(path, "expected an array of components, got " + detail::Describe(list));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& spec = list[i];
         const std::string at = path + "/" + std::to_string(i);
-        if (!spec.is_object()) return ctx.Fail(at, "expected a component object, got " + detail::Describe(spec));
+        if (!spec.is_object())
+            return ctx.Fail(at, "expected a component object, got " + detail::Describe(spec));
         if (!spec.contains("type") || !spec["type"].is_string())
             return ctx.Fail(at + "/type", "expected the component type as a string");
         const std::string typeName = spec["type"].get<std::string>();
@@ -258,10 +276,12 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
 
 bool SceneLoader::InstantiatePrefab(const Json& spec, const std::string& path, GameObject& instance,
                                     LoadContext& ctx, int depth) {
-    if (!spec["prefab"].is_string() || !BuildList::IsPlainFileName(spec["prefab"].get<std::string>()))
+    if (!spec["prefab"].is_string() ||
+        !BuildList::IsPlainFileName(spec["prefab"].get<std::string>()))
         return ctx.Fail(path + "/prefab", "expected a prefab name (letters, digits, '_', '-')");
     if (depth >= kMaxPrefabDepth)
-        return ctx.Fail(path + "/prefab", "prefabs nested more than " + std::to_string(kMaxPrefabDepth) +
+        return ctx.Fail(path + "/prefab", "prefabs nested more than " +
+                                              std::to_string(kMaxPrefabDepth) +
                                               " deep (does a prefab include itself?)");
     const std::string name = spec["prefab"].get<std::string>();
     std::string file, error;
@@ -289,13 +309,14 @@ bool SceneLoader::InstantiatePrefab(const Json& spec, const std::string& path, G
     if (!ok) return false;
     ctx.file = outerFile;
     ctx.base = outerBase;
-    if (spec.contains("overrides") && !ApplyOverrides(spec["overrides"], path + "/overrides", instance, ctx))
+    if (spec.contains("overrides") &&
+        !ApplyOverrides(spec["overrides"], path + "/overrides", instance, ctx))
         return false;
     return true;
 }
 
-bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path, GameObject& instance,
-                                 LoadContext& ctx) {
+bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
+                                 GameObject& instance, LoadContext& ctx) {
     if (!overrides.is_object())
         return ctx.Fail(path, "expected an object of \"path\" or \"path:Type\" keys, got " +
                                   detail::Describe(overrides));
@@ -314,7 +335,8 @@ bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
             GameObject* current = &instance;
             while (current) {
                 std::size_t slash = target.find('/', start);
-                std::string head = target.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+                std::string head = target.substr(
+                    start, slash == std::string::npos ? std::string::npos : slash - start);
                 GameObject* next = nullptr;
                 for (GameObject* c : current->children()) {
                     if (c->name == head) {
@@ -330,19 +352,24 @@ bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
         }
         if (!object) return ctx.Fail(at, "the prefab has no object \"" + target + "\"");
         const Json& values = it.value();
-        if (!values.is_object()) return ctx.Fail(at, "expected an object of values, got " + detail::Describe(values));
+        if (!values.is_object())
+            return ctx.Fail(at, "expected an object of values, got " + detail::Describe(values));
         if (typeName.empty()) {
             for (auto v = values.begin(); v != values.end(); ++v) {
                 const std::string& k = v.key();
-                if (k != "active" && k != "tag" && k != "position" && k != "rotation" && k != "scale")
-                    return ctx.Fail(at + "/" + k, "an object override may set active, tag, position, "
-                                                  "rotation or scale; use \"path:Type\" for a component");
+                if (k != "active" && k != "tag" && k != "position" && k != "rotation" &&
+                    k != "scale")
+                    return ctx.Fail(at + "/" + k,
+                                    "an object override may set active, tag, position, "
+                                    "rotation or scale; use \"path:Type\" for a component");
             }
-            if (values.contains("tag") && !FieldReader<std::string>::Read(values["tag"], object->tag, ctx, at + "/tag"))
+            if (values.contains("tag") &&
+                !FieldReader<std::string>::Read(values["tag"], object->tag, ctx, at + "/tag"))
                 return false;
             if (values.contains("active")) {
                 bool active = true;
-                if (!FieldReader<bool>::Read(values["active"], active, ctx, at + "/active")) return false;
+                if (!FieldReader<bool>::Read(values["active"], active, ctx, at + "/active"))
+                    return false;
                 Scene::SetActiveSilently(*object, active);
             }
             if (!ReadTransform(values, at, *object, ctx)) return false;
@@ -355,9 +382,9 @@ bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
                 break;
             }
         }
-        if (!component)
-            return ctx.Fail(at, detail::ComponentProblem(*object, typeName, false));
-        if (values.contains("type")) return ctx.Fail(at + "/type", "an override cannot change a component's type");
+        if (!component) return ctx.Fail(at, detail::ComponentProblem(*object, typeName, false));
+        if (values.contains("type"))
+            return ctx.Fail(at + "/type", "an override cannot change a component's type");
         if (!ReadComponentFields(values, at, *component, ctx)) return false;
     }
     return true;

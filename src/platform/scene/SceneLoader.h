@@ -3,7 +3,8 @@
 // overrides, components and their fields, and the references between them.
 //
 // Every problem gives one message naming the file, the JSON path and what was expected:
-//   assets/scenes/Sandbox.json: /objects/2/components/0/levelIndex: expected a 32-bit integer, got a string "one"
+//   assets/scenes/Sandbox.json: /objects/2/components/0/levelIndex: expected a 32-bit integer, got
+//   a string "one"
 // The format is described in docs/scene-format.md.
 
 #include <filesystem>
@@ -26,8 +27,8 @@ public:
     std::string LoadText(const std::string& text, const std::string& label, Scene& scene);
 
 private:
-    bool ReadObjects(const Json& list, const std::string& path, GameObject* parent, LoadContext& ctx,
-                     int depth);
+    bool ReadObjects(const Json& list, const std::string& path, GameObject* parent,
+                     LoadContext& ctx, int depth);
     bool ReadObject(const Json& spec, const std::string& path, GameObject* parent, LoadContext& ctx,
                     int depth);
     bool ReadTransform(const Json& spec, const std::string& path, GameObject& object,

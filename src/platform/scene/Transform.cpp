@@ -7,7 +7,8 @@ namespace engine {
 void Transform::MarkDirty() {
     worldDirty_ = true;
     ++version_;
-    for (Transform* child : children_) child->MarkDirty();
+    for (Transform* child : children_)
+        child->MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -33,11 +34,14 @@ const Mat4& Transform::WorldMatrix() const {
     return world_;
 }
 
-Vec3 Transform::position() const { return Vec3(WorldMatrix()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(WorldMatrix()[3]);
+}
 
 Quat Transform::rotation() const {
     Quat q = localRotation_;
-    for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        q = p->localRotation_ * q;
     return q;
 }
 

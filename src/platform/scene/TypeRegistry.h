@@ -45,7 +45,9 @@ template <>
 struct FieldReader<bool> {
     static constexpr const char* kExpected = "true or false";
     static bool Read(const Json& j, bool& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_boolean()) return ctx.Fail(path, std::string("expected ") + kExpected + ", got " + detail::Describe(j));
+        if (!j.is_boolean())
+            return ctx.Fail(path,
+                            std::string("expected ") + kExpected + ", got " + detail::Describe(j));
         out = j.get<bool>();
         return true;
     }
@@ -54,7 +56,8 @@ struct FieldReader<bool> {
 template <>
 struct FieldReader<int> {
     static bool Read(const Json& j, int& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number_integer() || j.get<long long>() < INT32_MIN || j.get<long long>() > INT32_MAX)
+        if (!j.is_number_integer() || j.get<long long>() < INT32_MIN ||
+            j.get<long long>() > INT32_MAX)
             return ctx.Fail(path, "expected a 32-bit integer, got " + detail::Describe(j));
         out = static_cast<int>(j.get<long long>());
         return true;
@@ -136,12 +139,14 @@ struct FieldReader<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 template <class E>
 struct FieldReader<std::vector<E>> {
-    static bool Read(const Json& j, std::vector<E>& out, LoadContext& ctx, const std::string& path) {
+    static bool Read(const Json& j, std::vector<E>& out, LoadContext& ctx,
+                     const std::string& path) {
         if (!j.is_array()) return ctx.Fail(path, "expected an array, got " + detail::Describe(j));
         out.clear();
         out.resize(j.size());  // elements keep their addresses: references fill them later
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!FieldReader<E>::Read(j[i], out[i], ctx, path + "/" + std::to_string(i))) return false;
+            if (!FieldReader<E>::Read(j[i], out[i], ctx, path + "/" + std::to_string(i)))
+                return false;
         }
         return true;
     }
@@ -168,7 +173,9 @@ struct FieldTable {
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (std::find(skip.begin(), skip.end(), it.key()) != skip.end()) continue;
             const Entry* e = Find(it.key());
-            if (!e) return ctx.Fail(path + "/" + it.key(), "unknown field \"" + it.key() + "\"" + Known());
+            if (!e)
+                return ctx.Fail(path + "/" + it.key(),
+                                "unknown field \"" + it.key() + "\"" + Known());
             if (!e->read(target, it.value(), ctx, path + "/" + it.key())) return false;
         }
         return true;
@@ -182,7 +189,8 @@ struct FieldTable {
     std::string Known() const {
         if (entries.empty()) return " (this type has no fields)";
         std::string s = " (known: ";
-        for (std::size_t i = 0; i < entries.size(); ++i) s += (i ? ", " : "") + entries[i].name;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            s += (i ? ", " : "") + entries[i].name;
         return s + ")";
     }
 };
@@ -246,28 +254,33 @@ public:
     TypeBuilder& Field(std::string name, F Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
         info_.fields.entries.push_back(
-            {std::move(name), [member](Component& c, const Json& j, LoadContext& ctx,
-                                       const std::string& path) {
+            {std::move(name),
+             [member](Component& c, const Json& j, LoadContext& ctx, const std::string& path) {
                  return FieldReader<F>::Read(j, static_cast<T&>(c).*member, ctx, path);
              }});
         return *this;
     }
     /// A field read by hand (enums, setters).
-    TypeBuilder& Property(std::string name,
-                          std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read) {
+    TypeBuilder& Property(
+        std::string name,
+        std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read) {
         info_.fields.entries.push_back(
-            {std::move(name), [read](Component& c, const Json& j, LoadContext& ctx,
-                                     const std::string& path) { return read(static_cast<T&>(c), j, ctx, path); }});
+            {std::move(name),
+             [read](Component& c, const Json& j, LoadContext& ctx, const std::string& path) {
+                 return read(static_cast<T&>(c), j, ctx, path);
+             }});
         return *this;
     }
     template <class Owner>
     TypeBuilder& Method(std::string name, void (Owner::*fn)()) {
-        info_.methods.push_back({std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        info_.methods.push_back(
+            {std::move(name), false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
     template <class Owner>
     TypeBuilder& Method(std::string name, void (Owner::*fn)(int)) {
-        info_.methods.push_back({std::move(name), true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
+        info_.methods.push_back({std::move(name), true,
+                                 [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
         return *this;
     }
 
@@ -298,7 +311,8 @@ public:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
-        for (const auto& [name, info] : types_) out.push_back(name);
+        for (const auto& [name, info] : types_)
+            out.push_back(name);
         return out;
     }
 

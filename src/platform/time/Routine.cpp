@@ -65,7 +65,8 @@ void RoutineRunner::Stop(RoutineId id) {
 }
 
 void RoutineRunner::StopAll() {
-    for (Entry& e : entries_) e.stopped = true;
+    for (Entry& e : entries_)
+        e.stopped = true;
     Compact();
 }
 
@@ -79,12 +80,17 @@ bool RoutineRunner::IsDue(const RoutineWait& wait, Phase phase) const {
     if (phase == Phase::EndOfFrame) return wait.kind == K::EndOfFrame;
     const std::int64_t frame = FrameOf(this);
     switch (wait.kind) {
-        case K::None: return true;
-        case K::NextFrame: return frame > wait.frame;
+        case K::None:
+            return true;
+        case K::NextFrame:
+            return frame > wait.frame;
         // A tiny tolerance so that 45 frames of 1/30 s end a 1.5 s wait on the 45th frame.
-        case K::Seconds: return frame > wait.frame && NowOf(this) + 1e-9 >= wait.until;
-        case K::Request: return !wait.request || wait.request->IsDone();
-        case K::EndOfFrame: return false;
+        case K::Seconds:
+            return frame > wait.frame && NowOf(this) + 1e-9 >= wait.until;
+        case K::Request:
+            return !wait.request || wait.request->IsDone();
+        case K::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -123,4 +129,3 @@ void RoutineRunner::Compact() {
 }
 
 }  // namespace engine
-

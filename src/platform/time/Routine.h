@@ -38,8 +38,8 @@ private:
 struct RoutineWait {
     enum class Kind { None, Seconds, NextFrame, EndOfFrame, Request };
     Kind kind = Kind::None;
-    double until = 0.0;             // Seconds: game time at which the wait ends
-    std::int64_t frame = 0;         // frame in which the wait began
+    double until = 0.0;      // Seconds: game time at which the wait ends
+    std::int64_t frame = 0;  // frame in which the wait began
     const AsyncRequest* request = nullptr;
 };
 

@@ -34,8 +34,8 @@ float RectTransform::Scale() const {
 
 ScreenRect RectTransform::Rect() const {
     const GameObject* parentObject = gameObject().parent();
-    const RectTransform* parentRect = parentObject ? parentObject->GetComponent<RectTransform>()
-                                                   : nullptr;
+    const RectTransform* parentRect =
+        parentObject ? parentObject->GetComponent<RectTransform>() : nullptr;
     ScreenRect p;
     if (parentRect && !gameObject().GetComponent<Canvas>()) {
         p = parentRect->Rect();

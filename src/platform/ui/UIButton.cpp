@@ -9,10 +9,13 @@ void UIButton::Click() {
     if (!interactable || !enabled() || !gameObject().activeInHierarchy()) return;
     // A handler may hide this button or load a scene; copy the list first.
     auto handlers = onClick;
-    for (auto& handler : handlers) handler();
+    for (auto& handler : handlers)
+        handler();
 }
 
-void UIButton::OnPointerDown(int, Vec2) { pressed_ = interactable; }
+void UIButton::OnPointerDown(int, Vec2) {
+    pressed_ = interactable;
+}
 void UIButton::OnPointerDrag(int, Vec2, Vec2) {}
 
 void UIButton::OnPointerUp(int, Vec2, bool inside) {

@@ -10,9 +10,10 @@ bool ParseTextAlign(const std::string& text, TextAlign& out) {
     static constexpr struct {
         const char* name;
         TextAlign align;
-    } kNames[] = {{"UpperLeft", TextAlign::UpperLeft},     {"UpperCenter", TextAlign::UpperCenter},
-                  {"MiddleLeft", TextAlign::MiddleLeft},   {"MiddleCenter", TextAlign::MiddleCenter},
-                  {"LowerCenter", TextAlign::LowerCenter}, {"MiddleRight", TextAlign::MiddleRight}};
+    } kNames[] = {
+        {"UpperLeft", TextAlign::UpperLeft},     {"UpperCenter", TextAlign::UpperCenter},
+        {"MiddleLeft", TextAlign::MiddleLeft},   {"MiddleCenter", TextAlign::MiddleCenter},
+        {"LowerCenter", TextAlign::LowerCenter}, {"MiddleRight", TextAlign::MiddleRight}};
     for (const auto& n : kNames) {
         if (text == n.name) {
             out = n.align;

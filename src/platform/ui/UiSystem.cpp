@@ -22,7 +22,8 @@ std::vector<RectTransform*> UiSystem::DrawOrder(const std::vector<const Scene*>&
             if (!c) continue;
             // Nested canvases draw as part of their parent canvas.
             bool nested = false;
-            for (GameObject* p = o->parent(); p; p = p->parent()) nested |= p->GetComponent<Canvas>() != nullptr;
+            for (GameObject* p = o->parent(); p; p = p->parent())
+                nested |= p->GetComponent<Canvas>() != nullptr;
             if (!nested) roots.push_back({c, o.get(), roots.size()});
         }
     }
@@ -32,9 +33,11 @@ std::vector<RectTransform*> UiSystem::DrawOrder(const std::vector<const Scene*>&
     std::vector<RectTransform*> out;
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (auto* rt = o.GetComponent<RectTransform>()) out.push_back(rt);
-        for (GameObject* c : o.children()) walk(*c);
+        for (GameObject* c : o.children())
+            walk(*c);
     };
-    for (const Root& r : roots) walk(*r.object);
+    for (const Root& r : roots)
+        walk(*r.object);
     return out;
 }
 

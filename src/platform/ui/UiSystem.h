@@ -23,7 +23,7 @@ public:
     std::vector<RectTransform*> DrawOrder(const std::vector<const Scene*>& scenes) const;
 
     struct Hit {
-        RectTransform* element = nullptr;  ///< topmost touchable element under the point
+        RectTransform* element = nullptr;   ///< topmost touchable element under the point
         PointerHandler* handler = nullptr;  ///< the handler on it or above it, if any
         Component* handlerComponent = nullptr;
     };

@@ -56,32 +56,43 @@ TEST(SceneLoaderErrors, BadDataNamesTheFileThePathAndWhatWasExpected) {
         const char* expected;  // a part of the message
     };
     const Case cases[] = {
-        {"malformed JSON", R"({"objects": [ {"name": "A", } ]})", "Bad.json: /: malformed JSON at byte"},
+        {"malformed JSON", R"({"objects": [ {"name": "A", } ]})",
+         "Bad.json: /: malformed JSON at byte"},
         {"not an object", R"([1, 2])", "Bad.json: /: expected an object"},
-        {"unknown object field", R"({"objects": [{"name": "A", "colour": 1}]})", "/objects/0/colour: unknown field"},
-        {"missing name", R"({"objects": [{"tag": "x"}]})", "/objects/0/name: expected the object's name"},
+        {"unknown object field", R"({"objects": [{"name": "A", "colour": 1}]})",
+         "/objects/0/colour: unknown field"},
+        {"missing name", R"({"objects": [{"tag": "x"}]})",
+         "/objects/0/name: expected the object's name"},
         {"unknown type", R"({"objects": [{"name": "A", "components": [{"type": "Levl01"}]}]})",
          "/objects/0/components/0/type: unknown component type \"Levl01\""},
-        {"unknown component field", R"({"objects": [{"name": "A", "components": [{"type": "Level01", "levelIdx": 1}]}]})",
+        {"unknown component field",
+         R"({"objects": [{"name": "A", "components": [{"type": "Level01", "levelIdx": 1}]}]})",
          "/objects/0/components/0/levelIdx: unknown field \"levelIdx\""},
-        {"wrong value type", R"({"objects": [{"name": "A", "components": [{"type": "Level01", "levelIndex": "one"}]}]})",
+        {"wrong value type",
+         R"({"objects": [{"name": "A", "components": [{"type": "Level01", "levelIndex": "one"}]}]})",
          "/objects/0/components/0/levelIndex: expected a 32-bit integer, got a string \"one\""},
-        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Level01", "RewardPanel": "Canvas/Nope"}]}]})",
+        {"dangling reference",
+         R"({"objects": [{"name": "A", "components": [{"type": "Level01", "RewardPanel": "Canvas/Nope"}]}]})",
          "/objects/0/components/0/RewardPanel: no object at path \"Canvas/Nope\""},
-        {"reference to the wrong kind", R"({"objects": [{"name": "B"}, {"name": "A", "components": [{"type": "Level01", "totalScoreTxt": "B"}]}]})",
+        {"reference to the wrong kind",
+         R"({"objects": [{"name": "B"}, {"name": "A", "components": [{"type": "Level01", "totalScoreTxt": "B"}]}]})",
          "/objects/1/components/0/totalScoreTxt: object \"B\" has no"},
-        {"zero-size collider", R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, 0, 1]}]}]})",
+        {"zero-size collider",
+         R"({"objects": [{"name": "A", "components": [{"type": "BoxCollider", "size": [1, 0, 1]}]}]})",
          "/objects/0/components/0: a box collider's size must be above 0"},
-        {"negative radius", R"({"objects": [{"name": "A", "components": [{"type": "SphereCollider", "radius": -1}]}]})",
+        {"negative radius",
+         R"({"objects": [{"name": "A", "components": [{"type": "SphereCollider", "radius": -1}]}]})",
          "/objects/0/components/0: a collider's radius must be above 0"},
         {"non-finite position", R"({"objects": [{"name": "A", "position": [0, 1e999, 0]}]})",
          "Bad.json: /: malformed JSON (number overflow"},
         {"position of two numbers", R"({"objects": [{"name": "A", "position": [0, 1]}]})",
          "/objects/0/position: expected an array of 3 numbers"},
-        {"bad binding", R"({"objects": [{"name": "A", "components": [{"type": "RectTransform"}, {"type": "Button",
+        {"bad binding",
+         R"({"objects": [{"name": "A", "components": [{"type": "RectTransform"}, {"type": "Button",
              "onClick": [{"target": "A", "call": "Level01.Explode"}]}]}]})",
          "/objects/0/components/1/onClick/0/call: \"Level01\" has no button operation \"Explode\""},
-        {"missing prefab", R"({"objects": [{"name": "A", "prefab": "Nowhere"}]})", "/objects/0/prefab: no prefab \"Nowhere\""},
+        {"missing prefab", R"({"objects": [{"name": "A", "prefab": "Nowhere"}]})",
+         "/objects/0/prefab: no prefab \"Nowhere\""},
         {"unsafe prefab name", R"({"objects": [{"name": "A", "prefab": "../../etc/passwd"}]})",
          "/objects/0/prefab: expected a prefab name"},
     };
@@ -93,10 +104,10 @@ TEST(SceneLoaderErrors, BadDataNamesTheFileThePathAndWhatWasExpected) {
         Scene scene("Bad", 0, nullptr);
         SceneLoader loader(types, prefabs);
         std::string error = loader.LoadText(c.json, "Bad.json", scene);
-        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": got \"" << error << "\"";
+        EXPECT_NE(error.find(c.expected), std::string::npos)
+            << c.what << ": got \"" << error << "\"";
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.what << ": one line";
     }
 }
 
 }  // namespace
-
