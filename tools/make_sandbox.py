@@ -149,7 +149,19 @@ objects.append(obj("Level", comps=[{"type": "Level01", "levelIndex": 0,
     "MomCharacterController": "MomCharacterController"}]))
 # UI
 dark = [0.12, 0.1, 0.14, 0.72]
-ui = [
+controls = [
+    # Under everything else: a finger anywhere that no control takes turns the view.
+    obj("LookPad", comps=[full, {"type": "Image", "color": [0, 0, 0, 0]}, {"type": "LookPad",
+        "viewCamera": "MomCharacterController/MainCamera", "ignoreTags": ["MovingObject", "MovingCloth", "MovingShoe"]}]),
+    obj("MovementStick", comps=[rect([0,0],[0,0],[0.5,0.5],[150,150],[200,200]),
+        {"type": "Image", "color": [1, 1, 1, 0.22], "cornerRadius": 100}, {"type": "MovementStick"}],
+        children=[obj("MovementStickKnob", comps=[center([0,0],[84,84]),
+            {"type": "Image", "color": [1, 1, 1, 0.5], "cornerRadius": 42, "raycastTarget": False}])]),
+    obj("JumpButton", comps=[rect([1,0],[1,0],[1,0],[-210,40],[100,100]),
+        {"type": "Image", "color": [1, 1, 1, 0.3], "cornerRadius": 50}, {"type": "JumpButton"}],
+        children=[text("JumpLabel", full, "JUMP", 20, bold=True)]),
+]
+ui = controls + [
     panel("HintPanel", rect([0.5,1],[0.5,1],[0.5,1],[0,-14],[880,58]), dark, [
         text("direcionalText", full, "Welcome to the test room.", 28)]),
     panel("ScorePanel", rect([1,1],[1,1],[1,1],[-16,-14],[170,58]), [0.98, 0.78, 0.3, 0.92], [

@@ -26,6 +26,12 @@ void Input::SetAxis(std::string_view source, std::string_view axis, float value)
     it->second[std::string(source)] = value;
 }
 
+void Input::AddAxisThisFrame(std::string_view axis, float value) {
+    auto it = frameAxes_.find(axis);
+    if (it == frameAxes_.end()) it = frameAxes_.emplace(std::string(axis), 0.f).first;
+    it->second += value;
+}
+
 void Input::PressButton(std::string_view name) {
     pendingDown_.emplace_back(name);
 }
@@ -45,14 +51,16 @@ void Input::Reset() {
     held_.clear();
     pendingDown_.clear();
     down_.clear();
+    frameAxes_.clear();
 }
 
 float Input::GetAxis(std::string_view axis) const {
-    auto it = axes_.find(axis);
-    if (it == axes_.end()) return 0.f;
     float sum = 0.f;
-    for (const auto& [source, value] : it->second)
-        sum += value;
+    if (auto it = axes_.find(axis); it != axes_.end()) {
+        for (const auto& [source, value] : it->second)
+            sum += value;
+    }
+    if (auto f = frameAxes_.find(axis); f != frameAxes_.end()) sum += f->second;
     if (axis == "Horizontal" || axis == "Vertical") sum = std::clamp(sum, -1.f, 1.f);
     return sum;
 }
@@ -74,6 +82,7 @@ bool Input::GetButton(std::string_view name) const {
 std::vector<TouchEvent> Input::BeginFrame() {
     down_ = std::move(pendingDown_);
     pendingDown_.clear();
+    frameAxes_.clear();
 
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

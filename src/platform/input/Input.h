@@ -39,6 +39,8 @@ public:
     void QueueTouch(const TouchEvent& e) { queued_.push_back(e); }
     /// Sets one source's contribution to an axis (kept until changed).
     void SetAxis(std::string_view source, std::string_view axis, float value);
+    /// Adds to an axis for this frame only (a finger's movement on the look pad).
+    void AddAxisThisFrame(std::string_view axis, float value);
     /// A press of a virtual button: down in the next frame.
     void PressButton(std::string_view name);
     void SetButtonHeld(std::string_view source, std::string_view name, bool held);
@@ -63,6 +65,7 @@ private:
     std::map<std::string, std::map<std::string, bool, std::less<>>, std::less<>> held_;
     std::vector<std::string> pendingDown_;
     std::vector<std::string> down_;
+    std::map<std::string, float, std::less<>> frameAxes_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/runtime/Engine.h"
 
+#include "platform/input/OnScreenControls.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/runtime/EngineComponents.h"
@@ -31,6 +32,7 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
 Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes)
     : config_(std::move(config)), screen_(config_.screenSize) {
     RegisterEngineComponents(types_);
+    RegisterInputComponents(types_);
     if (registerTypes) registerTypes(types_);
     auto storage = std::move(config_.prefsStorage);
     if (!storage) storage = std::make_unique<MemoryPrefsStorage>();
@@ -232,7 +234,7 @@ void ForEachLive(const std::vector<Behaviour*>& list, F&& f) {
 
 void Engine::RunFixedStep() {
     time_.SetInFixedStep(true);
-    auto fixed = [this](Behaviour& b) {
+    auto fixed = [](Behaviour& b) {
         if (!b.awoken_) {
             b.awoken_ = true;
             b.Awake();

@@ -81,6 +81,7 @@ void UiSystem::Route(const std::vector<const Scene*>& scenes,
             owner.handler = hit.handler;
             owner.element = hit.element;
             owner.elementRef = WeakRef<Component>(hit.element);
+            owner.last = e.position;
             owners_[e.fingerId] = owner;
             if (hit.handler) hit.handler->OnPointerDown(e.fingerId, e.position);
             continue;
@@ -90,7 +91,9 @@ void UiSystem::Route(const std::vector<const Scene*>& scenes,
         Owner& owner = it->second;
         PointerHandler* handler = owner.component ? owner.handler : nullptr;
         if (e.phase == TouchPhase::Moved || e.phase == TouchPhase::Stationary) {
-            if (handler) handler->OnPointerDrag(e.fingerId, e.position, Vec2(0.f));
+            const Vec2 delta = e.position - owner.last;
+            owner.last = e.position;
+            if (handler) handler->OnPointerDrag(e.fingerId, e.position, delta);
             continue;
         }
         // Ended or cancelled: a release over the element it began on clicks.

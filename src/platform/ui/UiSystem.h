@@ -44,6 +44,7 @@ private:
         PointerHandler* handler = nullptr;
         RectTransform* element = nullptr;
         WeakRef<Component> elementRef;
+        Vec2 last{0.f};
     };
     std::map<int, Owner> owners_;
 };

@@ -1,0 +1,92 @@
+#include "platform/input/OnScreenControls.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/PhysicsBridge.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+ScreenRect RectOf(const Component& c) {
+    const auto* rt = c.gameObject().GetComponent<RectTransform>();
+    return rt ? rt->Rect() : ScreenRect{};
+}
+
+float ScaleOf(const Component& c) {
+    const auto* rt = c.gameObject().GetComponent<RectTransform>();
+    return rt ? rt->Scale() : 1.f;
+}
+
+}  // namespace
+
+void MovementStick::Set(Vec2 v) {
+    value_ = v;
+    if (!HasEngine()) return;
+    engine().Input().SetAxis("stick", "Horizontal", v.x);
+    engine().Input().SetAxis("stick", "Vertical", v.y);
+}
+
+void MovementStick::OnPointerDown(int fingerId, Vec2 position) {
+    if (finger_ >= 0) return;
+    finger_ = fingerId;
+    OnPointerDrag(fingerId, position, Vec2(0.f));
+}
+
+void MovementStick::OnPointerDrag(int fingerId, Vec2 position, Vec2) {
+    if (fingerId != finger_) return;
+    const ScreenRect r = RectOf(*this);
+    const float radius = std::max(1.f, std::min(r.w, r.h) * 0.5f);
+    Vec2 v = (position - r.Center()) / radius;
+    const float len = glm::length(v);
+    if (len > 1.f) v /= len;
+    Set(len < deadZone ? Vec2(0.f) : v);
+}
+
+void MovementStick::OnPointerUp(int fingerId, Vec2, bool) {
+    if (fingerId != finger_) return;
+    finger_ = -1;
+    Set(Vec2(0.f));
+}
+
+void LookPad::OnPointerDown(int fingerId, Vec2 position) {
+    std::erase(ignored_, fingerId);
+    if (!viewCamera || ignoreTags.empty() || !HasEngine()) return;
+    const Ray ray = viewCamera->ScreenPointToRay(position);
+    auto hit = engine().Physics().Raycast(ray.origin, ray.direction, viewCamera->farClip);
+    if (hit &&
+        std::find(ignoreTags.begin(), ignoreTags.end(), hit->gameObject().tag) != ignoreTags.end())
+        ignored_.push_back(fingerId);
+}
+
+void LookPad::OnPointerDrag(int fingerId, Vec2, Vec2 delta) {
+    if (!HasEngine() || std::find(ignored_.begin(), ignored_.end(), fingerId) != ignored_.end())
+        return;
+    const float perPixel = sensitivity / std::max(0.01f, ScaleOf(*this));
+    engine().Input().AddAxisThisFrame("Mouse X", delta.x * perPixel);
+    engine().Input().AddAxisThisFrame("Mouse Y", delta.y * perPixel);
+}
+
+void LookPad::OnPointerUp(int fingerId, Vec2, bool) {
+    std::erase(ignored_, fingerId);
+}
+
+void JumpButton::OnPointerDown(int, Vec2) {
+    if (HasEngine()) engine().Input().PressButton("Jump");
+}
+
+void RegisterInputComponents(TypeRegistry& types) {
+    types.Register<MovementStick>("MovementStick").Field("deadZone", &MovementStick::deadZone);
+    types.Register<LookPad>("LookPad")
+        .Field("sensitivity", &LookPad::sensitivity)
+        .Field("viewCamera", &LookPad::viewCamera)
+        .Field("ignoreTags", &LookPad::ignoreTags);
+    types.Register<JumpButton>("JumpButton");
+}
+
+}  // namespace engine
