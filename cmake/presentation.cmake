@@ -1,0 +1,58 @@
+# Presentation backends: renderer (GLES 3 / WebGL 2), window and input (GLFW / html5), audio
+# (OpenAL). Included by the root CMakeLists.txt; defines hl_present, the render demo and the
+# window tests. The desktop front (hl_desktop) is defined elsewhere.
+
+if(NOT HL_WEB AND NOT HL_WITH_WINDOW)
+  return()
+endif()
+
+get_filename_component(HL_PRESENT_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+
+file(GLOB_RECURSE PRESENT_SRC CONFIGURE_DEPENDS
+     ${HL_PRESENT_ROOT}/src/platform/render/*.cpp
+     ${HL_PRESENT_ROOT}/src/platform/window/*.cpp
+     ${HL_PRESENT_ROOT}/src/platform/audio/*.cpp)
+add_library(hl_present STATIC ${PRESENT_SRC})
+target_link_libraries(hl_present PUBLIC hl_platform)
+
+if(HL_WEB)
+  # Emscripten brings WebGL 2, html5 events and OpenAL itself; these flags reach every program
+  # that links hl_present.
+  target_link_options(hl_present PUBLIC
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+    -sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString'] -lopenal -lhtml5)
+else()
+  find_package(glfw3 3.3 REQUIRED)
+  find_package(OpenAL REQUIRED)
+  find_library(HL_GLESV2_LIBRARY NAMES GLESv2 REQUIRED)
+  find_library(HL_EGL_LIBRARY NAMES EGL REQUIRED)
+  target_include_directories(hl_present SYSTEM PUBLIC ${OPENAL_INCLUDE_DIR})
+  target_link_libraries(hl_present PUBLIC glfw ${HL_GLESV2_LIBRARY} ${HL_EGL_LIBRARY} ${OPENAL_LIBRARY})
+endif()
+
+# --- the render demo: a furnished test room drawn through every backend -------------------
+file(GLOB DEMO_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/tools/render_demo/*.cpp)
+add_executable(hl_render_demo ${DEMO_SRC})
+target_link_libraries(hl_render_demo PRIVATE hl_present)
+if(HL_WEB)
+  # The page (web/index.html) loads render_demo.js and fetches the .wasm and .data itself.
+  set_target_properties(hl_render_demo PROPERTIES OUTPUT_NAME render_demo SUFFIX ".js")
+  target_link_options(hl_render_demo PRIVATE
+    "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans.ttf@assets/fonts/DejaVuSans.ttf"
+    "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans-Bold.ttf@assets/fonts/DejaVuSans-Bold.ttf"
+    -sEXPORTED_FUNCTIONS=['_main','_hl_demo_status','_hl_demo_request_probe'])
+else()
+  # Run from the build folder or the repository: the demo looks for assets/ in both.
+  target_compile_definitions(hl_render_demo PRIVATE HL_SOURCE_DIR="${HL_PRESENT_ROOT}")
+endif()
+
+# --- window tests: CPU parts plus GL checks that need a display (tests/window/run.sh) ------
+if(NOT HL_WEB AND HL_TESTS)
+  find_package(GTest REQUIRED)
+  file(GLOB PRESENT_TEST_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/tests/window/*.cpp)
+  add_executable(hl_present_tests ${PRESENT_TEST_SRC})
+  target_link_libraries(hl_present_tests PRIVATE hl_present GTest::gtest GTest::gtest_main)
+  target_compile_definitions(hl_present_tests PRIVATE HL_SOURCE_DIR="${HL_PRESENT_ROOT}")
+  # Without a display the GL checks skip themselves; tests/window/run.sh gives them Xvfb.
+  add_test(NAME hl_present_tests COMMAND hl_present_tests WORKING_DIRECTORY ${HL_PRESENT_ROOT})
+endif()

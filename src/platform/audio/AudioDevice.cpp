@@ -1,0 +1,347 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace engine::audio {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum class PlayState : std::uint8_t { Stopped, Playing, Paused };
+
+struct ClipSlot {
+    std::uint16_t generation = 1;
+    bool alive = false;
+    ALuint buffer = 0;
+    double duration = 0.0;
+};
+
+struct SourceSlot {
+    std::uint16_t generation = 1;
+    bool alive = false;
+    ALuint source = 0;
+    ClipId clip{};
+    bool loop = false;
+    float volume = 1.f;
+    // The play state as the game set it; with a device, AL's own state wins for a clip that
+    // has ended on its own.
+    PlayState state = PlayState::Stopped;
+    Clock::time_point startedAt{};
+    double playedBefore = 0.0;  // seconds played before the last Pause
+};
+
+template <typename Slot>
+Slot* Find(std::vector<Slot>& slots, std::uint32_t id) {
+    const std::uint32_t index = id & 0xFFFFu;
+    if (index == 0 || index > slots.size()) return nullptr;
+    Slot& s = slots[index - 1];
+    return s.alive && s.generation == (id >> 16) ? &s : nullptr;
+}
+
+template <typename Slot>
+std::uint32_t Allocate(std::vector<Slot>& slots) {
+    std::size_t i = 0;
+    while (i < slots.size() && slots[i].alive)
+        ++i;
+    if (i == slots.size()) {
+        if (slots.size() >= 0xFFFF) return 0;
+        slots.emplace_back();
+    }
+    slots[i].alive = true;
+    return static_cast<std::uint32_t>(i + 1) |
+           (static_cast<std::uint32_t>(slots[i].generation) << 16);
+}
+
+template <typename Slot>
+void Release(Slot& s) {
+    const std::uint16_t next =
+        s.generation == 0xFFFF ? 1 : static_cast<std::uint16_t>(s.generation + 1);
+    s = Slot{};
+    s.generation = next;
+}
+
+}  // namespace
+
+struct AudioDevice::Impl {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool opened = false;
+    bool toldSilent = false;
+    std::vector<ClipSlot> clips;
+    mutable std::vector<SourceSlot> sources;
+    std::vector<SourceId> oneShots;
+
+    bool Audible() const { return context != nullptr; }
+
+    void TellSilent(const char* why) {
+        if (toldSilent) return;
+        toldSilent = true;
+        log::Info(std::string("Audio: ") + why + "; the game runs without sound");
+    }
+
+    // Without a device, a non-looping clip stops by itself once its length has passed.
+    void Settle(SourceSlot& s) const {
+        if (s.state != PlayState::Playing) return;
+        if (Audible()) {
+            ALint st = AL_STOPPED;
+            alGetSourcei(s.source, AL_SOURCE_STATE, &st);
+            if (st == AL_STOPPED) s.state = PlayState::Stopped;
+            return;
+        }
+        if (s.loop) return;
+        const ClipSlot* c = Find(const_cast<std::vector<ClipSlot>&>(clips), s.clip.value);
+        const double played =
+            s.playedBefore + std::chrono::duration<double>(Clock::now() - s.startedAt).count();
+        if (!c || played >= c->duration) {
+            s.state = PlayState::Stopped;
+            s.playedBefore = 0.0;
+        }
+    }
+};
+
+AudioDevice::AudioDevice() : impl_(std::make_unique<Impl>()) {}
+AudioDevice::~AudioDevice() {
+    Close();
+}
+
+bool AudioDevice::Open() {
+    Impl& m = *impl_;
+    if (m.opened) return m.Audible();
+    m.opened = true;
+    m.device = alcOpenDevice(nullptr);
+    if (!m.device) {
+        m.TellSilent("no sound device opens");
+        return false;
+    }
+    m.context = alcCreateContext(m.device, nullptr);
+    if (!m.context || !alcMakeContextCurrent(m.context)) {
+        if (m.context) alcDestroyContext(m.context);
+        m.context = nullptr;
+        alcCloseDevice(m.device);
+        m.device = nullptr;
+        m.TellSilent("the sound device refuses a context");
+        return false;
+    }
+    alDistanceModel(AL_NONE);  // everything is heard as if at the listener
+    return true;
+}
+
+void AudioDevice::OpenSilent() {
+    Impl& m = *impl_;
+    if (m.opened) return;
+    m.opened = true;
+    m.TellSilent("sound is switched off");
+}
+
+void AudioDevice::Close() {
+    Impl& m = *impl_;
+    if (m.Audible()) {
+        for (SourceSlot& s : m.sources) {
+            if (s.alive) {
+                alSourceStop(s.source);
+                alDeleteSources(1, &s.source);
+            }
+        }
+        for (ClipSlot& c : m.clips) {
+            if (c.alive) alDeleteBuffers(1, &c.buffer);
+        }
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(m.context);
+        alcCloseDevice(m.device);
+    }
+    m.context = nullptr;
+    m.device = nullptr;
+    m.sources.clear();
+    m.clips.clear();
+    m.oneShots.clear();
+    m.opened = false;
+}
+
+bool AudioDevice::IsAudible() const {
+    return impl_->Audible();
+}
+
+ClipId AudioDevice::CreateClip(const PcmClip& clip) {
+    Impl& m = *impl_;
+    if (clip.samples.empty() || clip.sampleRate <= 0 ||
+        (clip.channels != 1 && clip.channels != 2) ||
+        clip.samples.size() % static_cast<std::size_t>(clip.channels) != 0) {
+        log::Warning("Audio: clip refused (no samples, or a bad rate or channel count)");
+        return {};
+    }
+    const std::uint32_t id = Allocate(m.clips);
+    if (!id) return {};
+    ClipSlot& slot = m.clips[(id & 0xFFFFu) - 1];
+    slot.duration = clip.Duration();
+    if (m.Audible()) {
+        alGenBuffers(1, &slot.buffer);
+        alBufferData(slot.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                     clip.samples.data(),
+                     static_cast<ALsizei>(clip.samples.size() * sizeof(std::int16_t)),
+                     clip.sampleRate);
+    }
+    return ClipId{id};
+}
+
+void AudioDevice::DestroyClip(ClipId clip) {
+    Impl& m = *impl_;
+    ClipSlot* c = Find(m.clips, clip.value);
+    if (!c) return;
+    for (SourceSlot& s : m.sources) {
+        if (!s.alive || s.clip != clip) continue;
+        s.clip = {};
+        s.state = PlayState::Stopped;
+        s.playedBefore = 0.0;
+        if (m.Audible()) {
+            alSourceStop(s.source);
+            alSourcei(s.source, AL_BUFFER, 0);
+        }
+    }
+    if (m.Audible()) alDeleteBuffers(1, &c->buffer);
+    Release(*c);
+}
+
+double AudioDevice::ClipDuration(ClipId clip) const {
+    const ClipSlot* c = Find(impl_->clips, clip.value);
+    return c ? c->duration : 0.0;
+}
+
+SourceId AudioDevice::CreateSource() {
+    Impl& m = *impl_;
+    const std::uint32_t id = Allocate(m.sources);
+    if (!id) return {};
+    SourceSlot& s = m.sources[(id & 0xFFFFu) - 1];
+    if (m.Audible()) {
+        alGenSources(1, &s.source);
+        alSourcei(s.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(s.source, AL_POSITION, 0.f, 0.f, 0.f);
+    }
+    return SourceId{id};
+}
+
+void AudioDevice::DestroySource(SourceId source) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    if (m.Audible()) {
+        alSourceStop(s->source);
+        alDeleteSources(1, &s->source);
+    }
+    Release(*s);
+}
+
+void AudioDevice::SetClip(SourceId source, ClipId clip) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    const ClipSlot* c = Find(m.clips, clip.value);
+    s->clip = c ? clip : ClipId{};
+    s->state = PlayState::Stopped;
+    s->playedBefore = 0.0;
+    if (m.Audible()) {
+        alSourceStop(s->source);
+        alSourcei(s->source, AL_BUFFER, c ? static_cast<ALint>(c->buffer) : 0);
+    }
+}
+
+void AudioDevice::Play(SourceId source) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s || !s->clip.IsValid()) return;
+    m.Settle(*s);
+    if (s->state == PlayState::Playing) return;
+    if (s->state == PlayState::Stopped) s->playedBefore = 0.0;
+    s->state = PlayState::Playing;
+    s->startedAt = Clock::now();
+    if (m.Audible()) alSourcePlay(s->source);
+}
+
+void AudioDevice::Pause(SourceId source) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    m.Settle(*s);
+    if (s->state != PlayState::Playing) return;
+    s->state = PlayState::Paused;
+    s->playedBefore += std::chrono::duration<double>(Clock::now() - s->startedAt).count();
+    if (m.Audible()) alSourcePause(s->source);
+}
+
+void AudioDevice::Stop(SourceId source) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    s->state = PlayState::Stopped;
+    s->playedBefore = 0.0;
+    if (m.Audible()) alSourceStop(s->source);
+}
+
+bool AudioDevice::IsPlaying(SourceId source) const {
+    SourceSlot* s = Find(impl_->sources, source.value);
+    if (!s) return false;
+    impl_->Settle(*s);
+    return s->state == PlayState::Playing;
+}
+
+void AudioDevice::SetLoop(SourceId source, bool loop) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    s->loop = loop;
+    if (m.Audible()) alSourcei(s->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+bool AudioDevice::IsLooping(SourceId source) const {
+    const SourceSlot* s = Find(impl_->sources, source.value);
+    return s && s->loop;
+}
+
+void AudioDevice::SetVolume(SourceId source, float volume) {
+    Impl& m = *impl_;
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    s->volume = std::clamp(volume, 0.f, 1.f);
+    if (m.Audible()) alSourcef(s->source, AL_GAIN, s->volume);
+}
+
+float AudioDevice::Volume(SourceId source) const {
+    const SourceSlot* s = Find(impl_->sources, source.value);
+    return s ? s->volume : 0.f;
+}
+
+void AudioDevice::PlayOneShot(ClipId clip, float volume) {
+    Impl& m = *impl_;
+    if (!Find(m.clips, clip.value)) return;
+    // Reuse a finished voice; keep at most eight so rapid taps cannot pile up.
+    SourceId voice{};
+    for (SourceId v : m.oneShots) {
+        if (!IsPlaying(v)) {
+            voice = v;
+            break;
+        }
+    }
+    if (!voice.IsValid()) {
+        if (m.oneShots.size() >= 8) {
+            voice = m.oneShots.front();
+            std::rotate(m.oneShots.begin(), m.oneShots.begin() + 1, m.oneShots.end());
+        } else {
+            voice = CreateSource();
+            if (!voice.IsValid()) return;
+            m.oneShots.push_back(voice);
+        }
+    }
+    SetClip(voice, clip);
+    SetLoop(voice, false);
+    SetVolume(voice, volume);
+    Play(voice);
+}
+
+}  // namespace engine::audio

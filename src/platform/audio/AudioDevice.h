@@ -1,0 +1,82 @@
+#pragma once
+// Sound output over OpenAL (openal-soft on the desktop, the browser's Web Audio through
+// Emscripten's OpenAL). Without a device every call still works and keeps the play state, so
+// game logic that asks "is the music playing?" behaves the same; nothing is heard, and the log
+// says so once.
+//
+//   engine::audio::AudioDevice audio;
+//   audio.Open();
+//   auto music = audio.CreateClip(engine::audio::MakeMusicLoop());
+//   auto source = audio.CreateSource();
+//   audio.SetClip(source, music);
+//   audio.SetLoop(source, true);
+//   audio.SetVolume(source, 0.6f);
+//   audio.Play(source);
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/audio/PcmClip.h"
+
+namespace engine::audio {
+
+/// A clip held by the device; 0 means none.
+struct ClipId {
+    std::uint32_t value = 0;
+    bool IsValid() const { return value != 0; }
+    friend bool operator==(ClipId, ClipId) = default;
+};
+
+/// A voice that plays one clip at a time; 0 means none.
+struct SourceId {
+    std::uint32_t value = 0;
+    bool IsValid() const { return value != 0; }
+    friend bool operator==(SourceId, SourceId) = default;
+};
+
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    /// Opens the default output. False means silent mode (still usable).
+    bool Open();
+    /// Forces silent mode without touching any device (tests, headless runs).
+    void OpenSilent();
+    void Close();  ///< frees every clip and source; also done by the destructor
+    /// True when sound really comes out.
+    bool IsAudible() const;
+
+    /// Copies the samples; an invalid clip (no samples, bad rate or channels) gives 0.
+    ClipId CreateClip(const PcmClip& clip);
+    void DestroyClip(ClipId clip);  ///< sources that held it stop and are left empty
+    /// Length of a clip in seconds (0 for a stale id).
+    double ClipDuration(ClipId clip) const;
+
+    SourceId CreateSource();  ///< a stopped voice with no clip, volume 1, not looping
+    void DestroySource(SourceId source);
+    /// Stops the source and gives it a clip (0 clears it).
+    void SetClip(SourceId source, ClipId clip);
+    void Play(SourceId source);   ///< from the start, or on from where Pause left it
+    void Pause(SourceId source);  ///< keeps the position for the next Play
+    void Stop(SourceId source);   ///< back to the start
+    /// Playing now; a clip that is not looping stops by itself at its end.
+    bool IsPlaying(SourceId source) const;
+    void SetLoop(SourceId source, bool loop);
+    bool IsLooping(SourceId source) const;
+    /// 0 = silent, 1 = as recorded.
+    void SetVolume(SourceId source, float volume);
+    float Volume(SourceId source) const;  ///< 0 for a stale id
+
+    /// Plays a clip once on a pooled voice (button clicks and the like).
+    void PlayOneShot(ClipId clip, float volume = 1.f);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::audio

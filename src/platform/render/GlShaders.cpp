@@ -1,0 +1,168 @@
+#include "platform/render/GlShaders.h"
+
+namespace engine::render::shaders {
+
+// Attribute locations are fixed: 0 position, 1 normal, 2 uv, 3-6 world matrix, 7-9 normal
+// matrix, 10 colour. Colours arrive in sRGB and are lit in linear light; gamma 2 (square and
+// square root) stands in for the sRGB curve, which keeps the per-pixel work small on software
+// rasterisers and phones alike. Light and ambient are per vertex (faces are flat); shadow,
+// contact shading and the tone curve are per pixel.
+const char* const kSceneVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aWorld0;
+layout(location = 4) in vec4 aWorld1;
+layout(location = 5) in vec4 aWorld2;
+layout(location = 6) in vec4 aWorld3;
+layout(location = 7) in vec4 aNormal0;
+layout(location = 8) in vec4 aNormal1;
+layout(location = 9) in vec4 aNormal2;
+layout(location = 10) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uToLight;       // unit vector towards the light
+uniform vec3 uLightColor;    // linear, times intensity
+uniform vec3 uSkyColor;      // linear ambient from above
+uniform vec3 uGroundColor;   // linear ambient from below
+uniform float uShadowTexel;  // 1 / shadow map size
+uniform highp float uExposure;
+out vec3 vShadowCoord;
+out vec2 vUv;
+out vec4 vAmbient;           // colour times ambient light; alpha
+out vec3 vDirect;            // colour times direct light
+out vec2 vContact;           // world height, how much the face looks sideways or down
+void main() {
+    vec4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal);
+    float unlit = aNormal0.w;
+    float ndl = dot(n, uToLight);
+    // Wrapped diffuse keeps the shadow side from going flat and dark.
+    float diffuse = clamp((ndl + 0.25) / 1.25, 0.0, 1.0);
+    vec3 color = aColor.rgb * aColor.rgb;
+    // Unlit items (a screen, the sky behind a window) come out in their own colour: this
+    // ambient undoes the exposure and the tone curve for the untextured colour.
+    vec3 own = 1.0 / (uExposure * max(vec3(1.0) - color, vec3(0.02)));
+    vec3 ambient = mix(mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5), own, unlit);
+    // Colour and light meet per vertex: fewer values to interpolate per pixel.
+    vAmbient = vec4(color * ambient, aColor.a);
+    vDirect = color * uLightColor * diffuse * (1.0 - unlit);
+    vContact = vec2(world.y, (1.0 - max(n.y, 0.0)) * (1.0 - unlit));
+    vUv = aUv;
+    // Orthographic light: the shadow coordinate interpolates linearly. Faces turned from the
+    // light get more depth bias.
+    vec3 s = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    s.z -= uShadowTexel * (1.0 + 3.0 * (1.0 - clamp(ndl, 0.0, 1.0)));
+    vShadowCoord = vec3(s.xy, min(s.z, 1.0));
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSceneFragment = R"(#version 300 es
+precision mediump float;
+precision mediump sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uContact;   // floor y, height, strength, textured (1) or not (0)
+uniform vec2 uShadow;    // enabled, strength
+uniform highp float uExposure;
+in highp vec3 vShadowCoord;
+in vec2 vUv;
+in vec4 vAmbient;
+in vec3 vDirect;
+in highp vec2 vContact;
+out vec4 fragColor;
+void main() {
+    vec4 tex = vec4(1.0);
+    if (uContact.w > 0.5) tex = texture(uTexture, vUv);  // skipped for plain colours
+    float shadow = 1.0;
+    if (uShadow.x > 0.5) {
+        // One hardware-filtered (2 x 2) comparison gives a soft edge.
+        shadow = 1.0 - uShadow.y * (1.0 - texture(uShadowMap, vShadowCoord));
+    }
+    // Contact shading: sides and undersides darken towards the floor.
+    float nearFloor = 1.0 - smoothstep(0.0, uContact.y, vContact.x - uContact.x);
+    float occlusion = 1.0 - uContact.z * nearFloor * vContact.y;
+    vec3 color = (vAmbient.rgb * occlusion + vDirect * shadow) * (tex.rgb * tex.rgb) * uExposure;
+    color = color / (1.0 + color);  // soft shoulder for bright light
+    fragColor = vec4(sqrt(color), vAmbient.a * tex.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aWorld0;
+layout(location = 4) in vec4 aWorld1;
+layout(location = 5) in vec4 aWorld2;
+layout(location = 6) in vec4 aWorld3;
+uniform mat4 uViewProjection;
+void main() {
+    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+    gl_Position = uViewProjection * (world * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// UI: 0 position (pixels), 1 uv, 2 colour, 3 local offset, 4 params, 5 mode.
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aParams;
+layout(location = 5) in float aMode;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vParams;
+flat out int vMode;
+void main() {
+    vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);  // UI y grows downwards
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vParams = aParams;
+    vMode = int(aMode + 0.5);
+}
+)";
+
+const char* const kUiFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uAtlas;
+uniform sampler2D uImage;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vParams;
+flat in int vMode;
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    if (vMode == 0) {
+        // Signed distance to a rounded rectangle, one pixel of anti-aliasing.
+        vec2 half_ = vParams.xy;
+        float r = vParams.z;
+        vec2 q = abs(vLocal) - half_ + vec2(r);
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+        float a = clamp(0.5 - d, 0.0, 1.0);
+        if (vParams.w > 0.0) a *= clamp(0.5 + d + vParams.w, 0.0, 1.0);
+        color.a *= a;
+    } else if (vMode == 1) {
+        float d = texture(uAtlas, vUv).r - 128.0 / 255.0;
+        color.a *= clamp(d * vParams.x + 0.5, 0.0, 1.0);
+    } else {
+        color *= texture(uImage, vUv);
+    }
+    if (color.a <= 0.0) discard;
+    fragColor = color;
+}
+)";
+
+}  // namespace engine::render::shaders

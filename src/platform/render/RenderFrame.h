@@ -1,0 +1,149 @@
+#pragma once
+// One frame as the renderer sees it: camera passes with their draw items, the light, and the UI
+// drawn on top. Plain data (glm only), filled by the game each frame and handed to a renderer.
+//
+//   namespace render = engine::render;
+//   render::RenderFrame frame;
+//   render::CameraPass& main = frame.passes.emplace_back();
+//   main.view = glm::lookAtLH(eye, target, glm::vec3(0, 1, 0));
+//   main.projection = glm::perspectiveLH_NO(glm::radians(60.f), aspect, 0.05f, 100.f);
+//   main.items.push_back({.mesh = render::MeshPrimitive::Box, .world = table, .color = wood});
+//   frame.ui.push_back(render::UiText{.text = "Hello", .rect = {{0, 0}, {400, 40}}});
+//   renderer.Render(frame, window.FramebufferSize());
+//
+// World space is left-handed (x right, y up, z forward). UI space is in framebuffer pixels with
+// the origin at the top-left corner and y growing downwards.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine::render {
+
+/// The generated meshes. Sizes: Box 1 x 1 x 1; Sphere diameter 1; Cylinder and Capsule 2 high
+/// and 1 across (along y); Quad 1 x 1 in the xy plane facing -z; Plane 10 x 10 in the xz plane
+/// facing +y. All are centred on the origin.
+enum class MeshPrimitive : std::uint8_t { Box, Sphere, Cylinder, Capsule, Quad, Plane };
+inline constexpr int kMeshPrimitiveCount = 6;
+
+/// A texture the renderer holds for the game (see GlRenderer::CreateTexture); 0 means none.
+struct TextureId {
+    std::uint32_t value = 0;
+    bool IsValid() const { return value != 0; }
+    friend bool operator==(TextureId, TextureId) = default;
+};
+
+/// One mesh instance. Colours are sRGB; a colour alpha below 1 blends (drawn after the opaque
+/// items, back to front), and only blended items use the texture's alpha.
+struct DrawItem {
+    MeshPrimitive mesh = MeshPrimitive::Box;
+    glm::mat4 world{1.f};
+    glm::vec4 color{1.f};
+    TextureId texture{};      ///< multiplied with the colour; uv (0,0) is texel row 0
+    bool castsShadow = true;  ///< walls, floors and ceilings usually should not
+    bool unlit = false;       ///< shown in its own colour, without light (screens, the sky outside)
+};
+
+/// Part of the screen in normalised units: (0,0) bottom-left, (1,1) top-right.
+struct ViewportRect {
+    float x = 0.f;
+    float y = 0.f;
+    float width = 1.f;
+    float height = 1.f;
+};
+
+/// One camera: its matrices, where it draws on screen and what it draws. Passes are drawn in
+/// order of `depth` (lower first), like stacked cameras.
+struct CameraPass {
+    glm::mat4 view{1.f};        ///< world to camera
+    glm::mat4 projection{1.f};  ///< camera to clip (GL clip space, z in -1..1); may be mirrored
+    ViewportRect viewport{};
+    float depth = 0.f;
+    bool clearColor = true;  ///< fill the viewport with `clearColorValue` first
+    glm::vec4 clearColorValue{0.55f, 0.62f, 0.70f, 1.f};
+    bool clearDepth = true;
+    bool receivesShadows = true;  ///< false for e.g. a flat-lit minimap
+    std::vector<DrawItem> items;
+};
+
+/// The sun or the ceiling light of a room.
+struct DirectionalLight {
+    glm::vec3 direction{0.35f, -0.85f, 0.4f};  ///< where the light travels (need not be unit)
+    glm::vec3 color{1.f, 0.93f, 0.82f};        ///< sRGB
+    float intensity = 1.f;
+};
+
+/// Sky and ground colours of the hemispheric ambient light, plus soft shading settings.
+struct AmbientLight {
+    glm::vec3 sky{0.62f, 0.66f, 0.74f};     ///< sRGB, lights faces that look up
+    glm::vec3 ground{0.42f, 0.34f, 0.28f};  ///< sRGB, lights faces that look down
+    float intensity = 1.f;
+    float floorY = 0.f;             ///< height of the floor for the contact darkening
+    float contactHeight = 0.45f;    ///< metres above the floor over which sides darken
+    float contactStrength = 0.35f;  ///< 0 = no darkening, 1 = black at the floor
+};
+
+/// Shadow map coverage. A radius of 0 fits the map to the shadow casters of the first pass
+/// that receives shadows.
+struct ShadowSettings {
+    bool enabled = true;
+    glm::vec3 center{0.f};
+    float radius = 0.f;      ///< metres
+    float strength = 0.75f;  ///< 0 = no shadow, 1 = only ambient light in shadow
+};
+
+/// Axis-aligned rectangle in UI pixels (origin top-left).
+struct UiRect {
+    glm::vec2 position{0.f};  ///< top-left corner
+    glm::vec2 size{0.f};
+};
+
+enum class HAlign : std::uint8_t { Left, Center, Right };
+enum class VAlign : std::uint8_t { Top, Middle, Bottom };
+enum class FontStyle : std::uint8_t { Regular, Bold };
+
+/// A filled rectangle; with a corner radius of half its size it is a circle. An outline width
+/// above 0 draws only a ring of that width.
+struct UiFill {
+    UiRect rect;
+    glm::vec4 color{1.f};
+    float cornerRadius = 0.f;  ///< pixels
+    float outlineWidth = 0.f;  ///< pixels; 0 = filled
+};
+
+/// A run of UTF-8 text laid out inside `rect`.
+struct UiText {
+    std::string text;
+    float pixelSize = 24.f;  ///< ascender-to-descender height in pixels (lines are a bit taller)
+    glm::vec4 color{1.f};
+    UiRect rect;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wrap = true;  ///< break lines at spaces to fit the rect width
+    FontStyle style = FontStyle::Regular;
+};
+
+/// A textured rectangle. `uvRect` is (u0, v0, u1, v1); v0 shows at the bottom edge.
+struct UiImage {
+    UiRect rect;
+    TextureId texture{};
+    glm::vec4 tint{1.f};
+    glm::vec4 uvRect{0.f, 0.f, 1.f, 1.f};
+};
+
+using UiItem = std::variant<UiFill, UiText, UiImage>;
+
+/// Everything drawn in one frame.
+struct RenderFrame {
+    std::vector<CameraPass> passes;
+    DirectionalLight light{};
+    AmbientLight ambient{};
+    ShadowSettings shadows{};
+    glm::vec4 backgroundColor{0.f, 0.f, 0.f, 1.f};  ///< outside every viewport
+    std::vector<UiItem> ui;                         ///< drawn after all passes, in order
+};
+
+}  // namespace engine::render

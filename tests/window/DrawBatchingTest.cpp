@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/DrawBatching.h"
+#include "platform/render/ShadowCamera.h"
+
+namespace render = engine::render;
+using render::MeshPrimitive;
+
+namespace {
+
+render::DrawItem Item(MeshPrimitive mesh, glm::vec3 at, float alpha = 1.f,
+                      render::TextureId tex = {}) {
+    return {.mesh = mesh,
+            .world = glm::translate(glm::mat4(1.f), at),
+            .color = {1, 1, 1, alpha},
+            .texture = tex};
+}
+
+// A camera at z = -10 that sees everything within 50 m.
+render::CameraPass WideCamera() {
+    render::CameraPass pass;
+    pass.view = glm::lookAtLH(glm::vec3(0, 0, -10), glm::vec3(0), glm::vec3(0, 1, 0));
+    pass.projection = glm::orthoLH_NO(-50.f, 50.f, -50.f, 50.f, 0.1f, 100.f);
+    return pass;
+}
+
+TEST(DrawBatching, ARoomOfBoxesIsOneInstancedDraw) {
+    render::CameraPass pass = WideCamera();
+    for (int i = 0; i < 300; ++i)
+        pass.items.push_back(Item(MeshPrimitive::Box, {i % 20, 0, i / 20}));
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b);
+    ASSERT_EQ(b.batches.size(), 1u);
+    EXPECT_EQ(b.batches[0].instanceCount, 300u);
+    EXPECT_EQ(b.instances.size(), 300u);
+}
+
+TEST(DrawBatching, GroupsByMeshTextureAndHandedness) {
+    render::CameraPass pass = WideCamera();
+    const render::TextureId tex{1 | (1u << 16)};
+    pass.items = {Item(MeshPrimitive::Box, {0, 0, 1}), Item(MeshPrimitive::Sphere, {0, 0, 2}),
+                  Item(MeshPrimitive::Box, {0, 0, 3}, 1.f, tex),
+                  Item(MeshPrimitive::Box, {0, 0, 4})};
+    render::DrawItem mirrored = Item(MeshPrimitive::Box, {0, 0, 5});
+    mirrored.world = glm::scale(mirrored.world, {-1.f, 1.f, 1.f});
+    pass.items.push_back(mirrored);
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b);
+    ASSERT_EQ(b.batches.size(), 4u);  // plain boxes, textured box, mirrored box, sphere
+    int mirroredBatches = 0;
+    for (const auto& batch : b.batches) {
+        EXPECT_FALSE(batch.transparent);
+        mirroredBatches += batch.mirrored;
+        if (batch.mesh == MeshPrimitive::Box && !batch.texture.IsValid() && !batch.mirrored) {
+            EXPECT_EQ(batch.instanceCount, 2u);
+            // Near to far inside the group.
+            EXPECT_LT(b.instances[batch.firstInstance].world[3].z,
+                      b.instances[batch.firstInstance + 1].world[3].z);
+        }
+    }
+    EXPECT_EQ(mirroredBatches, 1);
+}
+
+TEST(DrawBatching, TransparentItemsComeLastFarthestFirst) {
+    render::CameraPass pass = WideCamera();
+    pass.items = {Item(MeshPrimitive::Box, {0, 0, 1}, 0.5f), Item(MeshPrimitive::Box, {0, 0, 0}),
+                  Item(MeshPrimitive::Box, {0, 0, 5}, 0.5f),
+                  Item(MeshPrimitive::Sphere, {0, 0, 3}, 0.5f),
+                  Item(MeshPrimitive::Box, {0, 0, 9}, 0.f)};  // fully transparent: not drawn
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b);
+    ASSERT_EQ(b.instances.size(), 4u);
+    ASSERT_FALSE(b.batches.front().transparent);
+    std::vector<float> order;
+    for (const auto& batch : b.batches) {
+        if (!batch.transparent) continue;
+        for (std::uint32_t i = 0; i < batch.instanceCount; ++i)
+            order.push_back(b.instances[batch.firstInstance + i].world[3].z);
+    }
+    EXPECT_EQ(order, (std::vector<float>{5.f, 3.f, 1.f}));
+}
+
+TEST(DrawBatching, LeavesOutWhatTheCameraCannotSee) {
+    render::CameraPass pass;
+    pass.view = glm::lookAtLH(glm::vec3(0, 1, 0), glm::vec3(0, 1, 1), glm::vec3(0, 1, 0));
+    pass.projection = glm::perspectiveLH_NO(glm::radians(60.f), 16.f / 9.f, 0.1f, 20.f);
+    pass.items = {Item(MeshPrimitive::Box, {0, 1, 5}),       // ahead
+                  Item(MeshPrimitive::Box, {0, 1, -5}),      // behind
+                  Item(MeshPrimitive::Box, {30, 1, 5}),      // far to the right
+                  Item(MeshPrimitive::Box, {0, 1, 30}),      // past the far plane
+                  Item(MeshPrimitive::Box, {0, 1, -0.3f})};  // behind, but its box reaches the view
+    render::DrawItem wall = Item(MeshPrimitive::Box, {6, 1, 5});
+    wall.world = glm::scale(wall.world, {8.f, 1.f, 1.f});  // centre outside, ends inside
+    pass.items.push_back(wall);
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b);
+    std::vector<float> kept;
+    for (const auto& i : b.instances)
+        kept.push_back(i.world[3].z + i.world[3].x);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<float>{-0.3f, 5.f, 11.f}));
+    // Mirroring the projection (the minimap) keeps the same items.
+    pass.projection = pass.projection * glm::scale(glm::mat4(1.f), glm::vec3(-1, 1, 1));
+    render::BuildPassBatches(pass, b);
+    EXPECT_EQ(b.instances.size(), 3u);
+}
+
+TEST(DrawBatching, NormalMatrixUndoesNonUniformScale) {
+    render::CameraPass pass = WideCamera();
+    render::DrawItem wall = Item(MeshPrimitive::Box, {0, 0, 0});
+    wall.world =
+        glm::scale(glm::rotate(glm::mat4(1.f), 0.7f, glm::vec3(0, 1, 0)), {8.f, 3.f, 0.1f});
+    pass.items.push_back(wall);
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b);
+    const render::InstanceData& d = b.instances.at(0);
+    const glm::mat3 n(glm::vec3(d.normal[0]), glm::vec3(d.normal[1]), glm::vec3(d.normal[2]));
+    // A tangent of the +z face stays perpendicular to that face's transformed normal.
+    const glm::vec3 tangent = glm::mat3(wall.world) * glm::vec3(1, 1, 0);
+    const glm::vec3 normal = n * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(glm::dot(glm::normalize(tangent), glm::normalize(normal)), 0.f, 1e-5f);
+}
+
+TEST(ShadowCamera, CoversEveryCasterAndSkipsNonCasters) {
+    render::CameraPass pass;
+    pass.items = {Item(MeshPrimitive::Box, {-3, 0.5f, 2}),
+                  Item(MeshPrimitive::Cylinder, {2, 1, -1})};
+    render::DrawItem wall = Item(MeshPrimitive::Box, {50, 0, 0});
+    wall.castsShadow = false;
+    pass.items.push_back(wall);
+    const render::ShadowCamera cam = render::FitShadowCamera({}, {}, &pass);
+    ASSERT_TRUE(cam.valid);
+    auto inside = [&](glm::vec3 p) {
+        glm::vec4 c = cam.viewProjection * glm::vec4(p, 1.f);
+        glm::vec3 ndc = glm::vec3(c) / c.w;
+        return glm::all(glm::lessThanEqual(glm::abs(ndc), glm::vec3(1.f)));
+    };
+    for (glm::vec3 p :
+         {glm::vec3(-3.5f, 0, 1.5f), glm::vec3(-2.5f, 1, 2.5f), glm::vec3(2.5f, 2, -0.5f),
+          glm::vec3(1.5f, 0, -1.5f), glm::vec3(0, -0.01f, 0)}) {
+        EXPECT_TRUE(inside(p)) << p.x << "," << p.y << "," << p.z;
+    }
+    EXPECT_FALSE(inside({50, 0, 0}));
+    // Nothing casts: no shadow pass at all.
+    render::CameraPass empty;
+    empty.items.push_back(wall);
+    EXPECT_FALSE(render::FitShadowCamera({}, {}, &empty).valid);
+    EXPECT_FALSE(render::FitShadowCamera({}, {.enabled = false}, &pass).valid);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Window tests of the presentation backends: starts Xvfb on a free display, takes a screenshot
+# of the render demo and runs hl_present_tests (CPU parts, GL checks, screenshot checks).
+#
+#   tests/window/run.sh [BUILD_DIR] [--measure]
+#
+# BUILD_DIR defaults to build/dev and must hold hl_render_demo and hl_present_tests.
+# --measure also times the demo room at 1280x720 (median frame time and draw calls).
+# Exit 77 (SKIPPED) when Xvfb or an OpenGL ES 3.0 context is not available.
+set -u
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build/dev"
+measure=0
+for arg in "$@"; do
+    case "$arg" in
+        --measure) measure=1 ;;
+        *) build=$(cd "$arg" && pwd) ;;
+    esac
+done
+demo="$build/hl_render_demo"
+tests="$build/hl_present_tests"
+out="$build/window-tests"
+mkdir -p "$out"
+
+if [ ! -x "$demo" ] || [ ! -x "$tests" ]; then
+    echo "window tests: build hl_render_demo and hl_present_tests in $build first" >&2
+    exit 1
+fi
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: Xvfb is not installed"
+    exit 77
+fi
+
+# A display number nobody uses: no socket and no lock file.
+display=""
+for n in $(seq 91 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+        display=$n
+        break
+    fi
+done
+if [ -z "$display" ]; then
+    echo "SKIPPED: no free X display number"
+    exit 77
+fi
+
+Xvfb ":$display" -screen 0 1280x720x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+stop_xvfb() {
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+}
+trap stop_xvfb EXIT
+
+for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X$display" ] && break
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "SKIPPED: Xvfb did not start (see $out/xvfb.log)"
+        exit 77
+    fi
+    sleep 0.1
+done
+export DISPLAY=":$display"
+
+cd "$root"
+status=0
+if ! "$demo" --screenshot "$out/demo.png" --frames 5 --no-audio >"$out/demo.log" 2>&1; then
+    if grep -q "cannot create an OpenGL ES 3.0 window\|GLFW cannot start" "$out/demo.log"; then
+        echo "SKIPPED: no OpenGL ES 3.0 context on this display"
+        cat "$out/demo.log"
+        exit 77
+    fi
+    echo "FAILED: the render demo did not write a screenshot"
+    cat "$out/demo.log"
+    exit 1
+fi
+echo "demo screenshot: $out/demo.png"
+
+HL_DEMO_SCREENSHOT="$out/demo.png" "$tests" || status=1
+
+if [ "$measure" = 1 ]; then
+    "$demo" --measure 300 --no-audio || status=1
+fi
+exit $status
