@@ -114,6 +114,9 @@ objects.append(obj("ClothBoxTop", [-3, 0.9, -2]))
 objects.append(obj("ClothViewPoint", [-0.7, 0.9, -2.26]))
 objects.append(obj("ClothViewTarget", [-2.7, 0.49, -2.6]))
 objects.append(obj("ShoeBoxTop", [-5, 0.9, -2]))
+# Waypoints the autoplay bot walks between where it cannot go straight (on the floor).
+waypoints = [(-2.2, -2.2), (2.2, -1.2), (2.2, 1.5), (-2.2, 1.5), (-6, -6), (6, -6), (6, 6), (-4.5, 6), (-7, 1.5), (-7, 7.9)]
+objects.append(obj("Waypoints", children=[obj("Waypoint%d" % (i + 1), [x, 1.2 if (x, z) == (-7, 7.9) else 0, z]) for i, (x, z) in enumerate(waypoints)]))
 # Location volumes
 objects.append(trigger("KitchenPoint", [6, 1, -6], [2, 2, 2]))
 objects.append(trigger("NearBedPoint", [-6, 1, -6], [2, 2, 2]))

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/bot/AutoplayBot.h"
 #include "app/headless/Script.h"
 #include "app/headless/ScriptDriver.h"
 #include "app/headless/Trace.h"
@@ -204,9 +205,27 @@ int RunHeadless(const HeadlessOptions& options) {
         if (noticed.insert(text).second) log::Warning(text);
     };
 
+    std::unique_ptr<AutoplayBot> bot;
+    driver.onAutoplay = [&](bool on) {
+        if (on && !bot) {
+            bot = std::make_unique<AutoplayBot>(engine, driver);
+            bot->onDoing = [&trace](const std::string& what) {
+                auto line = trace.Begin("bot");
+                line["doing"] = what;
+                trace.Emit(line);
+            };
+        } else if (!on) {
+            bot.reset();
+        }
+    };
+
     const auto frames = static_cast<std::int64_t>(std::llround(options.seconds * 30.0));
+    constexpr std::int64_t kFramesAfterTheEnd = 90;  // the bot's run ends 3 s after the level does
+    std::int64_t endFrame = -1;
     std::size_t next = 0;
     for (std::int64_t f = 0; f < frames; ++f) {
+        if (bot && bot->finished() && endFrame < 0) endFrame = f + kFramesAfterTheEnd;
+        if (f == endFrame) break;
         const double now = static_cast<double>(f) * kFrameSeconds;
         trace.SetClock(now, f);
         while (next < steps.size() && steps[next].t <= now + 1e-9) {
@@ -216,6 +235,7 @@ int RunHeadless(const HeadlessOptions& options) {
             }
             ++next;
         }
+        if (bot) bot->BeforeFrame();
         driver.BeforeFrame();
         trace.SetClock(now + kFrameSeconds, f + 1);
         engine.Frame(kFrameSeconds);

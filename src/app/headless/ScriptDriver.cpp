@@ -41,11 +41,13 @@ GameObject* ScriptDriver::FindObject(const std::string& name) const {
 }
 
 Camera* ScriptDriver::ViewCamera() const {
-    if (auto* p = Player(engine_); p && p->cam) return p->cam;
+    // What the player sees: the active camera of highest depth that fills the screen (a chore's
+    // own camera while the player rig is frozen, else the player's eye).
     Camera* best = nullptr;
     for (const Scene* s : engine_.Scenes()) {
         for (Camera* c : s->FindComponents<Camera>()) {
             if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+            if (c->viewport.z < 0.99f || c->viewport.w < 0.99f) continue;  // corner views (the map)
             if (!best || c->depth > best->depth) best = c;
         }
     }
@@ -74,7 +76,7 @@ std::string ScriptDriver::Apply(const ScriptStep& step) {
             } else if constexpr (std::is_same_v<A, ScriptAim>) {
                 return Aim(a.object);
             } else if constexpr (std::is_same_v<A, ScriptAutoplay>) {
-                if (a.on && onNotice) onNotice("autoplay: not available yet");
+                if (onAutoplay) onAutoplay(a.on);
             }
             return {};
         },
@@ -118,36 +120,98 @@ std::string ScriptDriver::Drag(const ScriptDrag& drag) {
     if (!from || !to) return "drag: no object named \"" + (from ? drag.to : drag.from) + "\"";
     Camera* cam = ViewCamera();
     if (!cam) return "drag: the scene has no camera to touch through";
-    const Vec3 a = cam->WorldToScreenPoint(ObjectCenter(*from));
-    const int finger = nextFinger_++;
-    engine_.Input().QueueTouch({finger, TouchPhase::Began, Vec2(a)});
-    const int frames = std::max(2, static_cast<int>(std::lround(drag.seconds * 30.f)));
-    // Like a finger, it rests a moment over the target (still moving by a hair) before lifting,
-    // so that what it carries catches up.
-    constexpr int kHoldFrames = 15;
     WeakRef<GameObject> target(to);
-    // The finger goes down in this frame and starts moving in the next, as a real one does.
-    gestures_.push_back([this, finger, cam, a, target, frames, k = -1, last = Vec2(a)]() mutable {
-        if (++k == 0) return true;
-        if (GameObject* t = target.Get()) {
-            Vec3 b = cam->WorldToScreenPoint(ObjectCenter(*t));
-            float w = std::min(1.f, static_cast<float>(k) / static_cast<float>(frames));
-            last = glm::mix(Vec2(a), Vec2(b), w);
-        }
-        if (k <= frames + kHoldFrames) {
-            engine_.Input().QueueTouch({finger, TouchPhase::Moved, last});
-            return true;
-        }
-        engine_.Input().QueueTouch({finger, TouchPhase::Ended, last});
-        return false;
-    });
+    DragTo(
+        *from, *cam,
+        [target]() -> std::optional<Vec3> {
+            if (GameObject* t = target.Get()) return ObjectCenter(*t);
+            return std::nullopt;
+        },
+        drag.seconds);
     return {};
 }
 
+void ScriptDriver::DragTo(GameObject& from, Camera& cam,
+                          std::function<std::optional<Vec3>()> target, float seconds) {
+    const Vec3 a = cam.WorldToScreenPoint(ObjectCenter(from));
+    const int finger = nextFinger_++;
+    engine_.Input().QueueTouch({finger, TouchPhase::Began, Vec2(a)});
+    const int frames = std::max(2, static_cast<int>(std::lround(seconds * 30.f)));
+    // Like a finger, it rests a moment over the target (still moving by a hair) before lifting,
+    // so that what it carries catches up.
+    constexpr int kHoldFrames = 15;
+    WeakRef<Camera> camRef(&cam);
+    // The finger goes down in this frame and starts moving in the next, as a real one does.
+    gestures_.push_back(
+        [this, finger, camRef, a, target, frames, k = -1, last = Vec2(a)]() mutable {
+            if (++k == 0) return true;
+            Camera* c = camRef.Get();
+            if (auto t = target(); t && c) {
+                Vec3 b = c->WorldToScreenPoint(*t);
+                float w = std::min(1.f, static_cast<float>(k) / static_cast<float>(frames));
+                last = glm::mix(Vec2(a), Vec2(b), w);
+            }
+            if (k <= frames + kHoldFrames) {
+                engine_.Input().QueueTouch({finger, TouchPhase::Moved, last});
+                return true;
+            }
+            engine_.Input().QueueTouch({finger, TouchPhase::Ended, last});
+            return false;
+        });
+}
+
 std::string ScriptDriver::Rub(const ScriptRub& rub) {
-    if (!FindObject(rub.object)) return "rub: no object named \"" + rub.object + "\"";
-    if (onNotice) onNotice("rub: not available yet");
+    GameObject* object = FindObject(rub.object);
+    if (!object) return "rub: no object named \"" + rub.object + "\"";
+    Camera* cam = ViewCamera();
+    if (!cam) return "rub: the scene has no camera to touch through";
+    RubAcross(*object, *cam, rub.seconds);
     return {};
+}
+
+void ScriptDriver::RubAcross(GameObject& object, Camera& cam, float seconds) {
+    // The object's screen rectangle, from the corners of its collider (or its unit box).
+    Vec3 half(0.5f), center(0.f);
+    if (const auto* box = object.GetComponent<BoxCollider>()) {
+        half = box->size * 0.5f;
+        center = box->center;
+    }
+    const Mat4& m = object.transform().WorldMatrix();
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner = center + Vec3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                    i & 4 ? half.z : -half.z);
+        Vec3 s = cam.WorldToScreenPoint(Vec3(m * Vec4(corner, 1.f)));
+        lo = glm::min(lo, Vec2(s));
+        hi = glm::max(hi, Vec2(s));
+    }
+    const Vec4 screen = cam.PixelRect();
+    lo = glm::max(lo, Vec2(screen.x, screen.y) + 2.f);
+    hi = glm::min(hi, Vec2(screen.x + screen.z, screen.y + screen.w) - 2.f);
+    // Inset a little so the strokes stay on the surface.
+    const Vec2 inset = (hi - lo) * 0.08f;
+    lo += inset;
+    hi -= inset;
+    const int finger = nextFinger_++;
+    const int frames = std::max(4, static_cast<int>(std::lround(seconds * 30.f)));
+    // Back and forth across, stepping down the surface: a zigzag, eight passes per sweep.
+    auto at = [lo, hi, frames](int k) {
+        const float u = static_cast<float>(k) / static_cast<float>(frames);
+        const float passes = 8.f;
+        const float across = std::fmod(u * passes, 2.f);
+        const float x = across < 1.f ? across : 2.f - across;
+        const float y = 1.f - std::fmod(u * 2.f, 1.f);
+        return Vec2(lo.x + (hi.x - lo.x) * x, lo.y + (hi.y - lo.y) * y);
+    };
+    engine_.Input().QueueTouch({finger, TouchPhase::Began, at(0)});
+    gestures_.push_back([this, finger, frames, at, k = 0]() mutable {
+        if (++k < frames) {
+            engine_.Input().QueueTouch({finger, TouchPhase::Moved, at(k)});
+            return true;
+        }
+        engine_.Input().QueueTouch({finger, TouchPhase::Ended, at(k)});
+        return false;
+    });
 }
 
 std::string ScriptDriver::Teleport(const std::string& name) {

@@ -3,6 +3,7 @@
 // real touches on UI elements and on objects, plus the two test conveniences (teleport, aim).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,25 @@ public:
     void BeforeFrame();
     /// Messages about actions that are not available yet (reported once each).
     std::function<void(const std::string&)> onNotice;
+    /// The script's autoplay action: the runner starts or stops the bot.
+    std::function<void(bool)> onAutoplay;
+
+    /// True while a gesture (a tap, a drag, a rub) is still under way.
+    bool busy() const { return !gestures_.empty(); }
+    /// The camera a player's touches go through now (the active full-screen camera of highest
+    /// depth).
+    engine::Camera* ViewCamera() const;
+    /// Puts a finger on `from` and carries it to the screen point of `target` (re-read each frame)
+    /// over `seconds`, rests, then lifts it.
+    void DragTo(engine::GameObject& from, engine::Camera& cam,
+                std::function<std::optional<engine::Vec3>()> target, float seconds);
+    /// Zigzags a finger across the object's screen rectangle for `seconds`.
+    void RubAcross(engine::GameObject& object, engine::Camera& cam, float seconds);
+    /// A press and release at the centre of a shown UI element; "" or why not.
+    std::string Tap(const std::string& name);
 
 private:
     engine::GameObject* FindObject(const std::string& name) const;
-    engine::Camera* ViewCamera() const;
-    std::string Tap(const std::string& name);
     std::string Drag(const ScriptDrag& drag);
     std::string Rub(const ScriptRub& rub);
     std::string Teleport(const std::string& name);

@@ -1,0 +1,395 @@
+#include "app/bot/AutoplayBot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "app/headless/ScriptDriver.h"
+#include "levels/Level01.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/ui/UIButton.h"
+#include "player/DetectObject.h"
+#include "player/DropSensors.h"
+#include "player/LocationFlags.h"
+#include "player/MoveObect.h"
+#include "player/RigidbodyFirstPersonController.h"
+
+namespace game {
+
+using namespace engine;
+using P = RigidbodyFirstPersonController;
+
+namespace {
+
+constexpr int kBlinkMemoryFrames = 20;
+const char* const kDoorNames[] = {"BATHROOM", "KIDSROOM", "STUDYROOM", "BABYROOM",
+                                  "BEDROOM",  "FRIDGE",   "MICROWAVE", "DOCTOR_ROOM"};
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool Shown(const GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0.f, v.z};
+}
+
+/// Signed turn in degrees from `from` to `to` about the vertical (positive: to the right).
+float YawBetween(Vec3 from, Vec3 to) {
+    from = Flat(from);
+    to = Flat(to);
+    if (glm::length(from) < 1e-5f || glm::length(to) < 1e-5f) return 0.f;
+    return glm::degrees(std::atan2(glm::cross(from, to).y, glm::dot(from, to)));
+}
+
+/// The world box of a box trigger, as min and max corners.
+bool InsideBox(const BoxCollider& box, Vec3 p) {
+    const Mat4 inv = glm::inverse(box.gameObject().transform().WorldMatrix());
+    const Vec3 local = Vec3(inv * Vec4(p, 1.f)) - box.center;
+    const Vec3 h = box.size * 0.5f;
+    return std::abs(local.x) <= h.x && std::abs(local.y) <= h.y && std::abs(local.z) <= h.z;
+}
+
+template <class T>
+std::vector<T*> Live(const Engine& engine) {
+    std::vector<T*> out;
+    for (const Scene* s : engine.Scenes()) {
+        for (T* c : s->FindComponents<T>()) {
+            if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
+    : engine_(engine), driver_(driver), navigator_(engine) {}
+
+void AutoplayBot::SetDoing(std::string what) {
+    if (what == doing_) return;
+    doing_ = std::move(what);
+    if (onDoing) onDoing(doing_);
+}
+
+void AutoplayBot::Idle() {
+    engine_.Input().SetAxis("bot", "Horizontal", 0.f);
+    engine_.Input().SetAxis("bot", "Vertical", 0.f);
+    engine_.Input().SetAxis("bot", "Mouse X", 0.f);
+    engine_.Input().SetAxis("bot", "Mouse Y", 0.f);
+}
+
+void AutoplayBot::WatchBlinking() {
+    ++frame_;
+    for (const Scene* s : engine_.Scenes()) {
+        for (Renderer* r : s->FindComponents<Renderer>()) {
+            auto& [colour, changed] = colours_[&r->gameObject()];
+            if (colour != r->color) {
+                if (frame_ > 1) changed = frame_;
+                colour = r->color;
+            }
+        }
+    }
+}
+
+void AutoplayBot::BeforeFrame() {
+    WatchBlinking();
+    Idle();
+    if (finished_ || driver_.busy()) return;
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    Level01* level =
+        engine_.ActiveScene() ? engine_.ActiveScene()->FindComponent<Level01>() : nullptr;
+    if (level && Shown(level->levelEndPanel)) {
+        finished_ = true;
+        SetDoing("done");
+        return;
+    }
+    if (level && TapPanels(*level)) return;
+    if (Rub()) return;
+    P* player = nullptr;
+    for (P* p : Live<P>(engine_))
+        player = p;
+    // A walking player first goes where the game points; loose things come after (in a level
+    // their task freezes the player and shows them through its own camera).
+    if (player && (Use(*player) || Go(*player))) return;
+    if (Drag(player)) return;
+    SetDoing("wait");
+}
+
+bool AutoplayBot::TapPanels(Level01& level) {
+    if (Shown(level.button20) && Shown(level.RewardPanel)) {
+        SetDoing("collect");
+        driver_.Tap(level.button20->name);
+        wait_ = 10;
+        return true;
+    }
+    if (Shown(level.dialoguePanel)) {
+        // Whatever button the dialogue box shows moves the talk on.
+        for (const Scene* s : engine_.Scenes()) {
+            for (UIButton* b : s->FindComponents<UIButton>()) {
+                GameObject& o = b->gameObject();
+                bool inPanel = false;
+                for (GameObject* p = &o; p; p = p->parent())
+                    inPanel |= p == level.dialoguePanel;
+                if (!inPanel || !o.activeInHierarchy()) continue;
+                SetDoing("talk");
+                driver_.Tap(o.name);
+                wait_ = 12;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::Rub() {
+    Camera* cam = driver_.ViewCamera();
+    if (!cam) return false;
+    for (const Scene* s : engine_.Scenes()) {
+        for (const auto& o : s->objects()) {
+            if (!o->activeInHierarchy()) continue;
+            for (const auto& c : o->components()) {
+                if (c->typeName() != "RubToClean" || !c->enabled()) continue;
+                SetDoing("rub " + o->name);
+                driver_.RubAcross(*o, *cam, 2.f);
+                wait_ = 3;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::Drag(P* player) {
+    struct Target {
+        const char* tag;
+        GameObject* sensor;
+        BoxCollider* volume;
+        bool vanishes;  // the lids: counted things disappear into the box
+    };
+    std::vector<Target> targets;
+    for (BasketSensor* s : Live<BasketSensor>(engine_))
+        targets.push_back(
+            {"MovingObject", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), false});
+    for (BoxTopSensor* s : Live<BoxTopSensor>(engine_))
+        targets.push_back(
+            {"MovingCloth", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), true});
+    for (BoxTopSensor1* s : Live<BoxTopSensor1>(engine_))
+        targets.push_back(
+            {"MovingShoe", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), true});
+    GameObject* farthest = nullptr;  // something left to carry that is out of reach
+    Vec3 farTarget{0.f};
+    for (const Target& t : targets) {
+        if (!t.volume) continue;
+        // A finger can carry this tag only where a drag behaviour looks through a live camera.
+        Camera* cam = nullptr;
+        for (MoveObect* m : Live<MoveObect>(engine_)) {
+            if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy())
+                cam = m->cam;
+        }
+        if (!cam || cam != driver_.ViewCamera()) continue;
+        const Vec3 volumeCenter =
+            Vec3(t.sensor->transform().WorldMatrix() * Vec4(t.volume->center, 1.f));
+        const float above =
+            t.volume->size.y * std::abs(t.sensor->transform().WorldMatrix()[1][1]) * 0.5f + 0.45f;
+        for (const Scene* s : engine_.Scenes()) {
+            for (const auto& o : s->objects()) {
+                if (o->tag != t.tag || !o->activeInHierarchy()) continue;
+                if (!t.vanishes && InsideBox(*t.volume, o->transform().position())) continue;
+                // Only what is on screen and within a finger's reach of the eye.
+                const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
+                const Vec4 px = cam->PixelRect();
+                // A carried thing keeps its distance from the eye: carry it only from where it
+                // and the drop point are about as far away.
+                const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
+                const bool reachable = sp.z > 0.f && sp.z <= 4.f && sp.x >= px.x && sp.y >= px.y &&
+                                       sp.x <= px.x + px.z && sp.y <= px.y + px.w &&
+                                       std::abs(dropOnScreen.z - sp.z) < 0.35f;
+                if (!reachable) {
+                    if (!farthest && dragTries_[o.get()] < 3) {
+                        farthest = o.get();
+                        farTarget = volumeCenter;
+                    }
+                    continue;
+                }
+                int& tries = dragTries_[o.get()];
+                if (tries >= 3) continue;
+                ++tries;
+                SetDoing("carry " + o->name);
+                const Vec3 drop = volumeCenter + kUp * above;
+                driver_.DragTo(
+                    *o, *cam, [drop]() -> std::optional<Vec3> { return drop; }, 1.f);
+                wait_ = 25;
+                return true;
+            }
+        }
+    }
+    // A walking player goes up to what is left and looks at it and where it goes.
+    if (farthest && player) {
+        SetDoing("fetch " + farthest->name);
+        // Stand where both are equally far: on the line square to the one between them, on this
+        // side, looking at the middle.
+        const Vec3 thing = ObjectCenter(*farthest);
+        const Vec3 between = (thing + farTarget) * 0.5f;
+        const Vec3 me = player->transform().position();
+        Vec3 across = glm::cross(kUp, Flat(farTarget - thing));
+        across = glm::length(across) > 1e-3f ? glm::normalize(across) : kForward;
+        if (glm::dot(across, Flat(me - between)) < 0.f) across = -across;
+        Vec3 stand = between + across * 2.6f;
+        stand.y = me.y;
+        if (!WalkTo(*player, stand, 0.25f)) return true;
+        LookAt(*player, between);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::LookAt(P& player, Vec3 target) {
+    if (!player.cam) return false;
+    const Transform& eye = player.cam->transform();
+    const Vec3 to = target - eye.position();
+    const float yaw = YawBetween(eye.forward(), to);
+    const float pitchNow = glm::degrees(std::asin(std::clamp(-eye.forward().y, -1.f, 1.f)));
+    const float pitchWanted = glm::degrees(std::asin(std::clamp(-glm::normalize(to).y, -1.f, 1.f)));
+    const float pitch = pitchWanted - pitchNow;
+    engine_.Input().SetAxis("bot", "Mouse X", std::clamp(yaw / 2.f, -6.f, 6.f));
+    engine_.Input().SetAxis("bot", "Mouse Y", std::clamp(-pitch / 2.f, -6.f, 6.f));
+    return std::abs(yaw) < 3.f && std::abs(pitch) < 3.f;
+}
+
+bool AutoplayBot::Use(P& player) {
+    // The highlighted object: a usable name whose colour changed lately, with its collider on.
+    GameObject* best = nullptr;
+    float bestDistance = 1e9f;
+    const Vec3 me = player.transform().position();
+    for (const auto& [object, entry] : colours_) {
+        if (frame_ - entry.second > kBlinkMemoryFrames || entry.second == 0) continue;
+        const GameObject* o = object;
+        if (!o->activeInHierarchy()) continue;
+        const Collider* c = o->GetComponent<Collider>();
+        if (!c || !c->enabled() || c->isTrigger) continue;
+        const auto& names = DetectObject::DetectNames();
+        const auto& views = DetectObject::RaycastNames();
+        const bool usable = std::find(names.begin(), names.end(), o->name) != names.end() ||
+                            (o->tag == "RaycastHitObject" &&
+                             std::find(views.begin(), views.end(), Upper(o->name)) != views.end());
+        if (!usable) continue;
+        const float d = glm::length(Flat(o->transform().position() - me));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = const_cast<GameObject*>(o);
+        }
+    }
+    if (!best) return false;
+    SetDoing("use " + best->name);
+    const Vec3 at = ObjectCenter(*best);
+    if (bestDistance > 1.6f) {
+        WalkTo(player, at, 1.2f);
+        return true;
+    }
+    const bool onIt = LookAt(player, at);
+    const bool named = DetectObject::detectObjectName == best->name ||
+                       P::raycastHitObjectName == Upper(best->name);
+    GameObject* action = nullptr;
+    if (auto* detect = player.gameObject().GetComponentInChildren<DetectObject>())
+        action = detect->ActionButton;
+    if ((onIt || named) && named && Shown(action)) {
+        driver_.Tap(action->name);
+        wait_ = 15;
+    }
+    return true;
+}
+
+bool AutoplayBot::Go(P& player) {
+    GameObject* best = nullptr;
+    float bestDistance = 1e9f;
+    const Vec3 me = player.transform().position();
+    for (const auto& row : LocationTags()) {
+        if (*row.flag) continue;
+        for (const Scene* s : engine_.Scenes()) {
+            for (const auto& o : s->objects()) {
+                if (o->tag != row.tag || !o->activeInHierarchy()) continue;
+                const Collider* c = o->GetComponent<Collider>();
+                if (!c || !c->isTrigger || !c->enabled()) continue;
+                const float d = glm::length(Flat(ObjectCenter(*o) - me));
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = o.get();
+                }
+            }
+        }
+    }
+    if (!best) return false;
+    SetDoing("go " + best->name);
+    WalkTo(player, ObjectCenter(*best), 0.05f);
+    return true;
+}
+
+bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
+    const Vec3 me = player.transform().position();
+    if (glm::length(Flat(target - me)) <= radius) return true;
+    auto* body = player.gameObject().GetComponent<Rigidbody>();
+    if (glm::length(Flat(target - routeGoal_)) > 0.25f || route_.empty() || ++routeAge_ > 90) {
+        route_ = navigator_.Route(me, target, body);
+        if (route_.empty()) route_ = {target};  // no known way: head straight for it
+        routeGoal_ = target;
+        routeAge_ = 0;
+    }
+    while (route_.size() > 1 && glm::length(Flat(route_.front() - me)) < 0.45f)
+        route_.erase(route_.begin());
+    const Vec3 next = route_.front();
+    const float yaw = YawBetween(player.transform().forward(), next - me);
+    engine_.Input().SetAxis("bot", "Mouse X", std::clamp(yaw / 2.f, -8.f, 8.f));
+    // Keep the eyes a little below the horizon: doors and props come into view.
+    if (player.cam) {
+        const float pitchNow =
+            glm::degrees(std::asin(std::clamp(-player.cam->transform().forward().y, -1.f, 1.f)));
+        engine_.Input().SetAxis("bot", "Mouse Y", std::clamp(-(12.f - pitchNow) / 2.f, -4.f, 4.f));
+    }
+    const float forward = std::abs(yaw) < 35.f ? 1.f : 0.f;
+    engine_.Input().SetAxis("bot", "Vertical", forward);
+
+    // Stuck against something: open the door in view, or side-step.
+    if (unstick_ > 0) {
+        --unstick_;
+        engine_.Input().SetAxis("bot", "Horizontal", unstickSide_);
+        return false;
+    }
+    if (forward > 0.f && glm::length(Flat(me - lastPos_)) < 0.01f)
+        ++stillFrames_;
+    else
+        stillFrames_ = 0;
+    lastPos_ = me;
+    if (stillFrames_ > 20) {
+        stillFrames_ = 0;
+        const bool doorInView =
+            std::find(std::begin(kDoorNames), std::end(kDoorNames),
+                      P::raycastHitObjectName.value_or("")) != std::end(kDoorNames);
+        GameObject* action = nullptr;
+        if (auto* detect = player.gameObject().GetComponentInChildren<DetectObject>())
+            action = detect->ActionButton;
+        if (doorInView && Shown(action)) {
+            driver_.Tap(action->name);
+            wait_ = 10;
+        } else {
+            unstick_ = 15;
+            unstickSide_ = -unstickSide_;
+            route_.clear();
+        }
+    }
+    return false;
+}
+
+}  // namespace game

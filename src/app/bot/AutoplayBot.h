@@ -1,0 +1,74 @@
+#pragma once
+// The autoplay bot: plays a level through the inputs a player has. Each frame it looks at what a
+// player would see - the panels and buttons shown, the marked destination, the blinking object,
+// the loose things to carry, the dirty surface - and answers with a thumb on the movement and
+// look axes, a tap, a drag or a rub. It reads the game but never writes a game flag or calls a
+// chore.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/bot/Navigator.h"
+#include "platform/math/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class Level01;
+class RigidbodyFirstPersonController;
+class ScriptDriver;
+
+class AutoplayBot {
+public:
+    AutoplayBot(engine::Engine& engine, ScriptDriver& driver);
+
+    /// Decides and feeds the inputs of the coming frame.
+    void BeforeFrame();
+    /// The level has ended (its level-end panel is shown).
+    bool finished() const { return finished_; }
+    /// What the bot is doing, for the trace ("go KitchenPoint", "use ToothPaste", ...).
+    const std::string& doing() const { return doing_; }
+    /// Hears each change of what the bot is doing.
+    std::function<void(const std::string&)> onDoing;
+
+private:
+    void Idle();
+    bool TapPanels(Level01& level);
+    bool Rub();
+    bool Drag(RigidbodyFirstPersonController* player);
+    bool Use(RigidbodyFirstPersonController& player);
+    bool Go(RigidbodyFirstPersonController& player);
+    /// Walks toward `target`; true once within `radius` (horizontally).
+    bool WalkTo(RigidbodyFirstPersonController& player, engine::Vec3 target, float radius);
+    /// Turns the view toward `target`; true once it looks at it within a few degrees.
+    bool LookAt(RigidbodyFirstPersonController& player, engine::Vec3 target);
+    void SetDoing(std::string what);
+    void WatchBlinking();
+
+    engine::Engine& engine_;
+    ScriptDriver& driver_;
+    Navigator navigator_;
+    bool finished_ = false;
+    int wait_ = 0;
+    std::string doing_;
+    // Walking.
+    std::vector<engine::Vec3> route_;
+    engine::Vec3 routeGoal_{1e9f};
+    int routeAge_ = 0;
+    engine::Vec3 lastPos_{0.f};
+    int stillFrames_ = 0;
+    int unstick_ = 0;
+    float unstickSide_ = 1.f;
+    // Blinking objects: the frame each renderer's colour last changed.
+    std::map<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
+    long frame_ = 0;
+    std::map<const engine::GameObject*, int> dragTries_;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "app/bot/Navigator.h"
+
+#include <algorithm>
+#include <limits>
+#include <queue>
+
+#include "platform/runtime/Engine.h"
+#include "platform/runtime/PhysicsBridge.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Rigidbody.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+constexpr float kCenterHeight = 0.85f;  // a walker's body centre above its feet
+constexpr float kHalfWidth = 0.3f;      // a walker's half width: three rays side by side
+}  // namespace
+
+bool Navigator::Clear(Vec3 a, Vec3 b, const Rigidbody* self) const {
+    // a and b are body centres (feet + kCenterHeight); the way is checked at knee and chest
+    // height above the lower of the two floors, three rays wide.
+    Vec3 d = b - a;
+    d.y = 0.f;
+    const float len = glm::length(d);
+    if (len < 1e-3f) return true;
+    const Vec3 dir = d / len;
+    const Vec3 side = glm::cross(kUp, dir) * kHalfWidth;
+    const float ground = std::min(a.y, b.y) - kCenterHeight;
+    for (float height : {0.3f, 1.0f}) {
+        for (float s : {-1.f, 0.f, 1.f}) {
+            Vec3 origin = a + side * s;
+            origin.y = ground + height;
+            auto hit = engine_.Physics().Raycast(origin, dir, len, self);
+            if (!hit) continue;
+            // Loose things the walker pushes aside do not block the way.
+            const Rigidbody* body = hit->collider->attachedRigidbody();
+            if (body && !body->isKinematic) continue;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Navigator::Build(const Rigidbody* self) {
+    points_.clear();
+    links_.clear();
+    for (const Scene* s : engine_.Scenes()) {
+        for (const auto& o : s->objects()) {
+            if (o->name.rfind("Waypoint", 0) == 0 && o->activeInHierarchy()) {
+                Vec3 p = o->transform().position();  // on the floor
+                p.y += kCenterHeight;
+                points_.push_back(p);
+            }
+        }
+    }
+    links_.assign(points_.size(), {});
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        for (std::size_t j = i + 1; j < points_.size(); ++j) {
+            if (Clear(points_[i], points_[j], self)) {
+                links_[i].push_back(static_cast<int>(j));
+                links_[j].push_back(static_cast<int>(i));
+            }
+        }
+    }
+    built_ = true;
+}
+
+std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self) {
+    const Vec3 fromW = from, toW = to;
+    if (Clear(fromW, toW, self)) return {to};
+    if (!built_) Build(self);
+    // Dijkstra over the waypoints, entering from every point the walker can see.
+    const std::size_t n = points_.size();
+    std::vector<float> dist(n, std::numeric_limits<float>::infinity());
+    std::vector<int> prev(n, -1);
+    using Item = std::pair<float, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (Clear(fromW, points_[i], self)) {
+            dist[i] = glm::distance(fromW, points_[i]);
+            open.push({dist[i], static_cast<int>(i)});
+        }
+    }
+    int best = -1;
+    float bestTotal = std::numeric_limits<float>::infinity();
+    while (!open.empty()) {
+        auto [d, i] = open.top();
+        open.pop();
+        if (d > dist[static_cast<std::size_t>(i)]) continue;
+        const Vec3& p = points_[static_cast<std::size_t>(i)];
+        if (d + glm::distance(p, toW) < bestTotal && Clear(p, toW, self)) {
+            bestTotal = d + glm::distance(p, toW);
+            best = i;
+        }
+        for (int j : links_[static_cast<std::size_t>(i)]) {
+            float nd = d + glm::distance(p, points_[static_cast<std::size_t>(j)]);
+            if (nd < dist[static_cast<std::size_t>(j)]) {
+                dist[static_cast<std::size_t>(j)] = nd;
+                prev[static_cast<std::size_t>(j)] = i;
+                open.push({nd, j});
+            }
+        }
+    }
+    if (best < 0) return {};
+    std::vector<Vec3> route{to};
+    for (int i = best; i >= 0; i = prev[static_cast<std::size_t>(i)])
+        route.push_back(points_[static_cast<std::size_t>(i)]);
+    std::reverse(route.begin(), route.end());
+    return route;
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// Finds the bot's way through the scene: straight to the goal when nothing solid stands
+// between, otherwise along the scene's waypoints (objects named "Waypoint...", linked where one
+// can see the next), and steers the player toward the next point with the look and movement
+// axes, as a thumb on the screen would.
+
+#include <optional>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class Navigator {
+public:
+    explicit Navigator(engine::Engine& engine) : engine_(engine) {}
+
+    /// The points to walk through from `from` to `to` (the last one is `to`); empty when no way
+    /// is known.
+    std::vector<engine::Vec3> Route(engine::Vec3 from, engine::Vec3 to,
+                                    const engine::Rigidbody* self);
+    /// True when a walker at waist height can go straight from a to b.
+    bool Clear(engine::Vec3 a, engine::Vec3 b, const engine::Rigidbody* self) const;
+    /// Forgets the waypoint graph (a new scene).
+    void Reset() { built_ = false; }
+
+private:
+    void Build(const engine::Rigidbody* self);
+
+    engine::Engine& engine_;
+    bool built_ = false;
+    std::vector<engine::Vec3> points_;
+    std::vector<std::vector<int>> links_;
+};
+
+}  // namespace game
