@@ -134,17 +134,28 @@ private:
             line["text"] = text.text();
             trace_.Emit(line);
         } else if (&text == level->nameText || &text == level->dialogueText) {
-            auto line = trace_.Begin("dialogue");
-            line["name"] = level->nameText ? level->nameText->text() : "";
-            line["text"] = level->dialogueText ? level->dialogueText->text() : "";
-            trace_.Emit(line);
+            dialogueChanged_ = true;  // one line per frame, with both texts as they ended up
         }
     }
 
+public:
+    /// Writes what changed during the frame that has just run.
+    void EndFrame() {
+        auto* level = static_cast<Level01*>(level_.Get());
+        if (!dialogueChanged_ || !level) return;
+        dialogueChanged_ = false;
+        auto line = trace_.Begin("dialogue");
+        line["name"] = level->nameText ? level->nameText->text() : "";
+        line["text"] = level->dialogueText ? level->dialogueText->text() : "";
+        trace_.Emit(line);
+    }
+
+private:
     Engine& engine_;
     Trace& trace_;
     int logSink_ = 0;
     WeakRef<Component> level_;
+    bool dialogueChanged_ = false;
 };
 
 bool ReadText(const std::string& file, std::string& out) {
@@ -239,6 +250,7 @@ int RunHeadless(const HeadlessOptions& options) {
         driver.BeforeFrame();
         trace.SetClock(now + kFrameSeconds, f + 1);
         engine.Frame(kFrameSeconds);
+        if (observer) observer->EndFrame();
         if (!engine.fatalError().empty()) return Fail(engine.fatalError());
     }
     if (observer) observer->EmitState();
