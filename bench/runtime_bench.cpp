@@ -10,7 +10,7 @@
 #include "app/registry/GameTypes.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/EngineComponents.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
 void BM_Load1000ObjectScene(benchmark::State& state) {
     const std::string text = ThousandObjectScene();
     engine::TypeRegistry types;
-    engine::RegisterEngineComponents(types);
+    engine::RegisterRuntimeTypes(types);
     game::RegisterGameTypes(types);
     for (auto _ : state) {
         engine::Scene scene("Big", 0, nullptr);

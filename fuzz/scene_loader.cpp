@@ -5,14 +5,14 @@
 #include <string>
 
 #include "app/registry/GameTypes.h"
-#include "platform/runtime/EngineComponents.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::TypeRegistry* types = [] {
         auto* t = new engine::TypeRegistry;
-        engine::RegisterEngineComponents(*t);
+        engine::RegisterRuntimeTypes(*t);
         game::RegisterGameTypes(*t);
         return t;
     }();

@@ -29,10 +29,14 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
     return routines_.Start(std::move(routine));
 }
 
+void RegisterRuntimeTypes(TypeRegistry& types) {
+    RegisterEngineComponents(types);
+    RegisterInputComponents(types);
+}
+
 Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes)
     : config_(std::move(config)), screen_(config_.screenSize) {
-    RegisterEngineComponents(types_);
-    RegisterInputComponents(types_);
+    RegisterRuntimeTypes(types_);
     if (registerTypes) registerTypes(types_);
     auto storage = std::move(config_.prefsStorage);
     if (!storage) storage = std::make_unique<MemoryPrefsStorage>();

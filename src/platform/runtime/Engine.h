@@ -35,6 +35,10 @@ namespace engine {
 
 class PhysicsBridge;
 
+/// Registers every type the runtime itself provides (renderer, colliders, UI, on-screen
+/// controls, ...); the Engine does this before the game's own types.
+void RegisterRuntimeTypes(TypeRegistry& types);
+
 struct EngineConfig {
     std::filesystem::path assetsDir = "assets";
     /// Where the prefs live; a memory store when empty.

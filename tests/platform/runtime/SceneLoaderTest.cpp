@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/Level01.h"
-#include "platform/runtime/EngineComponents.h"
+#include "platform/runtime/Engine.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneLoader.h"
@@ -97,7 +97,7 @@ TEST(SceneLoaderErrors, BadDataNamesTheFileThePathAndWhatWasExpected) {
          "/objects/0/prefab: expected a prefab name"},
     };
     TypeRegistry types;
-    RegisterEngineComponents(types);
+    RegisterRuntimeTypes(types);
     game::RegisterGameTypes(types);
     const auto prefabs = testing_support::FreshFolder("prefabs");
     for (const Case& c : cases) {
