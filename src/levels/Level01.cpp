@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "levels/ObjectSwitches.h"
 #include "levels/PrefKeys.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -19,17 +20,15 @@ using namespace engine;
 
 namespace {
 
-void SetActive(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void PlayButtonSound() {
     if (auto* s = ButtonSoundCalls::Live().Get()) s->PlayButtonSound();
 }
 void ToggleMusic() {
     if (auto* m = MusicCalls::Live().Get()) m->BackgroundMusicAction();
 }
-AdCalls* Ads() { return AdCalls::Live().Get(); }
+AdCalls* Ads() {
+    return AdCalls::Live().Get();
+}
 
 float PingPong(double t, float length) {
     double period = 2.0 * length;
@@ -46,7 +45,9 @@ void Level01::ResetStatics() {
     isAppOpenAdShowed = false;
 }
 
-void Level01::ResetStaticVariables() { RigidbodyFirstPersonController::ClearFlags(); }
+void Level01::ResetStaticVariables() {
+    RigidbodyFirstPersonController::ClearFlags();
+}
 
 void Level01::Start() {
     // 1. Step flags to their start values (fields start so with each controller).
@@ -58,7 +59,8 @@ void Level01::Start() {
     // 3. Meters created full at the first level start; never reset here.
     if (!Prefs().HasKey(keys::kWaterLevel)) Prefs().SetFloat(keys::kWaterLevel, waterLevel);
     if (!Prefs().HasKey(keys::kFoodLevel)) Prefs().SetFloat(keys::kFoodLevel, foodLevel);
-    if (!Prefs().HasKey(keys::kBabyFoodLevel)) Prefs().SetFloat(keys::kBabyFoodLevel, babyFoodLevel);
+    if (!Prefs().HasKey(keys::kBabyFoodLevel))
+        Prefs().SetFloat(keys::kBabyFoodLevel, babyFoodLevel);
     // 4. The location flags.
     ResetStaticVariables();
     // 5. The no-connection overlays.
@@ -75,7 +77,12 @@ void Level01::Update() {
     }
     // 2. The level's script.
     RunLevelScript();
-    // 3. Needs meters run with their chores (levels 1, 2, 3 and 5).
+    // 3. Needs meters, in the levels that have them.
+    if (levelIndex == 1 || levelIndex == 2 || levelIndex == 3 || levelIndex == 5) {
+        WaterLevelProgressBar();
+        FoodLevelProgressBar();
+        HandObjectsAction();
+    }
     // 4. The delayed app-open ad, once per process.
     if (!isAppOpenAdShowed) {
         isAppOpenAdShowed = true;
@@ -86,7 +93,14 @@ void Level01::Update() {
 }
 
 void Level01::RunLevelScript() {
-    // Levels 1 to 6 run their scripts here as they are built; any other value runs nothing.
+    // Levels 2 to 6 run their scripts here as they are built; any other value runs nothing.
+    switch (levelIndex) {
+        case 1:
+            RunLevel1Script();
+            break;
+        default:
+            break;
+    }
 }
 
 void Level01::UpdateConnectivityOverlay() {
@@ -149,7 +163,9 @@ Routine Level01::waitForAdBonusScoreAnim() {
     isRewardPanelOff = true;
 }
 
-void Level01::NextButtonAction() { SetActive(RewardPanel, false); }
+void Level01::NextButtonAction() {
+    SetActive(RewardPanel, false);
+}
 
 void Level01::PauseGame() {
     SetActive(pausePanel, true);
@@ -173,11 +189,15 @@ void Level01::HomeMenu() {
     PlayButtonSound();
 }
 
-void Level01::_LevelBtnAction(int levelBtnNo) { levelIndex = levelBtnNo; }
+void Level01::_LevelBtnAction(int levelBtnNo) {
+    levelIndex = levelBtnNo;
+}
 
 // --- steps -------------------------------------------------------------------------------------
 
-void Level01::TurnOnRewardPanel() { StartCoroutine(TurnOnRewardPanelRoutine()); }
+void Level01::TurnOnRewardPanel() {
+    StartCoroutine(TurnOnRewardPanelRoutine());
+}
 
 Routine Level01::TurnOnRewardPanelRoutine() {
     SetActive(MomCharacterController, false);
@@ -202,7 +222,8 @@ void Level01::ObjectColorReset(Renderer* rendererObj) {
 }
 
 void Level01::MapPointSet(GameObject* mapPoint) {
-    if (mapObjectPoint && mapPoint) mapObjectPoint->transform().SetPosition(mapPoint->transform().position());
+    if (mapObjectPoint && mapPoint)
+        mapObjectPoint->transform().SetPosition(mapPoint->transform().position());
 }
 
 bool Level01::CleaningPasses(float reading, float threshold) {

@@ -10,6 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "levels/fields/BreakfastTrayFields.h"
+#include "levels/fields/CoffeeMakingFields.h"
+#include "levels/fields/Level1ScriptFields.h"
+#include "levels/fields/NeedsMeterFields.h"
+#include "levels/fields/TimedActivityFields.h"
+#include "levels/fields/ToastMakingFields.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -31,7 +37,16 @@ struct Conversation {
     int endIndex;
 };
 
-class Level01 : public engine::Behaviour {
+/// The level controller. Its fields are grouped by the part of the game that uses them: the
+/// core below, and one base per chore family and level script (levels/fields/), so that every
+/// field keeps its scene name as a member of Level01.
+class Level01 : public engine::Behaviour,
+                public Level1ScriptFields,
+                public TimedActivityFields,
+                public ToastMakingFields,
+                public CoffeeMakingFields,
+                public BreakfastTrayFields,
+                public NeedsMeterFields {
 public:
     // --- process-wide ---------------------------------------------------------------------------
     static inline std::int32_t TotalScore = 0;
@@ -61,19 +76,14 @@ public:
     engine::GameObject* mapObjectPoint = nullptr;
     engine::Color colorStart{0.7f, 0.7f, 0.7f, 0.f};
     engine::Color colorEnd{0.f, 1.f, 0.f, 1.f};
-    float waterLevel = 534.f;
-    float foodLevel = 700.f;
-    float babyFoodLevel = 450.f;
+    /// Cleaning progress in percent; NaN while nothing is counted (no surface being rubbed).
     float percentage = 0.f;
-    float value = 0.f;
+    float value = 0.f;  ///< 1 - the dirt ratio, unclamped; not read
 
-    // Step flags that start true (their chores clear them as they go).
-    bool isCradleBlinking = true;
-    bool isKattleOntableBlinking = true;
-    bool breadOnPlateBlink = true;
+    // Step flags that start true (their chores clear them as they go); the others are in the
+    // field bases.
     bool isMobileBlinking = true;
     bool isMobileMusicPlaying = true;
-    bool isCupBlinkingTrayArrange = true;
     bool isFishPlateInFridgeBlinking = true;
     bool isCdOnTableBlinking = true;
 
@@ -104,10 +114,57 @@ public:
     void LevelEnd(engine::GameObject* lastObject);
     bool levelEnded() const { return levelEnded_; }
 
+    /// One frame of a rubbing step: hides the destination point and the player, shows the
+    /// surface, measures it and logs `label` with the reading. True once the reading passes
+    /// `threshold`.
+    bool CleaningCheck(engine::GameObject* point, engine::GameObject* task, std::string_view label,
+                       float threshold);
+
     void Start() override;
     void Update() override;
 
 private:
+    friend struct Level01TestAccess;
+
+    // --- level scripts (levels/Level<N>Script.cpp) -------------------------------------------
+    void RunLevel1Script();
+    void BedroomTalkEntry();
+
+    // --- timed chores (activities/TimedActivities.cpp) ---------------------------------------
+    engine::Routine BrushTeethWaiting();
+    engine::Routine HandWashWaiting();
+    engine::Routine VegetableCutWaiting();
+    engine::Routine TreadmillRunWaiting();
+    engine::Routine ShowerCompleteWaiting();
+    engine::Routine FaceWashingWaiting();
+    engine::Routine ApplyPerfumeWaiting();
+
+    // --- toast (activities/ToastMaking.cpp) ---------------------------------------------------
+    void ToastMakingTask();
+
+    // --- coffee (activities/CoffeeMaking.cpp) ---------------------------------------------------
+    void CoffeeMakingTask();
+    engine::Routine SugarPotOnMachineWaiting();
+    engine::Routine CoffeePotOnMachineWaiting();
+    engine::Routine MilkContainerOnMachineWaiting();
+    engine::Routine CoffeeMakingWaitingTime();
+    engine::Routine CoffeeOnCupWaiting();
+
+    // --- serving (activities/BreakfastTray.cpp) ------------------------------------------------
+    void ArrangeCoffeeOnTrayAndServeDining();
+
+    // --- needs meters and baby care (activities/NeedsMeters.cpp) ---------------------------
+    void WaterLevelProgressBar();
+    void FoodLevelProgressBar();
+    void HandObjectsAction();
+    void BabyManagement();
+    void keepBabyOnCradle();
+    engine::Routine WaterBottleControlTiming();
+    engine::Routine FoodControlTiming();
+
+    // --- cleaning (activities/CleaningProgress.cpp) ------------------------------------------
+    void CleaningCalculations();
+
     engine::Routine TurnOnRewardPanelRoutine();
     engine::Routine waitForScoreAnim();
     engine::Routine waitForAdBonusScoreAnim();

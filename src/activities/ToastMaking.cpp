@@ -1,0 +1,71 @@
+// Toast: take the bread from the plate, put it in the toaster, take the two slices out one
+// after the other. Called once a frame while the toast step is current; each block tests its own
+// condition, so one frame can run several. The slices' order comes from their colliders: the
+// second becomes detectable only once the first is taken.
+
+#include "levels/Level01.h"
+#include "levels/ObjectSwitches.h"
+#include "platform/ui/UIGraphic.h"
+#include "player/DetectObject.h"
+#include "player/RigidbodyFirstPersonController.h"
+
+namespace game {
+
+using P = RigidbodyFirstPersonController;
+
+void Level01::ToastMakingTask() {
+    const auto& view = P::raycastHitObjectName;             // tagged objects, upper case
+    const auto& detected = DetectObject::detectObjectName;  // any object, exact name
+    engine::GameObject* toaster = toasterRenderer ? &toasterRenderer->gameObject() : nullptr;
+
+    if (breadOnPlateBlink) {
+        ObjectBlinking(breadRenderer1);
+        SetHint("Go to the kitchen and make toast.");
+    }
+    if (view == "BREAD" && P::isActionStart) {
+        SetActive(breadInHand, true);
+        SetActive(breadOnPlate, false);
+        P::isActionStart = false;
+        toasterBlink = true;
+        breadOnPlateBlink = false;
+        SetHint("Grab the breads and put in the toaster.");
+        ObjectColorReset(breadRenderer1);
+    }
+    if (toasterBlink) ObjectBlinking(toasterRenderer);
+    // The toaster's use does not wait for the bread to be in hand.
+    if (view == "TOASTER" && P::isActionStart) {
+        P::isActionStart = false;
+        toasterBlink = false;
+        SetActive(breadsOnToaster, true);
+        SetActive(breadInHand, false);
+        ObjectColorReset(toasterRenderer);
+        SetColliderEnabled(toaster, false);
+        toasterBreadBlinking = true;
+    }
+    if (toasterBreadBlinking) {
+        ObjectBlinking(RendererOf(breadsOnToaster1));
+        ObjectBlinking(RendererOf(breadsOnToaster2));
+        SetColliderEnabled(breadsOnToaster1, true);
+    }
+    if (detected == "ToasterBread1" && P::isActionStart) {
+        P::isActionStart = false;
+        SetActive(breadOnPlate, true);
+        SetActive(breadsOnToaster1, false);
+        SetActive(breadOnPlate1, true);
+        SetActive(breadOnPlate2, false);
+        SetColliderEnabled(breadsOnToaster1, false);
+        SetColliderEnabled(breadsOnToaster2, true);
+        ObjectColorReset(RendererOf(breadsOnToaster1));
+    }
+    if (detected == "ToasterBread2" && P::isActionStart) {
+        P::isActionStart = false;
+        SetColliderEnabled(breadsOnToaster2, false);
+        SetActive(breadsOnToaster2, false);
+        SetActive(breadOnPlate2, true);
+        SetColliderEnabled(breadOnPlate2, false);
+        ObjectColorReset(RendererOf(breadsOnToaster2));
+        isToastMakingDone = true;
+    }
+}
+
+}  // namespace game

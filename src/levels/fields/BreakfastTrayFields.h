@@ -1,0 +1,35 @@
+#pragma once
+// Serving breakfast's part of Level01: cup and plate onto the kitchen tray, the tray onto the
+// dining table.
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+struct BreakfastTrayFields {
+    bool isCupBlinkingTrayArrange = true;
+    bool isCupPointBlinking = false;
+    bool isPlateBlinkingTrayArrange = false;
+    bool isPlatePointBlinking = false;
+    bool isTrayBlinking = false;
+    bool isTrayPointBlinking = false;
+    bool isBreakfastServed = false;
+
+    engine::GameObject* cupKitchen = nullptr;
+    engine::GameObject* cupOnHand = nullptr;
+    engine::GameObject* cupPointOnTray = nullptr;  ///< "CupPointOnTray"
+    engine::GameObject* cupOnTray = nullptr;
+    engine::GameObject* platekitchen = nullptr;  ///< "BreadPlate"
+    engine::GameObject* plateOnHand = nullptr;
+    engine::GameObject* platePointOnTray = nullptr;  ///< "PlatePointOnTray"
+    engine::GameObject* plateOnTray = nullptr;
+    engine::GameObject* trayKitchen = nullptr;  ///< "tray"
+    engine::GameObject* trayOnHand = nullptr;
+    engine::GameObject* diningTableTrayPoint = nullptr;  ///< "DiningTableTrayPoint"
+    engine::GameObject* diningTray = nullptr;
+    engine::GameObject* FatherSittlingIdleCharacter = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Toast making's part of Level01: bread from the plate into the toaster, then the two slices
+// back onto the plate.
+
+namespace engine {
+class GameObject;
+class Renderer;
+}  // namespace engine
+
+namespace game {
+
+struct ToastMakingFields {
+    bool breadOnPlateBlink = true;      ///< the bread is to be taken
+    bool toasterBlink = false;          ///< the toaster is to be used
+    bool toasterBreadBlinking = false;  ///< the toasted slices are to be taken
+    bool isToastMakingDone = false;
+
+    engine::Renderer* breadRenderer1 = nullptr;  ///< the bread on the plate ("Bread")
+    engine::Renderer* toasterRenderer =
+        nullptr;  ///< the toaster ("Toaster"), with its box collider
+    engine::GameObject* breadOnPlate = nullptr;
+    engine::GameObject* breadInHand = nullptr;
+    engine::GameObject* breadsOnToaster = nullptr;
+    engine::GameObject* breadsOnToaster1 = nullptr;  ///< "ToasterBread1"
+    engine::GameObject* breadsOnToaster2 = nullptr;  ///< "ToasterBread2"
+    engine::GameObject* breadOnPlate1 = nullptr;
+    engine::GameObject* breadOnPlate2 = nullptr;
+};
+
+}  // namespace game
