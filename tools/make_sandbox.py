@@ -117,6 +117,13 @@ objects.append(obj("ShoeBoxTop", [-5, 0.9, -2]))
 # Waypoints the autoplay bot walks between where it cannot go straight (on the floor).
 waypoints = [(-2.2, -2.2), (2.2, -1.2), (2.2, 1.5), (-2.2, 1.5), (-6, -6), (6, -6), (6, 6), (-4.5, 6), (-7, 1.5), (-7, 7.9)]
 objects.append(obj("Waypoints", children=[obj("Waypoint%d" % (i + 1), [x, 1.2 if (x, z) == (-7, 7.9) else 0, z]) for i, (x, z) in enumerate(waypoints)]))
+# A dirty mirror on the west wall to rub clean.
+objects.append(obj("DirtyMirror", [-9.86, 1.5, -6], None, [0.04, 0.9, 1.3], tag="Rubbable", comps=
+                   [{"type": "Renderer", "mesh": "Box", "color": [0.8, 0.88, 0.95, 1]},
+                    {"type": "BoxCollider", "size": [1, 1, 1]},
+                    {"type": "RubToClean", "cam": "MomCharacterController/MainCamera"},
+                    {"type": "ChannelCounter", "threshold": 0.5}]))
+objects.append(obj("MirrorViewPoint", [-8.4, 0.9, -6]))
 # Location volumes
 objects.append(trigger("KitchenPoint", [6, 1, -6], [2, 2, 2]))
 objects.append(trigger("NearBedPoint", [-6, 1, -6], [2, 2, 2]))
@@ -155,7 +162,7 @@ dark = [0.12, 0.1, 0.14, 0.72]
 controls = [
     # Under everything else: a finger anywhere that no control takes turns the view.
     obj("LookPad", comps=[full, {"type": "Image", "color": [0, 0, 0, 0]}, {"type": "LookPad",
-        "viewCamera": "MomCharacterController/MainCamera", "ignoreTags": ["MovingObject", "MovingCloth", "MovingShoe"]}]),
+        "viewCamera": "MomCharacterController/MainCamera", "ignoreTags": ["MovingObject", "MovingCloth", "MovingShoe", "Rubbable"]}]),
     obj("MovementStick", comps=[rect([0,0],[0,0],[0.5,0.5],[150,150],[200,200]),
         {"type": "Image", "color": [1, 1, 1, 0.22], "cornerRadius": 100}, {"type": "MovementStick"}],
         children=[obj("MovementStickKnob", comps=[center([0,0],[84,84]),

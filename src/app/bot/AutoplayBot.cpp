@@ -6,6 +6,7 @@
 
 #include "app/headless/ScriptDriver.h"
 #include "levels/Level01.h"
+#include "platform/paint/ChannelCounter.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
@@ -117,14 +118,13 @@ void AutoplayBot::BeforeFrame() {
         return;
     }
     if (level && TapPanels(*level)) return;
-    if (Rub()) return;
     P* player = nullptr;
     for (P* p : Live<P>(engine_))
         player = p;
-    // A walking player first goes where the game points; loose things come after (in a level
-    // their task freezes the player and shows them through its own camera).
+    // A walking player first goes where the game points; loose things and dirt come after (in
+    // a level their task freezes the player and shows them through its own camera).
     if (player && (Use(*player) || Go(*player))) return;
-    if (Drag(player)) return;
+    if (Drag(player) || Rub(player)) return;
     SetDoing("wait");
 }
 
@@ -154,19 +154,42 @@ bool AutoplayBot::TapPanels(Level01& level) {
     return false;
 }
 
-bool AutoplayBot::Rub() {
+bool AutoplayBot::Rub(P* player) {
     Camera* cam = driver_.ViewCamera();
     if (!cam) return false;
     for (const Scene* s : engine_.Scenes()) {
         for (const auto& o : s->objects()) {
             if (!o->activeInHierarchy()) continue;
-            for (const auto& c : o->components()) {
-                if (c->typeName() != "RubToClean" || !c->enabled()) continue;
+            bool rubbable = false;
+            for (const auto& c : o->components())
+                rubbable |= c->typeName() == "RubToClean" && c->enabled();
+            if (!rubbable) continue;
+            // Clean enough: its own counter shows hardly any dirt left.
+            if (auto* counter = o->GetComponent<ChannelCounter>()) {
+                const ChannelCounter::Count n = counter->CountA();
+                if (n.total > 0 && n.passing * 20 < n.total) continue;
+            }
+            const Vec3 at = ObjectCenter(*o);
+            const Vec3 sp = cam->WorldToScreenPoint(at);
+            const Vec4 px = cam->PixelRect();
+            const bool inView = sp.z > 0.f && sp.z < 5.f && sp.x > px.x && sp.y > px.y &&
+                                sp.x < px.x + px.z && sp.y < px.y + px.w;
+            if (inView) {
                 SetDoing("rub " + o->name);
                 driver_.RubAcross(*o, *cam, 2.f);
                 wait_ = 3;
                 return true;
             }
+            if (!player) continue;
+            // Walk up to it and look at it.
+            SetDoing("fetch " + o->name);
+            const Vec3 me = player->transform().position();
+            Vec3 back = Flat(me - at);
+            back = glm::length(back) > 1e-3f ? glm::normalize(back) : kForward;
+            Vec3 stand = at + back * 1.4f;
+            stand.y = me.y;
+            if (WalkTo(*player, stand, 0.3f)) LookAt(*player, at);
+            return true;
         }
     }
     return false;

@@ -40,7 +40,7 @@ public:
 private:
     void Idle();
     bool TapPanels(Level01& level);
-    bool Rub();
+    bool Rub(RigidbodyFirstPersonController* player);
     bool Drag(RigidbodyFirstPersonController* player);
     bool Use(RigidbodyFirstPersonController& player);
     bool Go(RigidbodyFirstPersonController& player);

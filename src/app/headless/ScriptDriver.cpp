@@ -194,13 +194,15 @@ void ScriptDriver::RubAcross(GameObject& object, Camera& cam, float seconds) {
     hi -= inset;
     const int finger = nextFinger_++;
     const int frames = std::max(4, static_cast<int>(std::lround(seconds * 30.f)));
-    // Back and forth across, stepping down the surface: a zigzag, eight passes per sweep.
-    auto at = [lo, hi, frames](int k) {
+    // Back and forth across while stepping down and up the surface, like a hand with a cloth:
+    // eighteen passes per sweep, a sweep every two seconds.
+    const float sweeps = std::max(1.f, seconds / 2.f);
+    auto at = [lo, hi, frames, sweeps](int k) {
         const float u = static_cast<float>(k) / static_cast<float>(frames);
-        const float passes = 8.f;
-        const float across = std::fmod(u * passes, 2.f);
+        const float across = std::fmod(u * sweeps * 18.f, 2.f);
         const float x = across < 1.f ? across : 2.f - across;
-        const float y = 1.f - std::fmod(u * 2.f, 1.f);
+        const float down = std::fmod(u * sweeps, 2.f);
+        const float y = down < 1.f ? 1.f - down : down - 1.f;
         return Vec2(lo.x + (hi.x - lo.x) * x, lo.y + (hi.y - lo.y) * y);
     };
     engine_.Input().QueueTouch({finger, TouchPhase::Began, at(0)});

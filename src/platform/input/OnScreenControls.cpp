@@ -32,10 +32,11 @@ void MovementStick::Set(Vec2 v) {
     engine().Input().SetAxis("stick", "Vertical", v.y);
 }
 
-void MovementStick::OnPointerDown(int fingerId, Vec2 position) {
-    if (finger_ >= 0) return;
+bool MovementStick::OnPointerDown(int fingerId, Vec2 position) {
+    if (finger_ >= 0) return true;
     finger_ = fingerId;
     OnPointerDrag(fingerId, position, Vec2(0.f));
+    return true;
 }
 
 void MovementStick::OnPointerDrag(int fingerId, Vec2 position, Vec2) {
@@ -54,30 +55,28 @@ void MovementStick::OnPointerUp(int fingerId, Vec2, bool) {
     Set(Vec2(0.f));
 }
 
-void LookPad::OnPointerDown(int fingerId, Vec2 position) {
-    std::erase(ignored_, fingerId);
-    if (!viewCamera || ignoreTags.empty() || !HasEngine()) return;
+bool LookPad::OnPointerDown(int, Vec2 position) {
+    // A finger on something the world handles itself (a loose object, a dirty surface) is not
+    // the look pad's.
+    if (!viewCamera || ignoreTags.empty() || !HasEngine()) return true;
     const Ray ray = viewCamera->ScreenPointToRay(position);
     auto hit = engine().Physics().Raycast(ray.origin, ray.direction, viewCamera->farClip);
-    if (hit &&
-        std::find(ignoreTags.begin(), ignoreTags.end(), hit->gameObject().tag) != ignoreTags.end())
-        ignored_.push_back(fingerId);
+    return !(hit && std::find(ignoreTags.begin(), ignoreTags.end(), hit->gameObject().tag) !=
+                        ignoreTags.end());
 }
 
-void LookPad::OnPointerDrag(int fingerId, Vec2, Vec2 delta) {
-    if (!HasEngine() || std::find(ignored_.begin(), ignored_.end(), fingerId) != ignored_.end())
-        return;
+void LookPad::OnPointerDrag(int, Vec2, Vec2 delta) {
+    if (!HasEngine()) return;
     const float perPixel = sensitivity / std::max(0.01f, ScaleOf(*this));
     engine().Input().AddAxisThisFrame("Mouse X", delta.x * perPixel);
     engine().Input().AddAxisThisFrame("Mouse Y", delta.y * perPixel);
 }
 
-void LookPad::OnPointerUp(int fingerId, Vec2, bool) {
-    std::erase(ignored_, fingerId);
-}
+void LookPad::OnPointerUp(int, Vec2, bool) {}
 
-void JumpButton::OnPointerDown(int, Vec2) {
+bool JumpButton::OnPointerDown(int, Vec2) {
     if (HasEngine()) engine().Input().PressButton("Jump");
+    return true;
 }
 
 void RegisterInputComponents(TypeRegistry& types) {

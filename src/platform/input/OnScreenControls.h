@@ -24,7 +24,7 @@ public:
     Vec2 value() const { return value_; }
     bool held() const { return finger_ >= 0; }
 
-    void OnPointerDown(int fingerId, Vec2 position) override;
+    bool OnPointerDown(int fingerId, Vec2 position) override;
     void OnPointerDrag(int fingerId, Vec2 position, Vec2 delta) override;
     void OnPointerUp(int fingerId, Vec2 position, bool inside) override;
 
@@ -44,18 +44,15 @@ public:
     Camera* viewCamera = nullptr;
     std::vector<std::string> ignoreTags;
 
-    void OnPointerDown(int fingerId, Vec2 position) override;
+    bool OnPointerDown(int fingerId, Vec2 position) override;
     void OnPointerDrag(int fingerId, Vec2 position, Vec2 delta) override;
     void OnPointerUp(int fingerId, Vec2 position, bool inside) override;
-
-private:
-    std::vector<int> ignored_;
 };
 
 /// Presses the virtual button "Jump" when a finger comes down on it.
 class JumpButton : public Component, public PointerHandler {
 public:
-    void OnPointerDown(int fingerId, Vec2 position) override;
+    bool OnPointerDown(int fingerId, Vec2 position) override;
     void OnPointerDrag(int, Vec2, Vec2) override {}
     void OnPointerUp(int, Vec2, bool) override {}
 };

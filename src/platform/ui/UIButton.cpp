@@ -13,8 +13,9 @@ void UIButton::Click() {
         handler();
 }
 
-void UIButton::OnPointerDown(int, Vec2) {
+bool UIButton::OnPointerDown(int, Vec2) {
     pressed_ = interactable;
+    return true;
 }
 void UIButton::OnPointerDrag(int, Vec2, Vec2) {}
 

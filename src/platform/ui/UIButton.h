@@ -20,7 +20,7 @@ public:
     /// Calls the bound operations (what a release over the button does).
     void Click();
 
-    void OnPointerDown(int fingerId, Vec2 position) override;
+    bool OnPointerDown(int fingerId, Vec2 position) override;
     void OnPointerDrag(int fingerId, Vec2 position, Vec2 delta) override;
     void OnPointerUp(int fingerId, Vec2 position, bool inside) override;
 

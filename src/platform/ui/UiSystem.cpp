@@ -82,8 +82,11 @@ void UiSystem::Route(const std::vector<const Scene*>& scenes,
             owner.element = hit.element;
             owner.elementRef = WeakRef<Component>(hit.element);
             owner.last = e.position;
+            if (hit.handler && !hit.handler->OnPointerDown(e.fingerId, e.position)) {
+                owners_.erase(e.fingerId);  // declined: the touch goes to the world
+                continue;
+            }
             owners_[e.fingerId] = owner;
-            if (hit.handler) hit.handler->OnPointerDown(e.fingerId, e.position);
             continue;
         }
         auto it = owners_.find(e.fingerId);

@@ -1,0 +1,152 @@
+"""Small builders for scene JSON: objects, primitives, colliders, UI rectangles, clips.
+
+Every builder returns plain dicts in the format of docs/scene-format.md. Positions are metres,
+rotations Euler degrees (applied z, then x, then y), colours RGBA.
+"""
+import math
+
+
+def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None, active=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if active is not None:
+        o["active"] = active
+    if pos is not None:
+        o["position"] = [round(v, 4) for v in pos]
+    if rot is not None and any(rot):
+        o["rotation"] = [round(v, 3) for v in rot]
+    if scale is not None:
+        o["scale"] = [round(v, 4) for v in scale]
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def renderer(mesh, color):
+    return {"type": "Renderer", "mesh": mesh, "color": color}
+
+
+def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
+    c = {"type": "BoxCollider", "size": [round(v, 4) for v in size]}
+    if center is not None:
+        c["center"] = [round(v, 4) for v in center]
+    if trigger:
+        c["isTrigger"] = True
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, tag=None, active=None):
+    """A visual leaf: a primitive scaled to `size`. Cylinder and Capsule take (diameter, height,
+    diameter); their meshes are 2 high, so the scale's y is half the height."""
+    scale = list(size)
+    if mesh in ("Cylinder", "Capsule"):
+        scale[1] = size[1] / 2.0
+    comps = [renderer(mesh, color)]
+    if solid:
+        comps.append(box_collider(enabled=collider_on))
+    return obj(name, pos, rot, scale, comps, tag=tag, active=active)
+
+
+def box(name, pos, size, color, **kw):
+    return part(name, "Box", pos, size, color, **kw)
+
+
+def solid_box(name, pos, size, color, **kw):
+    return part(name, "Box", pos, size, color, solid=True, **kw)
+
+
+def group(name, pos=(0, 0, 0), children=None, rot=None, active=None, comps=None, tag=None):
+    return obj(name, pos, rot, None, comps, children, tag=tag, active=active)
+
+
+def trigger(name, tag, pos, size):
+    """A destination point: inactive, a trigger volume whose tag raises a location flag."""
+    return obj(name, pos, comps=[box_collider(size, trigger=True)], tag=tag, active=False)
+
+
+def look_at(eye, target):
+    """Rotation (Euler degrees) that points +z from `eye` at `target`."""
+    dx, dy, dz = (target[i] - eye[i] for i in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return [round(pitch, 3), round(yaw, 3), 0]
+
+
+def camera(name, eye, target, depth=2, fov=55, active=None, extra=None):
+    comps = [{"type": "Camera", "fieldOfView": fov, "depth": depth}]
+    if extra:
+        comps += extra
+    return obj(name, eye, look_at(eye, target), None, comps, active=active)
+
+
+# --- animation clips (see src/platform/scene/Animator.h) --------------------------------------
+
+def track(target, prop, keys):
+    return {"target": target, "property": prop, "keys": [[round(t, 3), [round(v, 3) for v in val]] for t, val in keys]}
+
+
+def clip(name, tracks, parameter="always", loop=True, speed=None):
+    c = {"name": name, "parameter": parameter, "tracks": tracks}
+    if not loop:
+        c["loop"] = False
+    if speed is not None:
+        c["speed"] = speed
+    return c
+
+
+def swing(target, prop, a, b, period, phase_keys=None):
+    """A smooth back-and-forth between values a and b over `period` seconds (five keys)."""
+    mid = [(x + y) / 2 for x, y in zip(a, b)]
+    return track(target, prop, [(0, a), (period * 0.25, mid), (period * 0.5, b), (period * 0.75, mid), (period, a)])
+
+
+def animator(clips, parameters=None, enabled=True):
+    a = {"type": "Animator", "clips": clips}
+    if parameters:
+        a["parameters"] = parameters
+    if not enabled:
+        a["enabled"] = False
+    return a
+
+
+# --- UI -----------------------------------------------------------------------------------
+
+def rect(amin, amax, pivot, pos, size):
+    return {"type": "RectTransform", "anchorMin": amin, "anchorMax": amax, "pivot": pivot,
+            "anchoredPosition": pos, "sizeDelta": size}
+
+
+FULL = rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])
+
+
+def center(pos, size):
+    return rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], pos, size)
+
+
+def text(name, r, t, size=28, align="MiddleCenter", color=(1, 1, 1, 1), bold=False, active=None):
+    return obj(name, active=active, comps=[r, {"type": "Text", "text": t, "fontSize": size, "alignment": align,
+                                               "color": list(color), "bold": bold}])
+
+
+def image(name, r, color, radius=None, children=None, active=None, extra=None, raycast=None):
+    img = {"type": "Image", "color": list(color)}
+    if radius is not None:
+        img["cornerRadius"] = radius
+    if raycast is not None:
+        img["raycastTarget"] = raycast
+    comps = [r, img] + (extra or [])
+    return obj(name, comps=comps, children=children, active=active)
+
+
+def button(name, r, label, call, color=(0.95, 0.55, 0.35, 1), target="Level", arg=None, active=None, label_size=26,
+           calls=None):
+    bindings = calls or [{"target": target, "call": call}]
+    if arg is not None:
+        bindings[0]["arg"] = arg
+    return image(name, r, color, 14, active=active, extra=[{"type": "Button", "onClick": bindings}],
+                 children=[text(name + "Label", FULL, label, label_size, bold=True)])
