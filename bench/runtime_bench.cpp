@@ -10,7 +10,6 @@
 #include "app/registry/GameTypes.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/runtime/Engine.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -77,5 +76,66 @@ void BM_Load1000ObjectScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Load1000ObjectScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A frame of the level-1 scene: every behaviour and physics, headless.
+void BM_Level1Frame(benchmark::State& state) {
+    engine::EngineConfig config;
+    config.assetsDir = std::string(HL_SOURCE_DIR) + "/assets";
+    engine::Engine e(std::move(config), game::RegisterGameTypes);
+    if (!e.Init().empty() || !e.LoadScene("FullPrototypeLevel01").empty()) {
+        state.SkipWithError("level 1 did not load");
+        return;
+    }
+    for (int i = 0; i < 60; ++i)
+        e.Frame(1.f / 30.f);
+    for (auto _ : state)
+        e.Frame(1.f / 30.f);
+}
+BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+#include <chrono>
+
+#include "app/bot/AutoplayBot.h"
+#include "app/headless/ScriptDriver.h"
+
+namespace {
+
+// The bot plays level 1 to its end headless; "speedup" is game time over real time.
+void BM_Level1Autoplay(benchmark::State& state) {
+    double gameSeconds = 0.0, realSeconds = 0.0;
+    for (auto _ : state) {
+        game::ResetGameStatics();
+        engine::EngineConfig config;
+        config.assetsDir = std::string(HL_SOURCE_DIR) + "/assets";
+        engine::Engine e(std::move(config), game::RegisterGameTypes);
+        if (!e.Init().empty() || !e.LoadScene("FullPrototypeLevel01").empty()) {
+            state.SkipWithError("level 1 did not load");
+            return;
+        }
+        game::ScriptDriver driver(e);
+        game::AutoplayBot bot(e, driver);
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (!bot.finished() && frames < 30 * 1200) {
+            bot.BeforeFrame();
+            driver.BeforeFrame();
+            e.Frame(1.f / 30.f);
+            ++frames;
+        }
+        realSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        gameSeconds += frames / 30.0;
+        if (!bot.finished()) state.SkipWithError("the bot did not finish level 1");
+    }
+    state.counters["speedup"] = gameSeconds / std::max(realSeconds, 1e-9);
+    state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Level1Autoplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -660,6 +660,24 @@ def view_points():
     return group("ViewPoints", children=[obj(name, pos) for name, pos in spots.items()])
 
 
+def waypoints():
+    """Floor points the autoplay bot walks between where it cannot go straight: both sides of
+    every door and opening, along the corridor and in each room, each in sight of the next."""
+    spots = []
+    for name, (x0, x1) in DOOR_GAPS.items():
+        cx = (x0 + x1) / 2
+        spots += [(name + "Corridor", (cx, 0, -8.6)), (name + "Inside", (cx, 0, -11.6))]
+    for i, x in enumerate((-24, -19, -13, -7, -2, 3, 8, 14)):
+        spots.append(("Corridor%d" % i, (x, 0, -8.0)))
+    for name, x in (("LivingOpening", -18.0), ("KitchenOpening", 2.0)):
+        spots += [(name + "South", (x, 0, -7.2)), (name + "North", (x, 0, -4.6))]
+    spots += [("BedRoomMiddle", (-20, 0, -17)), ("BathRoomMiddle", (-10.5, 0, -15)),
+              ("KidsRoomMiddle", (-2, 0, -15)), ("BabyRoomMiddle", (6.5, 0, -15)),
+              ("StudyRoomMiddle", (13, 0, -15)), ("LivingMiddle", (-16, 0, 1)),
+              ("KitchenMiddle", (4, 0, 0)), ("KitchenEast", (10, 0, 3))]
+    return group("Waypoints", children=[obj("Waypoint" + name, pos) for name, pos in spots])
+
+
 def house():
     return {"objects": [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
-                        living_room(), kitchen(), doors(), arrows(), view_points()]}
+                        living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]}

@@ -223,10 +223,18 @@ bool AutoplayBot::Drag(P* player) {
                 cam = m->cam;
         }
         if (!cam || cam != driver_.ViewCamera()) continue;
-        const Vec3 volumeCenter =
-            Vec3(t.sensor->transform().WorldMatrix() * Vec4(t.volume->center, 1.f));
-        const float above =
+        Vec3 volumeCenter = Vec3(t.sensor->transform().WorldMatrix() * Vec4(t.volume->center, 1.f));
+        float above =
             t.volume->size.y * std::abs(t.sensor->transform().WorldMatrix()[1][1]) * 0.5f + 0.45f;
+        // Where a finger lets go over the container, if the scene marks it ("BasketTop").
+        if (GameObject* parent = t.sensor->parent()) {
+            for (const Scene* sc : engine_.Scenes()) {
+                if (GameObject* mark = sc->FindByName(parent->name + "Top")) {
+                    volumeCenter = mark->transform().position();
+                    above = 0.f;
+                }
+            }
+        }
         for (const Scene* s : engine_.Scenes()) {
             for (const auto& o : s->objects()) {
                 if (o->tag != t.tag || !o->activeInHierarchy()) continue;
@@ -237,9 +245,12 @@ bool AutoplayBot::Drag(P* player) {
                 // A carried thing keeps its distance from the eye: carry it only from where it
                 // and the drop point are about as far away.
                 const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
-                const bool reachable = sp.z > 0.f && sp.z <= 4.f && sp.x >= px.x && sp.y >= px.y &&
-                                       sp.x <= px.x + px.z && sp.y <= px.y + px.w &&
-                                       std::abs(dropOnScreen.z - sp.z) < 0.35f;
+                const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
+                                      sp.x <= px.x + px.z && sp.y <= px.y + px.w;
+                // A frozen player carries from the chore's own view, however it is placed.
+                const bool reachable =
+                    onScreen &&
+                    (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
                 if (!reachable) {
                     if (!farthest && dragTries_[o.get()] < 3) {
                         farthest = o.get();
@@ -297,18 +308,29 @@ bool AutoplayBot::Use(P& player) {
     GameObject* best = nullptr;
     float bestDistance = 1e9f;
     const Vec3 me = player.transform().position();
+    const auto& names = DetectObject::DetectNames();
+    const auto& views = DetectObject::RaycastNames();
+    auto usable = [&](const GameObject* o) {
+        if (!o || !o->activeInHierarchy()) return false;
+        const Collider* c = o->GetComponent<Collider>();
+        if (!c || !c->enabled() || c->isTrigger) return false;
+        return std::find(names.begin(), names.end(), o->name) != names.end() ||
+               (o->tag == "RaycastHitObject" &&
+                std::find(views.begin(), views.end(), Upper(o->name)) != views.end());
+    };
     for (const auto& [object, entry] : colours_) {
         if (frame_ - entry.second > kBlinkMemoryFrames || entry.second == 0) continue;
-        const GameObject* o = object;
-        if (!o->activeInHierarchy()) continue;
-        const Collider* c = o->GetComponent<Collider>();
-        if (!c || !c->enabled() || c->isTrigger) continue;
-        const auto& names = DetectObject::DetectNames();
-        const auto& views = DetectObject::RaycastNames();
-        const bool usable = std::find(names.begin(), names.end(), o->name) != names.end() ||
-                            (o->tag == "RaycastHitObject" &&
-                             std::find(views.begin(), views.end(), Upper(o->name)) != views.end());
-        if (!usable) continue;
+        if (!object->activeInHierarchy()) continue;
+        // The highlight may sit on the usable object, on a part of it, or around it.
+        const GameObject* o = nullptr;
+        for (const GameObject* up = object; up && !o && up != object->parent()->parent();
+             up = up->parent()) {
+            if (usable(up)) o = up;
+        }
+        for (const GameObject* child : object->children()) {
+            if (!o && usable(child)) o = child;
+        }
+        if (!o) continue;
         const float d = glm::length(Flat(o->transform().position() - me));
         if (d < bestDistance) {
             bestDistance = d;
@@ -317,18 +339,29 @@ bool AutoplayBot::Use(P& player) {
     }
     if (!best) return false;
     SetDoing("use " + best->name);
-    const Vec3 at = ObjectCenter(*best);
-    if (bestDistance > 1.6f) {
-        WalkTo(player, at, 1.2f);
-        return true;
-    }
-    const bool onIt = LookAt(player, at);
+    Vec3 at = ObjectCenter(*best);
+    if (!WalkTo(player, at, 1.4f)) return true;
     const bool named = DetectObject::detectObjectName == best->name ||
                        P::raycastHitObjectName == Upper(best->name);
+    // Something in front of it (a slice of bread on the plate): look at another part of it.
+    if (best != aimObject_) {
+        aimObject_ = best;
+        aimFrames_ = 0;
+    }
+    if (!named) ++aimFrames_;
+    static const Vec3 kAimOffsets[] = {{0, 0, 0},        {0.8f, 0, 0},  {-0.8f, 0, 0},
+                                       {0, 0, 0.8f},     {0, 0, -0.8f}, {0.8f, 0, 0.8f},
+                                       {-0.8f, 0, -0.8f}};
+    if (const auto* box = best->GetComponent<BoxCollider>()) {
+        const Vec3 offset =
+            kAimOffsets[(aimFrames_ / 20) % std::size(kAimOffsets)] * box->size * 0.5f;
+        at = Vec3(best->transform().WorldMatrix() * Vec4(box->center + offset, 1.f));
+    }
+    LookAt(player, at);
     GameObject* action = nullptr;
     if (auto* detect = player.gameObject().GetComponentInChildren<DetectObject>())
         action = detect->ActionButton;
-    if ((onIt || named) && named && Shown(action)) {
+    if (named && Shown(action)) {
         driver_.Tap(action->name);
         wait_ = 15;
     }
@@ -362,10 +395,12 @@ bool AutoplayBot::Go(P& player) {
 
 bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
     const Vec3 me = player.transform().position();
-    if (glm::length(Flat(target - me)) <= radius) return true;
     auto* body = player.gameObject().GetComponent<Rigidbody>();
+    // Close enough, and not with a wall in between.
+    if (glm::length(Flat(target - me)) <= radius && navigator_.Clear(me, target, body, radius))
+        return true;
     if (glm::length(Flat(target - routeGoal_)) > 0.25f || route_.empty() || ++routeAge_ > 90) {
-        route_ = navigator_.Route(me, target, body);
+        route_ = navigator_.Route(me, target, body, radius);
         if (route_.empty()) route_ = {target};  // no known way: head straight for it
         routeGoal_ = target;
         routeAge_ = 0;

@@ -69,6 +69,8 @@ private:
     std::map<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
     long frame_ = 0;
     std::map<const engine::GameObject*, int> dragTries_;
+    const engine::GameObject* aimObject_ = nullptr;
+    int aimFrames_ = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "app/bot/Navigator.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <limits>
 #include <queue>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/PhysicsBridge.h"
@@ -18,25 +22,46 @@ constexpr float kCenterHeight = 0.85f;  // a walker's body centre above its feet
 constexpr float kHalfWidth = 0.3f;      // a walker's half width: three rays side by side
 }  // namespace
 
-bool Navigator::Clear(Vec3 a, Vec3 b, const Rigidbody* self) const {
+bool Navigator::IsDoor(const GameObject& object) {
+    static const char* const kDoors[] = {"BATHROOM", "KIDSROOM", "STUDYROOM", "BABYROOM",
+                                         "BEDROOM",  "FRIDGE",   "MICROWAVE", "DOCTOR_ROOM"};
+    if (object.tag != "RaycastHitObject") return false;
+    std::string upper = object.name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::find(std::begin(kDoors), std::end(kDoors), upper) != std::end(kDoors);
+}
+
+bool Navigator::Clear(Vec3 a, Vec3 b, const Rigidbody* self, float stopShort) const {
     // a and b are body centres (feet + kCenterHeight); the way is checked at knee and chest
     // height above the lower of the two floors, three rays wide.
     Vec3 d = b - a;
     d.y = 0.f;
-    const float len = glm::length(d);
-    if (len < 1e-3f) return true;
-    const Vec3 dir = d / len;
+    const float full = glm::length(d);
+    if (full < 1e-3f) return true;
+    const Vec3 dir = d / full;
     const Vec3 side = glm::cross(kUp, dir) * kHalfWidth;
     const float ground = std::min(a.y, b.y) - kCenterHeight;
-    for (float height : {0.3f, 1.0f}) {
-        for (float s : {-1.f, 0.f, 1.f}) {
-            Vec3 origin = a + side * s;
-            origin.y = ground + height;
-            auto hit = engine_.Physics().Raycast(origin, dir, len, self);
+    // Walk rays at knee and chest height up to where the walker stops; when it stops short of
+    // a thing (on a counter), a chest-height ray on to just before it, so no wall stands between.
+    struct Probe {
+        float height;
+        float length;
+    };
+    std::vector<Probe> probes;
+    if (full - stopShort > 1e-3f) probes = {{0.3f, full - stopShort}, {1.0f, full - stopShort}};
+    if (stopShort > 0.f && full > 0.25f) probes.push_back({1.0f, full - 0.25f});
+    for (const Probe& probe : probes) {
+        for (float sgn : {-1.f, 0.f, 1.f}) {
+            Vec3 origin = a + side * sgn;
+            origin.y = ground + probe.height;
+            auto hit = engine_.Physics().Raycast(origin, dir, probe.length, self);
             if (!hit) continue;
-            // Loose things the walker pushes aside do not block the way.
+            // Loose things the walker pushes aside do not block the way, and doors open.
             const Rigidbody* body = hit->collider->attachedRigidbody();
             if (body && !body->isKinematic) continue;
+            if (IsDoor(hit->gameObject())) continue;
+            if (hit->normal.y > 0.7f) continue;  // a ramp or stairs to walk up, not a wall
             return false;
         }
     }
@@ -67,9 +92,9 @@ void Navigator::Build(const Rigidbody* self) {
     built_ = true;
 }
 
-std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self) {
+std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self, float stopShort) {
     const Vec3 fromW = from, toW = to;
-    if (Clear(fromW, toW, self)) return {to};
+    if (Clear(fromW, toW, self, stopShort)) return {to};
     if (!built_) Build(self);
     // Dijkstra over the waypoints, entering from every point the walker can see.
     const std::size_t n = points_.size();
@@ -90,7 +115,7 @@ std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self) {
         open.pop();
         if (d > dist[static_cast<std::size_t>(i)]) continue;
         const Vec3& p = points_[static_cast<std::size_t>(i)];
-        if (d + glm::distance(p, toW) < bestTotal && Clear(p, toW, self)) {
+        if (d + glm::distance(p, toW) < bestTotal && Clear(p, toW, self, stopShort)) {
             bestTotal = d + glm::distance(p, toW);
             best = i;
         }
@@ -103,7 +128,19 @@ std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self) {
             }
         }
     }
-    if (best < 0) return {};
+    if (best < 0) {
+        // Nothing in sight of the goal: get as near to it as the waypoints go.
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < n; ++i) {
+            const float d = glm::distance(points_[i], toW);
+            if (std::isfinite(dist[i]) && d < nearest) {
+                nearest = d;
+                best = static_cast<int>(i);
+            }
+        }
+        // Only worth it if that waypoint is nearer the goal than the walker already is.
+        if (best < 0 || nearest >= glm::distance(fromW, toW)) return {};
+    }
     std::vector<Vec3> route{to};
     for (int i = best; i >= 0; i = prev[static_cast<std::size_t>(i)])
         route.push_back(points_[static_cast<std::size_t>(i)]);

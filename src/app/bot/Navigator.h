@@ -23,10 +23,14 @@ public:
 
     /// The points to walk through from `from` to `to` (the last one is `to`); empty when no way
     /// is known.
+    /// `stopShort`: the walker only needs to come this close to `to` (a thing on a counter).
     std::vector<engine::Vec3> Route(engine::Vec3 from, engine::Vec3 to,
-                                    const engine::Rigidbody* self);
-    /// True when a walker at waist height can go straight from a to b.
-    bool Clear(engine::Vec3 a, engine::Vec3 b, const engine::Rigidbody* self) const;
+                                    const engine::Rigidbody* self, float stopShort = 0.f);
+    /// True when a walker can go straight from a to b, stopping `stopShort` before b.
+    bool Clear(engine::Vec3 a, engine::Vec3 b, const engine::Rigidbody* self,
+               float stopShort = 0.f) const;
+    /// A door the view ray names and the action button opens.
+    static bool IsDoor(const engine::GameObject& object);
     /// Forgets the waypoint graph (a new scene).
     void Reset() { built_ = false; }
 

@@ -50,6 +50,9 @@ std::optional<RayHit> Cast(const WorldState& w, Vec3 origin, float radius, Vec3 
         if (!Accepts(w, c, filter)) return;
         auto hit = CastSphere(c.placed, origin, dir, radius, maxT);
         if (!hit) return;
+        // A sphere that slides along a face it touches (the ground check beside a cabinet) does
+        // not hit it: only what it moves into counts.
+        if (radius > 0.f && glm::dot(hit->normal, dir) > -1e-3f) return;
         // Equal distances go to the lower slot, whatever order the search found them in.
         if (best && (hit->distance > best->distance ||
                      (hit->distance == best->distance && index > bestIndex)))

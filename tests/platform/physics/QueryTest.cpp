@@ -125,6 +125,21 @@ TEST(PhysicsSphereCast, GroundCheckOfThePlayer) {
     EXPECT_NEAR(AngleDegrees(slope->normal, kUp), 20.f, 0.01f);
 }
 
+TEST(PhysicsSphereCast, GroundCheckBesideACabinetFindsTheFloorNotTheCabinetsSide) {
+    // Standing against a cabinet, the sphere swept down slides along its side: the floor is the
+    // ground, not the side (whose sideways normal would read as a 90 degree slope and stop all
+    // walking).
+    for (float gap : {0.f, 1e-4f, 0.002f}) {
+        TestWorld w;
+        w.AddFloor(0.f);
+        w.AddBox({0.3f + 0.5f + gap, 0.45f, 0},
+                 {0.5f, 0.45f, 0.5f});  // cabinet face at x = 0.3 + gap
+        auto hit = w.world.SphereCast({0, 0.9f, 0}, 0.3f, -kUp, 0.61f);
+        ASSERT_TRUE(hit) << gap;
+        EXPECT_NEAR(hit->normal.y, 1.f, 1e-4f) << "gap " << gap;
+    }
+}
+
 TEST(PhysicsSphereCast, SkipsWhatItOverlapsAtTheStart) {
     Corridor t;
     // Starting 0.1 in front of the first wall with radius 0.2: that wall is skipped.
