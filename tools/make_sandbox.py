@@ -130,7 +130,8 @@ objects.append(trigger("NearBedPoint", [-6, 1, -6], [2, 2, 2]))
 objects.append(trigger("BedRoomPoint", [-6, 1, 0], [2, 2, 2]))
 objects.append(trigger("StairPoint", [-7, 2, 7.9], [2.6, 1.6, 3.6]))
 # The player
-objects.append(obj("MomCharacterController", [-9, 1.0, -9], None, None,
+# It starts in the south-west corner, looking into the room past the boxes.
+objects.append(obj("MomCharacterController", [-9, 1.0, -9], [0, 20, 0], None,
     [{"type": "CapsuleCollider", "radius": 0.35, "height": 1.7},
      {"type": "Rigidbody", "mass": 10},
      {"type": "RigidbodyFirstPersonController", "cam": "MomCharacterController/MainCamera"}],
@@ -139,7 +140,19 @@ objects.append(obj("MomCharacterController", [-9, 1.0, -9], None, None,
          "ActionButton": "Canvas/ActionButton"},
         {"type": "MoveObect", "draggingTag": "MovingObject", "cam": "MomCharacterController/MainCamera"},
         {"type": "MoveObect", "draggingTag": "MovingCloth", "cam": "MomCharacterController/MainCamera"},
-        {"type": "MoveObect", "draggingTag": "MovingShoe", "cam": "MomCharacterController/MainCamera"}])]))
+        {"type": "MoveObect", "draggingTag": "MovingShoe", "cam": "MomCharacterController/MainCamera"}]),
+    # The player on the map: a disc with a pointer, above the walls.
+    # Tagged MapOnly: the map cameras alone draw it.
+    obj("MapMarker", [0, 2.4, 0], None, [1.3, 0.02, 1.3],
+        [{"type": "Renderer", "mesh": "Cylinder", "color": [0.95, 0.3, 0.25, 1]}], tag="MapOnly"),
+    obj("MapMarkerPointer", [0, 2.4, 0.8], None, [0.45, 0.04, 0.9],
+        [{"type": "Renderer", "mesh": "Box", "color": [0.95, 0.3, 0.25, 1]}], tag="MapOnly")]))
+# The map in the upper right corner: a camera high above the room looking straight down, its
+# picture mirrored left to right by the Minimap behaviour.
+objects.append(obj("MapCamera", [0, 22, 0], [90, 0, 0], None,
+    [{"type": "Camera", "fieldOfView": 58, "depth": 1, "nearClip": 1, "farClip": 40,
+      "viewport": [0.8, 0.56, 0.18, 0.32], "background": [0.2, 0.17, 0.15, 1]},
+     {"type": "Minimap", "mapCam": "MapCamera"}]))
 # Managers
 objects.append(obj("GameAdManager", comps=[{"type": "GameAdManager"}]))
 objects.append(obj("AudioManager", comps=[{"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.5, "playOnAwake": True},

@@ -4,16 +4,17 @@
 #
 #   tools/web_build.sh [--build-dir DIR] [--out DIR] [--target TARGET] [--name NAME]
 #
-# Defaults: the "web" preset's folder build/web-cmake, output build/web, target hl_render_demo
-# whose files are named render_demo.*. A build dir that is already configured is only built.
+# Defaults: the "web" preset's folder build/web-cmake, output build/web, target homelife whose
+# files are named homelife.* (the render demo: --target hl_render_demo --name render_demo).
+# A build dir that is already configured is only built.
 # Prints the size of every file and of the whole bundle gzip-compressed.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir="$root/build/web-cmake"
 out="$root/build/web"
-target="hl_render_demo"
-name="render_demo"
+target="homelife"
+name="homelife"
 while [ $# -gt 0 ]; do
     case "$1" in
         --build-dir) build_dir=$(realpath -m "$2"); shift 2 ;;
@@ -42,6 +43,8 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$build_dir" --target "$target" -j4
 
+# A fresh folder: no program of an earlier build lingers beside this one.
+rm -rf "$out"
 mkdir -p "$out"
 for f in index.html app.js manifest.webmanifest icon-192.png icon-512.png; do
     cp "$root/web/$f" "$out/$f"

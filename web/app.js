@@ -2,6 +2,11 @@
 // progress bar, starts the Emscripten module with them, goes full screen on the first tap, and
 // shows a notice while the browser restores a lost WebGL context. bundle.json (written by
 // tools/web_build.sh) names the program and the sizes of its files.
+//
+// window.hl is the page's test hook into the game (see src/app/web/WebFront.h):
+//   hl.state()         the game state, as the headless trace's final "state" line
+//   hl.script(step)    applies one scenario step now (an object or a JSON line); '' or the error
+//   hl.status()        frames, draw calls, canvas size, touches, context and sound state
 'use strict';
 
 (function () {
@@ -64,6 +69,27 @@
   }
   window.addEventListener('pointerup', goFullscreen, { passive: true });
 
+  // Browsers start sound only after a gesture: the game's OpenAL makes its AudioContext at
+  // start-up, so remember every context made and resume them on the first taps and keys.
+  const audioContexts = [];
+  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+  if (NativeAudioContext) {
+    window.AudioContext = class extends NativeAudioContext {
+      constructor(...args) {
+        super(...args);
+        audioContexts.push(this);
+      }
+    };
+  }
+  function resumeAudio() {
+    for (const context of audioContexts) {
+      if (context.state === 'suspended') context.resume().catch(() => {});
+    }
+  }
+  for (const gesture of ['pointerup', 'touchend', 'keydown']) {
+    window.addEventListener(gesture, resumeAudio, { passive: true, capture: true });
+  }
+
   // Ask for the WebGL 2 context now, so the browser's GPU side starts up while the files
   // download; the program gets this same context later (same attributes as DesktopWindow).
   try {
@@ -74,6 +100,19 @@
 
   canvas.addEventListener('webglcontextlost', () => showNotice('Restoring graphics\u2026'));
   canvas.addEventListener('webglcontextrestored', () => showNotice(''));
+
+  // A few of the game's options may come from the page address, for tests and demos:
+  //   index.html?scene=Sandbox&pref=total_score=130&offline=1&autoplay=1
+  // Only these pass; the game checks the scene name against its build list.
+  function argumentsFromAddress() {
+    const args = [];
+    const query = new URLSearchParams(window.location.search);
+    for (const [key, value] of query) {
+      if (key === 'scene' || key === 'pref') args.push('--' + key, value);
+      else if (['offline', 'autoplay', 'no-audio', 'no-shadows'].includes(key) && value !== '0') args.push('--' + key);
+    }
+    return args;
+  }
 
   async function start() {
     const bundleResponse = await fetch('bundle.json', { cache: 'no-cache' });
@@ -101,6 +140,7 @@
     window.hlFilesAt = performance.now();
 
     window.Module = {
+      arguments: argumentsFromAddress(),
       canvas: canvas,
       wasmBinary: wasm,
       // The file packager asks for its .data here instead of downloading it again.
@@ -122,6 +162,22 @@
     tag.onerror = () => fail('Could not start ' + name + '.js');
     document.body.appendChild(tag);
   }
+
+  const call = (name, fallback) => {
+    const M = window.Module;
+    return M && M['_' + name] && window.hlFirstFrameAt !== undefined ? JSON.parse(M.UTF8ToString(M['_' + name]())) : fallback;
+  };
+  window.hl = {
+    ready: () => window.hlFirstFrameAt !== undefined,
+    state: () => call('hl_state', null),
+    status: () => call('hl_status', null),
+    script: (step) => {
+      const M = window.Module;
+      if (!M || window.hlFirstFrameAt === undefined) return 'the game has not started';
+      const line = typeof step === 'string' ? step : JSON.stringify(step);
+      return M.ccall('hl_script', 'string', ['string'], [line]);
+    },
+  };
 
   start().catch((error) => fail('Loading failed: ' + error.message));
 })();

@@ -1,9 +1,16 @@
-// Browser smoke test of the web build: serves build/web on 127.0.0.1, opens it in Debian's
-// chromium (headless, SwiftShader WebGL 2) and checks that the page loads without console
-// errors, WebGL 2 is up, the first frame renders (and how long that takes from navigation),
-// two fingers arrive as two touches, and a lost WebGL context comes back without a restart.
+// Browser test of the web build: serves build/web on 127.0.0.1, opens the game in Debian's
+// chromium (headless, SwiftShader WebGL 2) and plays the Sandbox through the page's touch
+// screen and its test hook (window.hl, see src/app/web/WebFront.h):
+//   - the page loads without console errors, WebGL 2 is up, and the first frame comes within
+//     the target after navigation (measured on a warm browser);
+//   - aiming at the toothpaste (hl.script) shows the action button, and a tap on it starts the
+//     action (isActionStart), with the click heard and the music playing;
+//   - a thumb on the movement stick walks the player (hl.state().player);
+//   - two fingers at once are two touches;
+//   - prefs survive a reload of the page (local storage);
+//   - a lost WebGL context comes back and the same game draws on.
 //
-//   node tests/web/smoke.mjs [BUNDLE_DIR]        (npm install in tests/web first)
+//   node tests/web/smoke.mjs [BUNDLE_DIR]        (npm ci in tests/web first)
 //
 // Exit 0 passed, 1 failed, 77 skipped (no chromium or no bundle).
 import { spawn, execFileSync } from 'node:child_process';
@@ -16,6 +23,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
 const bundle = path.resolve(process.argv[2] || path.join(root, 'build', 'web'));
 const firstFrameTargetMs = 1500;
+const width = 1280, height = 720;
 
 function skip(why) {
   console.log('SKIPPED: ' + why);
@@ -51,6 +59,7 @@ function check(ok, what) {
   console.log((ok ? 'ok   ' : 'FAIL ') + what);
   if (!ok) failures.push(what);
 }
+const distance = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
 
 const { server, url } = await startServer();
 const profile = mkdtempSync(path.join(tmpdir(), 'hl-chromium-'));
@@ -59,7 +68,8 @@ try {
   context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
-    viewport: { width: 1280, height: 720 },
+    viewport: { width, height },
+    deviceScaleFactor: 1,
     hasTouch: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
@@ -68,64 +78,115 @@ try {
   const consoleErrors = [];
   page.on('console', (msg) => {
     if (msg.type() === 'error') consoleErrors.push(msg.text());
-    if (process.env.HL_SMOKE_VERBOSE) console.log('     [page] ' + msg.text());
+    if (process.env.HL_WEB_TEST_VERBOSE) console.log('     [page] ' + msg.text());
   });
   page.on('pageerror', (error) => consoleErrors.push(String(error)));
 
+  const game = url + 'index.html?scene=Sandbox';
   // Navigation to first frame, twice: the first visit also starts the browser's GPU process
   // (SwiftShader here), the second is what a player with a running browser sees.
-  const visit = async () => {
-    await page.goto(url + 'index.html', { waitUntil: 'load' });
-    await page.waitForFunction(() => window.hlFirstFrameAt !== undefined, null, { timeout: 20000 });
+  const visit = async (address) => {
+    await page.goto(address, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.hl && window.hl.ready(), null, { timeout: 30000 });
     return page.evaluate(() => ({ firstFrame: window.hlFirstFrameAt, files: window.hlFilesAt }));
   };
-  const cold = await visit();
+  const cold = await visit(game);
   console.log(`     cold browser: first frame ${cold.firstFrame.toFixed(0)} ms after navigation (files in ${cold.files.toFixed(0)} ms)`);
-  const warm = await visit();
+  const warm = await visit(game);
   console.log(`     files in ${warm.files.toFixed(0)} ms, then ${(warm.firstFrame - warm.files).toFixed(0)} ms to start and draw`);
   check(warm.firstFrame <= firstFrameTargetMs, `first frame ${warm.firstFrame.toFixed(0)} ms after navigation (target <= ${firstFrameTargetMs} ms)`);
 
-  const status = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._hl_demo_status())));
+  const state = () => page.evaluate(() => window.hl.state());
+  const status = () => page.evaluate(() => window.hl.status());
+  const script = (step) => page.evaluate((s) => window.hl.script(s), step);
+  const frames = async (n) => {
+    const start = (await status()).frames;
+    await page.waitForFunction((target) => window.hl.status().frames >= target, start + n, { timeout: 10000 });
+  };
+
   const webgl2 = await page.evaluate(() => {
     const gl = document.getElementById('canvas').getContext('webgl2');
     return gl ? gl.getParameter(gl.VERSION) : null;
   });
   check(webgl2 !== null && webgl2.includes('WebGL 2'), 'WebGL 2 context: ' + webgl2);
-
-  // Let the room settle for a few frames, then read the centre pixel.
-  const probe = async () => {
-    await page.evaluate(() => Module._hl_demo_request_probe());
-    await page.waitForTimeout(300);
-    return (await status()).probe;
-  };
   let s = await status();
-  check(s.frames > 0 && s.drawCalls > 0, `frames ${s.frames}, draw calls ${s.drawCalls}, canvas ${s.width}x${s.height} at ratio ${s.pixelRatio}`);
-  const lit = await probe();
-  check(lit[0] + lit[1] + lit[2] > 150, 'the room is drawn (centre pixel ' + lit.join(',') + ')');
+  check(s.frames > 0 && s.drawCalls > 0 && s.width === width && s.height === height,
+        `frames ${s.frames}, draw calls ${s.drawCalls}, canvas ${s.width}x${s.height} at ratio ${s.pixelRatio}`);
+  check((await state()).scene === 'Sandbox', 'the Sandbox is loaded');
 
-  // Two fingers at once, through the DevTools protocol (Playwright's tap has one).
+  // Touches go through the DevTools protocol: Playwright's own tap has one finger and no drag.
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 300, y: 300, id: 1 }, { x: 900, y: 300, id: 2 }] });
-  await page.waitForTimeout(150);
-  const touching = (await status()).touches;
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  check(touching === 2, 'two fingers seen as two touches (' + touching + ')');
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
 
-  // Lose the context and get it back: the same program must draw again.
-  const framesBefore = (await status()).frames;
+  // Once the player has landed in the corner, aim at the toothpaste: the action button shows;
+  // a tap on it starts the action.
+  await page.waitForTimeout(800);
+  check((await script({ t: 0, aim: 'ToothPaste' })) === '', 'hl.script aims at the toothpaste');
+  await frames(3);
+  const aimed = await state();
+  s = await status();
+  check(aimed.detectObjectName === 'ToothPaste' && s.buttons.includes('ActionButton'),
+        `the view finds "${aimed.detectObjectName}" and shows the action button (${s.buttons.join(', ')})`);
+  check(aimed.isActionStart === false, 'no action before the tap');
+  // The action button: 150 px square, 40 px from the right edge, 150 px above the bottom.
+  const action = { x: width - 40 - 75, y: height - 150 - 75 };
+  await touch('touchStart', [{ x: action.x, y: action.y, id: 4 }]);
+  await frames(2);
+  await touch('touchEnd', []);
+  await frames(3);
+  s = await status();
+  check((await state()).isActionStart === true, 'a tap on the action button starts the action');
+  check(s.clicks >= 1, `the button click is heard (${s.clicks} click(s), audio ${s.audioStarted ? 'started' : 'not started'})`);
+  check(s.musicPlaying, 'the music plays');
+
+  // Hold the stick forward for a second. The stick sits 150 px from the lower left corner at
+  // this screen size.
+  const before = (await state()).player;
+  const stick = { x: 150, y: height - 150 };
+  await touch('touchStart', [{ x: stick.x, y: stick.y, id: 1 }]);
+  for (let i = 1; i <= 5; ++i) {
+    await touch('touchMove', [{ x: stick.x, y: stick.y - 16 * i, id: 1 }]);
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(1000);
+  await touch('touchEnd', []);
+  await frames(3);
+  const after = (await state()).player;
+  check(distance(before, after) > 1.5, `the stick walks the player (${distance(before, after).toFixed(2)} m)`);
+
+  // Two fingers at once.
+  await touch('touchStart', [{ x: 600, y: 300, id: 2 }, { x: 900, y: 300, id: 3 }]);
+  await frames(2);
+  const fingers = (await status()).touches;
+  await touch('touchEnd', []);
+  await frames(2);
+  check(fingers === 2, `two fingers are two touches (${fingers})`);
+
+  // Prefs: a value seeded through the address is saved to local storage; a plain reload reads
+  // it back.
+  await visit(game + '&pref=total_score=130');
+  check((await state()).prefs.total_score === 130, 'a seeded pref is set');
+  await visit(game);
+  const kept = (await state()).prefs.total_score;
+  check(kept === 130, `the pref survives a reload (${kept})`);
+
+  // Lose the context and get it back: the same game must draw on.
+  await script({ t: 0, teleport: 'KitchenPoint' });
+  await frames(3);
+  const where = (await state()).player;
   await page.evaluate(() => {
     window.hlLoseContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
     window.hlLoseContext.loseContext();
   });
-  await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._hl_demo_status())).contextLost, null, { timeout: 5000 });
+  await page.waitForFunction(() => window.hl.status().contextLost, null, { timeout: 5000 });
   await page.evaluate(() => window.hlLoseContext.restoreContext());
-  await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._hl_demo_status())).restored >= 1, null, { timeout: 5000 });
-  await page.waitForTimeout(300);
+  await page.waitForFunction(() => window.hl.status().restored >= 1, null, { timeout: 5000 });
+  const framesBefore = (await status()).frames;
+  await frames(5);
   s = await status();
-  const again = await probe();
-  check(!s.contextLost && s.restored === 1 && s.frames > framesBefore, `context restored (frames ${framesBefore} -> ${s.frames})`);
-  check(again[0] + again[1] + again[2] > 150 && Math.abs(again[0] - lit[0]) < 40,
-        'the room is drawn again after the restore (centre pixel ' + again.join(',') + ')');
+  check(!s.contextLost && s.restored === 1 && s.frames > framesBefore && s.drawCalls > 0,
+        `context restored and drawing (draw calls ${s.drawCalls})`);
+  check(distance((await state()).player, where) < 0.5, 'the game went on where it was');
 
   check(consoleErrors.length === 0, 'no console errors' + (consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''));
 } catch (error) {
@@ -136,5 +197,5 @@ try {
   server.kill();
   rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures.length ? `${failures.length} check(s) failed` : 'web smoke test passed');
+console.log(failures.length ? `${failures.length} check(s) failed` : 'web test passed');
 process.exit(failures.length ? 1 : 0);

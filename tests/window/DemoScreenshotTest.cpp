@@ -2,50 +2,13 @@
 // HL_DEMO_SCREENSHOT). Skipped when run without one.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <memory>
 
-#include <glm/glm.hpp>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "ScreenshotImage.h"
 
 namespace {
 
-struct Image {
-    int width = 0, height = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-
-    glm::ivec3 At(int x, int y) const {
-        const unsigned char* p = data.get() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
-    static float Luma(glm::ivec3 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-
-    struct Stats {
-        float mean = 0, deviation = 0, brightest = 0;
-    };
-    // Region as fractions of the image.
-    Stats Region(float x0, float y0, float x1, float y1) const {
-        Stats s;
-        double sum = 0, sq = 0;
-        int n = 0;
-        for (int y = int(y0 * height); y < int(y1 * height); ++y) {
-            for (int x = int(x0 * width); x < int(x1 * width); ++x) {
-                const float l = Luma(At(x, y));
-                sum += l;
-                sq += double(l) * l;
-                s.brightest = std::max(s.brightest, l);
-                ++n;
-            }
-        }
-        s.mean = float(sum / n);
-        s.deviation = float(std::sqrt(std::max(0.0, sq / n - (sum / n) * (sum / n))));
-        return s;
-    }
-};
+using window_tests::Image;
 
 class DemoScreenshot : public ::testing::Test {
 protected:
@@ -53,9 +16,7 @@ protected:
         const char* path = std::getenv("HL_DEMO_SCREENSHOT");
         if (!path)
             GTEST_SKIP() << "set HL_DEMO_SCREENSHOT to a demo screenshot (tests/window/run.sh)";
-        int channels = 0;
-        image.data.reset(stbi_load(path, &image.width, &image.height, &channels, 3));
-        ASSERT_TRUE(image.data) << "cannot read " << path;
+        ASSERT_TRUE(image.Load(path)) << "cannot read " << path;
     }
     Image image;
 };

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Window tests of the presentation backends: starts Xvfb on a free display, takes a screenshot
-# of the render demo and runs hl_present_tests (CPU parts, GL checks, screenshot checks).
+# Window tests: starts Xvfb on a free display, takes screenshots of the render demo and of the
+# game (`homelife --screenshot` in the Sandbox) and runs hl_present_tests (CPU parts, GL checks,
+# screenshot checks).
 #
 #   tests/window/run.sh [BUILD_DIR] [--measure]
 #
-# BUILD_DIR defaults to build/dev and must hold hl_render_demo and hl_present_tests.
-# --measure also times the demo room at 1280x720 (median frame time and draw calls).
+# BUILD_DIR defaults to build/dev (configured with the dev preset if it is not yet); the script
+# builds homelife, hl_render_demo and hl_present_tests there.
+# --measure also times the demo room and the Sandbox at 1280x720 (median frame time, draw calls).
 # Exit 77 (SKIPPED) when Xvfb or an OpenGL ES 3.0 context is not available.
 set -u
 
@@ -20,12 +22,27 @@ for arg in "$@"; do
 done
 demo="$build/hl_render_demo"
 tests="$build/hl_present_tests"
+game="$build/homelife"
 out="$build/window-tests"
-mkdir -p "$out"
 
-if [ ! -x "$demo" ] || [ ! -x "$tests" ]; then
-    echo "window tests: build hl_render_demo and hl_present_tests in $build first" >&2
+if [ ! -f "$build/build.ninja" ]; then
+    if [ "$build" = "$root/build/dev" ]; then
+        (cd "$root" && cmake --preset dev >/dev/null) || exit 1
+    else
+        echo "window tests: $build is not a configured build folder" >&2
+        exit 1
+    fi
+fi
+jobs=$(nproc)
+[ "$jobs" -gt 4 ] && jobs=4
+if ! cmake --build "$build" --target homelife hl_render_demo hl_present_tests -j "$jobs"; then
+    echo "FAILED: could not build the window test programs"
     exit 1
+fi
+mkdir -p "$out"
+if [ ! -x "$demo" ] || [ ! -x "$tests" ] || [ ! -x "$game" ]; then
+    echo "SKIPPED: this build has no window front (HL_WITH_WINDOW is off)"
+    exit 77
 fi
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: Xvfb is not installed"
@@ -77,9 +94,29 @@ if ! "$demo" --screenshot "$out/demo.png" --frames 5 --no-audio >"$out/demo.log"
 fi
 echo "demo screenshot: $out/demo.png"
 
-HL_DEMO_SCREENSHOT="$out/demo.png" "$tests" || status=1
+# The game: the Sandbox's first view at two sizes, and while aiming at the toothpaste.
+printf '{"t": 1.0, "aim": "ToothPaste"}\n' >"$out/aim.jsonl"
+shoot() {
+    local name=$1
+    shift
+    if ! "$game" --screenshot "$out/$name" --scene Sandbox --no-audio "$@" >"$out/$name.log" 2>&1; then
+        echo "FAILED: homelife --screenshot $name"
+        cat "$out/$name.log"
+        status=1
+    fi
+}
+shoot sandbox.png --seconds 1.5
+shoot sandbox-small.png --seconds 1.5 --size 960x540
+shoot action.png --seconds 1.5 --script "$out/aim.jsonl"
+echo "game screenshots: $out/sandbox.png, sandbox-small.png, action.png"
+
+HL_DEMO_SCREENSHOT="$out/demo.png" HL_GAME_SCREENSHOTS="$out" "$tests" || status=1
 
 if [ "$measure" = 1 ]; then
     "$demo" --measure 300 --no-audio || status=1
+    for msaa in 0 4; do
+        echo "Sandbox, MSAA $msaa:"
+        "$game" --scene Sandbox --measure 300 --msaa "$msaa" --no-audio 2>/dev/null || status=1
+    done
 fi
 exit $status

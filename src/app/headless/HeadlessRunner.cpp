@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/bot/AutoplayBot.h"
+#include "app/headless/GameState.h"
 #include "app/headless/Script.h"
 #include "app/headless/ScriptDriver.h"
 #include "app/headless/Trace.h"
@@ -45,10 +46,6 @@ constexpr float kFrameSeconds = 1.f / 30.f;
 int Fail(const std::string& message) {
     std::fprintf(stderr, "error: %s\n", message.c_str());
     return 2;
-}
-
-Trace::Line NameOrNull(const std::optional<std::string>& s) {
-    return s ? Trace::Line(*s) : Trace::Line(nullptr);
 }
 
 /// Watches the engine and writes what a player would notice as trace lines.
@@ -92,36 +89,9 @@ public:
 
     void EmitState() {
         auto line = trace_.Begin("state");
-        const Scene* scene = engine_.ActiveScene();
-        line["scene"] = scene ? Trace::Line(scene->name()) : Trace::Line(nullptr);
-        Trace::Line prefs = Trace::Line::object();
-        for (const PrefEntry& e : engine_.Prefs().Snapshot()) {
-            std::visit([&](auto v) { prefs[e.key] = v; }, e.value);
-        }
-        line["prefs"] = prefs;
-        Trace::Line flags = Trace::Line::object();
-        for (const NamedFlag& f : NamedFlags())
-            flags[std::string(f.name)] = *f.flag;
-        line["flags"] = flags;
-        line["isActionStart"] = RigidbodyFirstPersonController::isActionStart;
-        line["raycastHitObjectName"] =
-            NameOrNull(RigidbodyFirstPersonController::raycastHitObjectName);
-        line["detectObjectName"] = NameOrNull(DetectObject::detectObjectName);
-        line["objectCounterInBasket"] = BasketSensor::objectCounterInBasket;
-        line["clothCounter"] = BoxTopSensor::clothCounter;
-        line["shoeCounter"] = BoxTopSensor1::shoeCounter;
-        line["timeScale"] = engine_.Time().timeScale();
-        line["player"] = nullptr;
-        Trace::Line texts = Trace::Line::object();
-        for (const Scene* s : engine_.Scenes()) {
-            if (auto* p = s->FindComponent<RigidbodyFirstPersonController>()) {
-                Vec3 pos = p->transform().position();
-                line["player"] = {pos.x, pos.y, pos.z};
-            }
-            for (UIText* t : s->FindComponents<UIText>())
-                texts[t->gameObject().name] = t->text();
-        }
-        line["texts"] = texts;
+        const Trace::Line state = GameStateJson(engine_);
+        for (auto it = state.begin(); it != state.end(); ++it)
+            line[it.key()] = it.value();
         trace_.Emit(line);
     }
 

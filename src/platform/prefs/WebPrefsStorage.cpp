@@ -6,12 +6,14 @@
 
 // Each returns a negative code when local storage is missing or refuses: -1 no such key,
 // -2 no local storage, -3 the browser refused (quota, privacy mode).
+// JavaScript inside: clang-format would split operators such as === and !==.
+// clang-format off
 
 EM_JS(int, hl_prefs_length, (const char* key), {
     try {
-        if (typeof localStorage == = "undefined") return -2;
+        if (typeof localStorage === "undefined") return -2;
         var text = localStorage.getItem(UTF8ToString(key));
-        return text == = null ? -1 : lengthBytesUTF8(text);
+        return text === null ? -1 : lengthBytesUTF8(text);
     } catch (e) {
         return -3;
     }
@@ -20,7 +22,7 @@ EM_JS(int, hl_prefs_length, (const char* key), {
 EM_JS(int, hl_prefs_copy, (const char* key, char* buffer, int size), {
     try {
         var text = localStorage.getItem(UTF8ToString(key));
-        if (text == = null) return -1;
+        if (text === null) return -1;
         return stringToUTF8(text, buffer, size);
     } catch (e) {
         return -3;
@@ -29,7 +31,7 @@ EM_JS(int, hl_prefs_copy, (const char* key, char* buffer, int size), {
 
 EM_JS(int, hl_prefs_store, (const char* key, const char* text, int size), {
     try {
-        if (typeof localStorage == = "undefined") return -2;
+        if (typeof localStorage === "undefined") return -2;
         localStorage.setItem(UTF8ToString(key), UTF8ToString(text, size));
         return 0;
     } catch (e) {
@@ -41,13 +43,13 @@ EM_JS(int, hl_prefs_store, (const char* key, const char* text, int size), {
 // `nameOut` (UTF-8, at most `nameSize` bytes).
 EM_JS(int, hl_prefs_set_aside, (const char* key, char* nameOut, int nameSize), {
     try {
-        if (typeof localStorage == = "undefined") return -2;
+        if (typeof localStorage === "undefined") return -2;
         var k = UTF8ToString(key);
         var text = localStorage.getItem(k);
-        if (text == = null) return -1;
+        if (text === null) return -1;
         for (var n = 0; n < 1000; n++) {
-            var target = k + ".damaged" + (n == = 0 ? "" : "." + n);
-            if (localStorage.getItem(target) != = null) continue;
+            var target = k + ".damaged" + (n === 0 ? "" : "." + n);
+            if (localStorage.getItem(target) !== null) continue;
             localStorage.setItem(target, text);
             localStorage.removeItem(k);
             stringToUTF8(target, nameOut, nameSize);
@@ -58,6 +60,7 @@ EM_JS(int, hl_prefs_set_aside, (const char* key, char* nameOut, int nameSize), {
         return -3;
     }
 });
+// clang-format on
 
 namespace {
 

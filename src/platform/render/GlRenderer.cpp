@@ -156,7 +156,9 @@ struct GlRenderer::Impl {
 // --- GL object lifetime ----------------------------------------------------------------------
 
 bool GlRenderer::Impl::CreateGlObjects() {
-    sceneProgram = LinkProgram(shaders::kSceneVertex, shaders::kSceneFragment);
+    sceneProgram = settings.simpleShading
+                       ? LinkProgram(shaders::kSimpleSceneVertex, shaders::kSimpleSceneFragment)
+                       : LinkProgram(shaders::kSceneVertex, shaders::kSceneFragment);
     shadowProgram = LinkProgram(shaders::kShadowVertex, shaders::kShadowFragment);
     uiProgram = LinkProgram(shaders::kUiVertex, shaders::kUiFragment);
     if (!sceneProgram || !shadowProgram || !uiProgram) return false;
@@ -581,6 +583,16 @@ void GlRenderer::Impl::RenderUi(const RenderFrame& frame, glm::ivec2 fb) {
 }
 
 // --- public ----------------------------------------------------------------------------------
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return false;
+    const std::string renderer(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
+        if (renderer.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 GlRenderer::~GlRenderer() = default;

@@ -32,7 +32,13 @@ struct GlRendererSettings {
     std::string boldFontPath = "assets/fonts/DejaVuSans-Bold.ttf";  ///< may be missing
     int shadowMapSize = 1024;  ///< texels per side; 0 turns shadows off
     float exposure = 2.f;      ///< brightness before the tone curve (x / (1 + x))
+    /// Light per vertex only, no shadows: much less work per pixel for software rasterisers
+    /// (see IsSoftwareRasteriser).
+    bool simpleShading = false;
 };
+
+/// True when the current GL context draws on the CPU (llvmpipe, SwiftShader, softpipe).
+bool IsSoftwareRasteriser();
 
 /// Texture filtering and edge handling.
 struct TextureOptions {

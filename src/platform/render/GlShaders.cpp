@@ -89,6 +89,66 @@ void main() {
 }
 )";
 
+// The cheap variant for software rasterisers: the same light, all of it per vertex (no shadow
+// map, no contact shading), so a pixel costs one interpolated colour and, on dirt layers, one
+// texture read. The tone curve is applied per vertex too, which flat faces hardly show.
+const char* const kSimpleSceneVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aWorld0;
+layout(location = 4) in vec4 aWorld1;
+layout(location = 5) in vec4 aWorld2;
+layout(location = 6) in vec4 aWorld3;
+layout(location = 7) in vec4 aNormal0;
+layout(location = 8) in vec4 aNormal1;
+layout(location = 9) in vec4 aNormal2;
+layout(location = 10) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform highp vec4 uContact;   // floor y, height, strength, textured
+uniform highp float uExposure;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3) * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(aNormal0.xyz, aNormal1.xyz, aNormal2.xyz) * aNormal);
+    float unlit = aNormal0.w;
+    float diffuse = clamp((dot(n, uToLight) + 0.25) / 1.25, 0.0, 1.0);
+    vec3 color = aColor.rgb * aColor.rgb;
+    vec3 own = 1.0 / (uExposure * max(vec3(1.0) - color, vec3(0.02)));
+    vec3 ambient = mix(mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5), own, unlit);
+    // Contact shading at the vertex: the lower corners of a side darken.
+    float nearFloor = 1.0 - smoothstep(0.0, uContact.y, world.y - uContact.x);
+    float occlusion = 1.0 - uContact.z * nearFloor * (1.0 - max(n.y, 0.0)) * (1.0 - unlit);
+    vec3 lit = (color * ambient * occlusion + color * uLightColor * diffuse * (1.0 - unlit)) * uExposure;
+    lit = lit / (1.0 + lit);
+    vColor = vec4(sqrt(lit), aColor.a);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSimpleSceneFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+uniform highp vec4 uContact;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    if (uContact.w > 0.5) {
+        vec4 tex = texture(uTexture, vUv);
+        fragColor = vec4(vColor.rgb * tex.rgb, vColor.a * tex.a);
+    } else {
+        fragColor = vColor;
+    }
+}
+)";
+
 const char* const kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in vec4 aWorld0;

@@ -5,6 +5,9 @@ namespace engine::render::shaders {
 
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+/// Per-vertex light only: for software rasterisers.
+extern const char* const kSimpleSceneVertex;
+extern const char* const kSimpleSceneFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kUiVertex;

@@ -1,0 +1,116 @@
+#include "app/desktop/DesktopFront.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/desktop/DesktopOptions.h"
+#include "app/desktop/GameFront.h"
+#include "platform/prefs/FilePrefsStorage.h"
+
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebFront.h"
+#endif
+
+namespace game {
+namespace {
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "error: %s\n", message.c_str());
+    return status;
+}
+
+#ifndef __EMSCRIPTEN__
+constexpr float kFixedFrame = 1.f / 30.f;
+
+void PrintMeasure(std::vector<float> ms, GameFront& front) {
+    std::sort(ms.begin(), ms.end());
+    const auto& s = front.RenderStats();
+    const glm::ivec2 fb = front.Window().FramebufferSize();
+    std::printf(
+        "frames %zu at %dx%d: median %.2f ms, p90 %.2f ms; draw calls %d; mesh instances "
+        "%d; triangles %d; scene items %d; ui quads %d; render cpu %.2f ms\n",
+        ms.size(), fb.x, fb.y, ms[ms.size() / 2], ms[ms.size() * 9 / 10], s.drawCalls, s.instances,
+        s.triangles, front.SceneItems(), s.uiQuads, s.cpuMilliseconds);
+}
+
+int RunWindow(DesktopOptions& o) {
+    FrontSettings settings;
+    settings.game = o.game;
+    settings.audio = o.audio;
+    settings.shadows = o.shadows;
+    settings.shading = o.shading;
+    settings.window.msaaSamples = o.msaaSamples;
+    const bool fixedFrames = !o.screenshot.empty() || o.measureFrames > 0;
+    settings.window.vsync = !fixedFrames;
+    if (!o.game.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.game.dataDir, ec);
+        if (ec)
+            return Fail(2,
+                        "cannot make the data folder \"" + o.game.dataDir + "\": " + ec.message());
+        settings.prefsStorage = std::make_unique<engine::FilePrefsStorage>(o.game.dataDir);
+    } else if (!fixedFrames) {
+        // A player's game keeps its progress; screenshot and timing runs leave it alone.
+        settings.prefsStorage =
+            std::make_unique<engine::FilePrefsStorage>(engine::DefaultPrefsFolder());
+    }
+
+    GameFront front;
+    if (std::string error = front.Start(std::move(settings)); !error.empty())
+        return Fail(front.ExitStatus(), error);
+
+    if (!o.screenshot.empty()) {
+        const long frames = std::max(1L, std::lround(o.game.seconds * 30.0));
+        for (long f = 0; f < frames; ++f) {
+            if (!front.Frame(kFixedFrame, f + 1 == frames ? o.screenshot : std::string()))
+                return front.Error().empty() ? 0 : Fail(front.ExitStatus(), front.Error());
+        }
+        const glm::ivec2 fb = front.Window().FramebufferSize();
+        std::printf("screenshot %s (%dx%d, %ld frames)\n", o.screenshot.c_str(), fb.x, fb.y,
+                    frames);
+        return 0;
+    }
+    if (o.measureFrames > 0) {
+        constexpr int kWarmUp = 30;
+        std::vector<float> ms;
+        using Clock = std::chrono::steady_clock;
+        for (int f = 0; f < kWarmUp + o.measureFrames; ++f) {
+            const auto start = Clock::now();
+            if (!front.Frame(kFixedFrame))
+                return front.Error().empty() ? 0 : Fail(front.ExitStatus(), front.Error());
+            const float took =
+                std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+            if (f >= kWarmUp) ms.push_back(took);
+        }
+        PrintMeasure(std::move(ms), front);
+        return 0;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    while (front.Frame(0.f)) {
+        if (o.secondsGiven &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
+                o.game.seconds)
+            break;
+    }
+    return front.Error().empty() ? 0 : Fail(front.ExitStatus(), front.Error());
+}
+#endif  // !__EMSCRIPTEN__
+
+}  // namespace
+
+int RunDesktop(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = ParseDesktopOptions(args, error);
+    if (!options) return Fail(2, error + " (see README.md)");
+#ifdef __EMSCRIPTEN__
+    return RunWebFront(*options);
+#else
+    return RunWindow(*options);
+#endif
+}
+
+}  // namespace game

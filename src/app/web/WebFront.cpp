@@ -1,0 +1,150 @@
+#ifdef __EMSCRIPTEN__
+
+#include "app/web/WebFront.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/desktop/GameFront.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SceneAudio.h"
+#include "platform/prefs/WebPrefsStorage.h"
+#include "platform/runtime/Engine.h"
+#include "platform/ui/UIButton.h"
+
+// JavaScript inside: clang-format would split operators such as ===.
+// clang-format off
+EM_JS(int, hl_web_online, (), {
+    return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
+});
+
+// Insets of the safe area (notches, rounded corners) in CSS pixels, from the page's
+// #safe-area probe whose edges sit at env(safe-area-inset-*): left, bottom, right, top.
+EM_JS(void, hl_web_safe_area, (float* out), {
+    var probe = document.getElementById("safe-area");
+    var r = probe ? probe.getBoundingClientRect() : null;
+    var w = window.innerWidth, h = window.innerHeight;
+    var v = r ? [r.left, h - r.bottom, w - r.right, r.top] : [0, 0, 0, 0];
+    for (var i = 0; i < 4; i++) HEAPF32[(out >> 2) + i] = Math.max(0, v[i] || 0);
+});
+
+EM_JS(float, hl_web_css_width, (), { return window.innerWidth || 1; });
+// clang-format on
+
+namespace game {
+namespace {
+
+// The browser calls the frames after main has returned: the game lives here.
+std::unique_ptr<GameFront> front;
+std::string reply;  // the last answer handed to the page (valid until the next call)
+bool offlineByOption = false;
+
+void FollowThePage() {
+    engine::Engine& e = front->Engine();
+    e.Network().SetReachable(!offlineByOption && hl_web_online() != 0);
+    float insets[4] = {0, 0, 0, 0};
+    hl_web_safe_area(insets);
+    const float perCss =
+        static_cast<float>(front->Window().FramebufferSize().x) / hl_web_css_width();
+    e.SetSafeAreaInsets(
+        {insets[0] * perCss, insets[1] * perCss, insets[2] * perCss, insets[3] * perCss});
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    // A phone that hides the page may never show it again: save now.
+    if (front && e->hidden) front->Engine().Prefs().Flush();
+    return EM_FALSE;
+}
+
+const char* OnUnload(int, const void*, void*) {
+    if (front) front->Engine().Prefs().Flush();
+    return nullptr;
+}
+
+}  // namespace
+
+int RunWebFront(const DesktopOptions& options) {
+    FrontSettings settings;
+    settings.game = options.game;
+    settings.audio = options.audio;
+    settings.shadows = options.shadows;
+    settings.shading = options.shading;
+    settings.window.msaaSamples = options.msaaSamples;
+    settings.prefsStorage = std::make_unique<engine::WebPrefsStorage>();
+    offlineByOption = options.game.offline;
+    front = std::make_unique<GameFront>();
+    if (std::string error = front->Start(std::move(settings)); !error.empty()) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return front->ExitStatus();
+    }
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibility);
+    emscripten_set_beforeunload_callback(nullptr, &OnUnload);
+    FollowThePage();
+    engine::window::DesktopWindow::RunLoop([] {
+        static int frames = 0;
+        if (frames++ % 30 == 0) FollowThePage();  // twice a second is plenty
+        if (front->Frame(0.f)) return true;
+        if (!front->Error().empty()) std::fprintf(stderr, "error: %s\n", front->Error().c_str());
+        return false;
+    });
+    return 0;
+}
+
+}  // namespace game
+
+extern "C" {
+
+/// The state as the headless trace's final line shows it (JSON).
+EMSCRIPTEN_KEEPALIVE const char* hl_state() {
+    game::reply = game::front ? game::front->State().dump() : "{}";
+    return game::reply.c_str();
+}
+
+/// Applies one scenario line now; returns "" or the error.
+EMSCRIPTEN_KEEPALIVE const char* hl_script(const char* jsonLine) {
+    game::reply = game::front ? game::front->ApplyScriptLine(jsonLine ? jsonLine : "")
+                              : std::string("the game has not started");
+    return game::reply.c_str();
+}
+
+/// Frames drawn, draw calls, canvas, touches, context and sound (JSON).
+EMSCRIPTEN_KEEPALIVE const char* hl_status() {
+    if (!game::front) return "{}";
+    game::GameFront& f = *game::front;
+    const glm::ivec2 fb = f.Window().FramebufferSize();
+    const engine::audio::SceneAudio* sound = f.SceneSound();
+    nlohmann::ordered_json j;
+    j["frames"] = f.FrameCount();
+    j["drawCalls"] = f.RenderStats().drawCalls;
+    j["width"] = fb.x;
+    j["height"] = fb.y;
+    j["pixelRatio"] = f.Window().PixelRatio();
+    j["touches"] = f.Engine().Input().touchCount();
+    j["contextLost"] = f.Window().IsContextLost();
+    j["restored"] = f.ContextRestores();
+    j["online"] = f.Engine().Network().reachable();
+    j["audioStarted"] = sound != nullptr;
+    j["audible"] = sound != nullptr && f.Sound().IsAudible();
+    j["musicPlaying"] = f.IsClipPlaying("music");
+    j["clicks"] = sound ? sound->ClicksHeard() : 0;
+    // The buttons a player can press now (shown and interactable), in draw order.
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+    engine::Engine& e = f.Engine();
+    for (engine::RectTransform* rt : e.Ui().DrawOrder(e.Scenes())) {
+        const auto* button = rt->gameObject().GetComponent<engine::UIButton>();
+        if (button && button->interactable && button->enabled() &&
+            rt->gameObject().activeInHierarchy())
+            buttons.push_back(rt->gameObject().name);
+    }
+    j["buttons"] = buttons;
+    game::reply = j.dump();
+    return game::reply.c_str();
+}
+
+}  // extern "C"
+
+#endif  // __EMSCRIPTEN__

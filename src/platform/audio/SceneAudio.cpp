@@ -1,0 +1,122 @@
+#include "platform/audio/SceneAudio.h"
+
+#include <algorithm>
+
+#include "platform/audio/SynthClips.h"
+#include "platform/log/Log.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/GameObject.h"
+
+namespace engine::audio {
+
+SceneAudio::SceneAudio(AudioDevice& device, Engine& engine) : device_(device), engine_(engine) {
+    music_ = device_.CreateClip(MakeMusicLoop());
+    click_ = device_.CreateClip(MakeButtonClick());
+    // The handler outlives nothing it points at: it only counts into a shared number.
+    engine_.Events().onButtonClicked.push_back([clicks = pendingClicks_](UIButton&) { ++*clicks; });
+}
+
+SceneAudio::~SceneAudio() {
+    for (auto& [component, voice] : voices_)
+        device_.DestroySource(voice.source);
+    device_.DestroyClip(music_);
+    device_.DestroyClip(click_);
+}
+
+ClipId SceneAudio::Clip(const std::string& name) const {
+    if (name == "music") return music_;
+    if (name == "click") return click_;
+    return {};
+}
+
+SourceId SceneAudio::VoiceOf(const AudioSource& source) const {
+    auto it = voices_.find(&source);
+    return it == voices_.end() || !it->second.component ? SourceId{} : it->second.source;
+}
+
+void SceneAudio::Sync(AudioSource& c, Voice& v) {
+    if (v.clip != c.clip) {
+        v.clip = c.clip;
+        const ClipId clip = Clip(c.clip);
+        if (!clip.IsValid() && !c.clip.empty() && !warnedClip_) {
+            warnedClip_ = true;
+            log::Warning("Audio: no clip named \"" + c.clip +
+                         "\" (the game makes \"music\" and "
+                         "\"click\"); that source stays silent");
+        }
+        device_.SetClip(v.source, clip);
+        v.playing = false;
+    }
+    device_.SetLoop(v.source, c.loop);
+    device_.SetVolume(v.source, std::clamp(c.volume, 0.f, 1.f));
+
+    const bool live = c.enabled() && c.gameObject().activeInHierarchy();
+    if (c.playCount() != v.playCount) {
+        // Each Play starts the clip from the top, as a new voice would.
+        v.playCount = c.playCount();
+        if (c.isPlaying() && live) {
+            device_.Stop(v.source);
+            device_.Play(v.source);
+            v.playing = true;
+            if (c.clip == "click") {
+                *pendingClicks_ = 0;  // the game's own click sound is the click of the frame
+                ++clicks_;
+            }
+            return;
+        }
+    }
+    if (!c.isPlaying() || !live) {
+        if (v.playing) {
+            // Pause keeps the place; Stop (or a hidden object) goes back to the start.
+            if (c.isPlaying() || !live)
+                device_.Pause(v.source);
+            else
+                device_.Stop(v.source);
+            v.playing = false;
+        }
+        return;
+    }
+    if (!v.playing) {
+        device_.Play(v.source);  // resumed after Pause
+        v.playing = true;
+        return;
+    }
+    // A clip that is not looping has run out: the component hears that it stopped.
+    if (!device_.IsPlaying(v.source)) {
+        v.playing = false;
+        c.Stop();
+    }
+}
+
+void SceneAudio::Update() {
+    std::erase_if(voices_, [this](auto& pair) {
+        if (pair.second.component) return false;
+        device_.DestroySource(pair.second.source);
+        return true;
+    });
+    for (const Scene* scene : engine_.Scenes()) {
+        for (AudioSource* c : scene->FindComponents<AudioSource>()) {
+            auto [it, isNew] = voices_.try_emplace(c);
+            Voice& v = it->second;
+            if (isNew || !v.component) {
+                v = Voice{};
+                v.component = WeakRef<Component>(c);
+                v.source = device_.CreateSource();
+                v.playCount = c->playCount();
+                v.playing = false;
+                if (c->playOnAwake && c->enabled() && c->gameObject().activeInHierarchy() &&
+                    !c->isPlaying())
+                    c->Play();
+            }
+            Sync(*c, v);
+        }
+    }
+    if (*pendingClicks_ > 0) {
+        device_.PlayOneShot(click_, 0.8f);  // several in one frame sound as one
+        ++clicks_;
+        *pendingClicks_ = 0;
+    }
+}
+
+}  // namespace engine::audio

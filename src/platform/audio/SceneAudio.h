@@ -1,0 +1,64 @@
+#pragma once
+// Plays the scenes' AudioSource components through an AudioDevice: each source gets a voice
+// with its clip, loop and volume; Play, Pause and Stop on the component start, hold and stop the
+// voice; a source with playOnAwake starts when it is first seen active; a clip that is not
+// looping and has run out leaves its component stopped. Every button click is heard too.
+//
+//   engine::audio::SceneAudio sceneAudio(device, engine);   // after the engine exists
+//   ...every frame, after engine.Frame():
+//   sceneAudio.Update();
+//
+// Clips by name: "music" is the synthesised loop, "click" the button click; other names are
+// silent (and said once in the log).
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/scene/WeakRef.h"
+
+namespace engine {
+class AudioSource;
+class Component;
+class Engine;
+}  // namespace engine
+
+namespace engine::audio {
+
+class SceneAudio {
+public:
+    SceneAudio(AudioDevice& device, Engine& engine);
+    ~SceneAudio();  ///< frees the voices it made
+    SceneAudio(const SceneAudio&) = delete;
+    SceneAudio& operator=(const SceneAudio&) = delete;
+
+    /// Brings the voices in line with the components of the loaded scenes.
+    void Update();
+
+    /// The voice playing `source` (0 when it has none yet).
+    SourceId VoiceOf(const AudioSource& source) const;
+    ClipId Clip(const std::string& name) const;  ///< 0 for a name the game does not make
+    int ClicksHeard() const { return clicks_; }  ///< button clicks played so far
+
+private:
+    struct Voice {
+        WeakRef<Component> component;
+        SourceId source{};
+        std::string clip;
+        int playCount = 0;
+        bool playing = false;
+    };
+    void Sync(AudioSource& component, Voice& voice);
+
+    AudioDevice& device_;
+    Engine& engine_;
+    ClipId music_{}, click_{};
+    std::unordered_map<const AudioSource*, Voice> voices_;
+    // Button clicks since the last Update; shared with the engine's event handler.
+    std::shared_ptr<int> pendingClicks_ = std::make_shared<int>(0);
+    int clicks_ = 0;
+    bool warnedClip_ = false;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,232 @@
+#include "platform/render/SceneFrame.h"
+
+#include <algorithm>
+
+#include "platform/input/OnScreenControls.h"
+#include "platform/paint/PaintLayer.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
+
+namespace engine::render {
+namespace {
+
+// The engine's primitives and the renderer's meshes are the same list in the same order.
+MeshPrimitive ToMesh(Primitive p) {
+    switch (p) {
+        case Primitive::Box:
+            return MeshPrimitive::Box;
+        case Primitive::Sphere:
+            return MeshPrimitive::Sphere;
+        case Primitive::Cylinder:
+            return MeshPrimitive::Cylinder;
+        case Primitive::Capsule:
+            return MeshPrimitive::Capsule;
+        case Primitive::Quad:
+            return MeshPrimitive::Quad;
+        case Primitive::Plane:
+            return MeshPrimitive::Plane;
+    }
+    return MeshPrimitive::Box;
+}
+
+bool FillsScreen(const Camera& c) {
+    return c.viewport.z >= 0.99f && c.viewport.w >= 0.99f;
+}
+
+bool Live(const Component& c) {
+    return c.enabled() && c.gameObject().activeInHierarchy();
+}
+
+void Align(TextAlign a, UiText& t) {
+    switch (a) {
+        case TextAlign::UpperLeft:
+            t.hAlign = HAlign::Left, t.vAlign = VAlign::Top;
+            break;
+        case TextAlign::UpperCenter:
+            t.hAlign = HAlign::Center, t.vAlign = VAlign::Top;
+            break;
+        case TextAlign::MiddleLeft:
+            t.hAlign = HAlign::Left, t.vAlign = VAlign::Middle;
+            break;
+        case TextAlign::MiddleCenter:
+            t.hAlign = HAlign::Center, t.vAlign = VAlign::Middle;
+            break;
+        case TextAlign::LowerCenter:
+            t.hAlign = HAlign::Center, t.vAlign = VAlign::Bottom;
+            break;
+        case TextAlign::MiddleRight:
+            t.hAlign = HAlign::Right, t.vAlign = VAlign::Middle;
+            break;
+    }
+}
+
+// The largest side of the box the world matrix makes of a unit mesh.
+float LargestSide(const Mat4& m) {
+    return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+CameraPass PassOf(const Camera& c, const std::vector<DrawItem>& items) {
+    CameraPass pass;
+    pass.view = c.ViewMatrix();
+    pass.projection = c.ProjectionMatrix();
+    pass.viewport = {c.viewport.x, c.viewport.y, c.viewport.z, c.viewport.w};
+    pass.depth = c.depth;
+    pass.clearColorValue = c.background;
+    pass.items = items;
+    return pass;
+}
+
+}  // namespace
+
+ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes) {
+    ViewCameras out;
+    std::vector<Camera*> corners;
+    for (const Scene* s : scenes) {
+        for (Camera* c : s->FindComponents<Camera>()) {
+            if (!Live(*c)) continue;
+            if (!FillsScreen(*c)) {
+                corners.push_back(c);
+            } else if (!out.main || c->depth > out.main->depth) {
+                out.main = c;
+            }
+        }
+    }
+    // A corner view under the full-screen camera would be painted over: leave it out.
+    for (Camera* c : corners) {
+        if (!out.main || c->depth > out.main->depth) out.corners.push_back(c);
+    }
+    std::stable_sort(out.corners.begin(), out.corners.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+UiRect ToTopLeft(const ScreenRect& r, float screenHeight) {
+    return {{r.x, screenHeight - (r.y + r.h)}, {r.w, r.h}};
+}
+
+void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
+    items_.clear();
+    mapOnly_.clear();
+    paint_.BeginFrame();
+    for (const Scene* s : scenes) {
+        for (Renderer* r : s->FindComponents<Renderer>()) {
+            if (!Live(*r)) continue;
+            DrawItem item;
+            item.mesh = ToMesh(r->mesh);
+            item.world = r->transform().WorldMatrix();
+            item.color = r->color;
+            item.castsShadow = LargestSide(item.world) <= look.noShadowAbove;
+            if (r->gameObject().tag == kMapOnlyTag) {
+                item.castsShadow = false;
+                mapOnly_.push_back(item);
+                continue;
+            }
+            items_.push_back(item);
+            if (r->paintLayer) {
+                // The dirt lies over the surface's own colour: the same mesh again, blended
+                // by the layer's alpha (drawn after the opaque pieces, at equal depth).
+                DrawItem dirt = item;
+                dirt.color = {1.f, 1.f, 1.f, 0.999f};
+                dirt.texture = paint_.TextureFor(*r->paintLayer);
+                dirt.castsShadow = false;
+                items_.push_back(dirt);
+            }
+        }
+    }
+    paint_.EndFrame();
+}
+
+void SceneFrameBuilder::AddUi(Engine& engine, RenderFrame& out) const {
+    const std::vector<const Scene*> scenes = engine.Scenes();
+    const float screenHeight = engine.ScreenSize().y;
+    for (RectTransform* rt : engine.Ui().DrawOrder(scenes)) {
+        GameObject& o = rt->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        ScreenRect rect = rt->Rect();
+        // The stick's knob follows the thumb (drawn only: the knob's data stays put).
+        if (GameObject* parent = o.parent()) {
+            if (const auto* stick = parent->GetComponent<MovementStick>();
+                stick && stick->enabled()) {
+                if (const auto* parentRect = parent->GetComponent<RectTransform>()) {
+                    const float reach = std::max(0.f, (parentRect->Rect().w - rect.w) * 0.5f);
+                    rect.x += stick->value().x * reach;
+                    rect.y += stick->value().y * reach;
+                }
+            }
+        }
+        const float scale = rt->Scale();
+        const UiRect at = ToTopLeft(rect, screenHeight);
+        if (const auto* image = o.GetComponent<UIImage>(); image && image->enabled()) {
+            Color color = image->color;
+            if (const auto* button = o.GetComponent<UIButton>(); button && button->enabled()) {
+                if (button->pressed()) color = Color(Vec3(color) * look.pressedShade, color.a);
+                if (!button->interactable) color.a *= look.disabledAlpha;
+            }
+            if (color.a > 0.004f) {
+                const float radius =
+                    std::min(image->cornerRadius * scale, std::min(rect.w, rect.h) * 0.5f);
+                out.ui.push_back(UiFill{.rect = at, .color = color, .cornerRadius = radius});
+            }
+        }
+        if (const auto* bar = o.GetComponent<UIBar>(); bar && bar->enabled()) {
+            const float radius = std::min(rect.w, rect.h) * 0.5f;
+            out.ui.push_back(UiFill{.rect = at, .color = bar->color, .cornerRadius = radius});
+            UiRect fill = at;
+            fill.size.x *= bar->Fraction();
+            if (fill.size.x > 0.5f)
+                out.ui.push_back(UiFill{.rect = fill,
+                                        .color = bar->fillColor,
+                                        .cornerRadius = std::min(radius, fill.size.x * 0.5f)});
+        }
+        if (const auto* text = o.GetComponent<UIText>();
+            text && text->enabled() && !text->text().empty()) {
+            UiText t;
+            t.text = text->text();
+            t.pixelSize = text->fontSize * scale;
+            t.color = text->color;
+            t.rect = at;
+            t.style = text->bold ? FontStyle::Bold : FontStyle::Regular;
+            Align(text->alignment, t);
+            out.ui.push_back(std::move(t));
+        }
+    }
+}
+
+void SceneFrameBuilder::Build(Engine& engine, RenderFrame& out) {
+    out.passes.clear();
+    out.ui.clear();
+    out.light = look.light;
+    out.ambient = look.ambient;
+    out.shadows = look.shadows;
+    out.backgroundColor = look.background;
+
+    const std::vector<const Scene*> scenes = engine.Scenes();
+    AddItems(scenes);
+    const ViewCameras cameras = FindViewCameras(scenes);
+    if (cameras.main) {
+        CameraPass& main = out.passes.emplace_back(PassOf(*cameras.main, items_));
+        main.viewport = {};  // it fills the screen, whatever rounding its data has
+    }
+    for (Camera* c : cameras.corners) {
+        CameraPass& corner = out.passes.emplace_back(PassOf(*c, items_));
+        corner.items.insert(corner.items.end(), mapOnly_.begin(), mapOnly_.end());
+        corner.receivesShadows = false;  // a flat-lit map reads better and costs less
+        if (look.cornerFrame.a > 0.f) {
+            const Vec2 screen = engine.ScreenSize();
+            const Vec4 r = c->viewport * Vec4(screen, screen);
+            const float w = look.cornerFrameWidth;
+            out.ui.push_back(UiFill{
+                .rect = {{r.x - w, screen.y - (r.y + r.w) - w}, {r.z + 2.f * w, r.w + 2.f * w}},
+                .color = look.cornerFrame,
+                .cornerRadius = w * 2.f,
+                .outlineWidth = w});
+        }
+    }
+    AddUi(engine, out);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Browser tests of the web build: builds the bundle (tools/web_build.sh into build/web), installs
+# playwright-core from the lock file and drives Debian's chromium through smoke.mjs.
+#
+#   tests/web/run.sh [BUILD_DIR]      (BUILD_DIR, the native build, is not needed here)
+#
+# Exit 77 (SKIPPED) when chromium, Emscripten or Node.js is missing.
+set -u
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+
+if ! command -v chromium >/dev/null 2>&1; then
+    echo "SKIPPED: chromium is not installed"
+    exit 77
+fi
+if ! command -v emcmake >/dev/null 2>&1; then
+    echo "SKIPPED: Emscripten is not installed"
+    exit 77
+fi
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+    echo "SKIPPED: Node.js and npm are not installed"
+    exit 77
+fi
+
+if ! tools/web_build.sh >"$root/build/web-build.log" 2>&1; then
+    echo "FAILED: the web build (see build/web-build.log)"
+    tail -n 30 "$root/build/web-build.log"
+    exit 1
+fi
+grep -E "^total|gzip total" "$root/build/web-build.log"
+
+# playwright-core exactly as locked; never a browser download (chromium comes from Debian).
+cd "$root/tests/web"
+locked=$(node -e "console.log(require('./package-lock.json').packages['node_modules/playwright-core'].version)")
+installed=$(node -e "try { console.log(require('./node_modules/playwright-core/package.json').version) } catch { console.log('') }")
+if [ "$locked" != "$installed" ]; then
+    if ! PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error; then
+        echo "FAILED: npm ci in tests/web"
+        exit 1
+    fi
+fi
+exec node smoke.mjs "$root/build/web"
