@@ -41,17 +41,7 @@ GameObject* ScriptDriver::FindObject(const std::string& name) const {
 }
 
 Camera* ScriptDriver::ViewCamera() const {
-    // What the player sees: the active camera of highest depth that fills the screen (a chore's
-    // own camera while the player rig is frozen, else the player's eye).
-    Camera* best = nullptr;
-    for (const Scene* s : engine_.Scenes()) {
-        for (Camera* c : s->FindComponents<Camera>()) {
-            if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
-            if (c->viewport.z < 0.99f || c->viewport.w < 0.99f) continue;  // corner views (the map)
-            if (!best || c->depth > best->depth) best = c;
-        }
-    }
-    return best;
+    return MainCamera(engine_.Scenes());
 }
 
 std::string ScriptDriver::Apply(const ScriptStep& step) {

@@ -50,14 +50,7 @@ void RubToClean::DetachLayer() {
 
 Camera* RubToClean::ViewCamera() const {
     if (cam) return cam->enabled() && cam->gameObject().activeInHierarchy() ? cam : nullptr;
-    Camera* best = nullptr;
-    for (const Scene* s : engine().Scenes()) {
-        for (Camera* c : s->FindComponents<Camera>()) {
-            if (!c->enabled() || !c->gameObject().activeInHierarchy()) continue;
-            if (!best || c->depth > best->depth) best = c;
-        }
-    }
-    return best;
+    return MainCamera(engine().Scenes());
 }
 
 std::optional<Vec2> RubToClean::UvUnder(const Camera& view, Vec2 screenPoint) const {

@@ -22,7 +22,7 @@ public:
     static constexpr int kMinResolution = 8;
     static constexpr int kMaxResolution = 1024;
 
-    /// The camera the surface is seen through; unset: the active camera of highest depth.
+    /// The camera the surface is seen through; unset: the main camera (see MainCamera).
     Camera* cam = nullptr;
     int resolution = 128;                      ///< texels per side of the dirt layer
     Color dirtColor{0.42f, 0.33f, 0.2f, 1.f};  ///< the dirt; its alpha is how dirty

@@ -33,10 +33,6 @@ MeshPrimitive ToMesh(Primitive p) {
     return MeshPrimitive::Box;
 }
 
-bool FillsScreen(const Camera& c) {
-    return c.viewport.z >= 0.99f && c.viewport.w >= 0.99f;
-}
-
 bool Live(const Component& c) {
     return c.enabled() && c.gameObject().activeInHierarchy();
 }
@@ -88,7 +84,7 @@ ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes) {
     for (const Scene* s : scenes) {
         for (Camera* c : s->FindComponents<Camera>()) {
             if (!Live(*c)) continue;
-            if (!FillsScreen(*c)) {
+            if (!c->FillsScreen()) {
                 corners.push_back(c);
             } else if (!out.main || c->depth > out.main->depth) {
                 out.main = c;

@@ -2,8 +2,21 @@
 
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
+
+Camera* MainCamera(const std::vector<const Scene*>& scenes) {
+    Camera* best = nullptr;
+    for (const Scene* s : scenes) {
+        for (Camera* c : s->FindComponents<Camera>()) {
+            if (!c->enabled() || !c->gameObject().activeInHierarchy() || !c->FillsScreen())
+                continue;
+            if (!best || c->depth > best->depth) best = c;
+        }
+    }
+    return best;
+}
 
 Mat4 Camera::ViewMatrix() const {
     const Transform& t = transform();

@@ -4,6 +4,7 @@
 // with the origin at the lower left of the screen, as touches are.
 
 #include <optional>
+#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -39,8 +40,16 @@ public:
     /// Inverse of WorldToScreenPoint.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
+    /// Covers the whole screen (not a corner view such as the map).
+    bool FillsScreen() const { return viewport.z >= 0.99f && viewport.w >= 0.99f; }
+
 private:
     std::optional<Mat4> override_;
 };
+
+class Scene;
+/// What the player sees through: the enabled, active full-screen camera of highest depth (a
+/// chore's own camera while the player rig is frozen, else the player's eye); null if none.
+Camera* MainCamera(const std::vector<const Scene*>& scenes);
 
 }  // namespace engine
