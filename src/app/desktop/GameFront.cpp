@@ -1,9 +1,7 @@
 #include "app/desktop/GameFront.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/desktop/PlayerInput.h"
@@ -27,15 +25,6 @@ namespace render = engine::render;
 namespace {
 
 constexpr double kScriptFrame = 1.0 / 30.0;  // scripts count time in frames of 1/30 s
-
-bool ReadText(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
 
 }  // namespace
 
@@ -80,16 +69,12 @@ std::string GameFront::Start(FrontSettings settings) {
         return error_;
     };
     auto parts = std::make_unique<Parts>();
-    if (!settings_.game.script.empty()) {
-        std::string text, error;
-        if (!ReadText(settings_.game.script, text))
-            return fail(2, "cannot read the script \"" + settings_.game.script + "\"");
-        auto parsed = ParseScript(text, settings_.game.script, error);
-        if (!parsed) return fail(2, error);
-        parts->steps = std::move(*parsed);
+    {
+        std::string error;
+        auto steps = LoadScript(settings_.game.script, settings_.game.autoplay, error);
+        if (!steps) return fail(2, error);
+        parts->steps = std::move(*steps);
     }
-    if (settings_.game.autoplay)
-        parts->steps.insert(parts->steps.begin(), ScriptStep{0.0, ScriptAutoplay{true}, 0});
 
     settings_.window.width = settings_.game.width;
     settings_.window.height = settings_.game.height;

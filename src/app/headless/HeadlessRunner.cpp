@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/headless/GameState.h"
@@ -128,28 +126,13 @@ private:
     bool dialogueChanged_ = false;
 };
 
-bool ReadText(const std::string& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
-}
-
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
-    std::vector<ScriptStep> steps;
-    if (!options.script.empty()) {
-        std::string text, error;
-        if (!ReadText(options.script, text))
-            return Fail("cannot read the script \"" + options.script + "\"");
-        auto parsed = ParseScript(text, options.script, error);
-        if (!parsed) return Fail(error);
-        steps = std::move(*parsed);
-    }
-    if (options.autoplay) steps.insert(steps.begin(), ScriptStep{0.0, ScriptAutoplay{true}, 0});
+    std::string scriptError;
+    auto loaded = LoadScript(options.script, options.autoplay, scriptError);
+    if (!loaded) return Fail(scriptError);
+    std::vector<ScriptStep> steps = std::move(*loaded);
 
     EngineConfig config;
     config.assetsDir = ResolveAssetsDir(options.assetsDir);

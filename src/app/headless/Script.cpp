@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -146,6 +147,25 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
     }
     std::stable_sort(steps.begin(), steps.end(),
                      [](const ScriptStep& a, const ScriptStep& b) { return a.t < b.t; });
+    return steps;
+}
+
+std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, bool autoplay,
+                                                  std::string& error) {
+    std::vector<ScriptStep> steps;
+    if (!file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = "cannot read the script \"" + file + "\"";
+            return std::nullopt;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = ParseScript(text.str(), file, error);
+        if (!parsed) return std::nullopt;
+        steps = std::move(*parsed);
+    }
+    if (autoplay) steps.insert(steps.begin(), ScriptStep{0.0, ScriptAutoplay{true}, 0});
     return steps;
 }
 

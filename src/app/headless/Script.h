@@ -61,4 +61,9 @@ struct ScriptStep {
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
                                                    const std::string& label, std::string& error);
 
+/// Reads and parses a script file (none when `file` is empty); `autoplay` puts the bot's start
+/// in front. On failure returns nullopt and sets `error`.
+std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, bool autoplay,
+                                                  std::string& error);
+
 }  // namespace game
