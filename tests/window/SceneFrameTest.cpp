@@ -89,6 +89,20 @@ TEST_F(SceneFrameTest, TheTopFullScreenCameraFillsTheScreenAndCornerViewsAboveIt
     EXPECT_GT(Ui<render::UiFill>()[0].outlineWidth, 0.f) << "a frame around the map";
 }
 
+TEST_F(SceneFrameTest, WithNoCameraActiveTheLastViewStays) {
+    // A chore's camera goes off before the player rig comes back (the reward panel is up).
+    Start(R"({"objects": [
+      {"name": "ChoreCam", "position": [0, 1, -3], "components": [{"type": "Camera", "depth": 2}]},
+      {"name": "Box", "components": [{"type": "Renderer"}]}
+    ]})");
+    const glm::mat4 view = Build().passes.at(0).view;
+    Object("ChoreCam").SetActive(false);
+    const render::RenderFrame& f = Build();
+    ASSERT_EQ(f.passes.size(), 1u);
+    EXPECT_EQ(f.passes[0].view, view);
+    EXPECT_EQ(f.passes[0].items.size(), 1u);
+}
+
 TEST_F(SceneFrameTest, ADirtLayerIsABlendedOverlayUploadedOnlyWhenItChanges) {
     Start(R"({"objects": [
       {"name": "Eye", "components": [{"type": "Camera"}]},

@@ -202,7 +202,13 @@ void SceneFrameBuilder::Build(Engine& engine, RenderFrame& out) {
 
     const std::vector<const Scene*> scenes = engine.Scenes();
     AddItems(scenes);
-    const ViewCameras cameras = FindViewCameras(scenes);
+    ViewCameras cameras = FindViewCameras(scenes);
+    // Between two views (a chore's camera off, the player not yet back, the reward panel up)
+    // the last view stays on screen rather than an empty sky.
+    if (cameras.main)
+        lastMain_ = WeakRef<Component>(cameras.main);
+    else if (auto* last = static_cast<Camera*>(lastMain_.Get()))
+        cameras.main = last;
     if (cameras.main) {
         CameraPass& main = out.passes.emplace_back(PassOf(*cameras.main, items_));
         main.viewport = {};  // it fills the screen, whatever rounding its data has

@@ -18,6 +18,7 @@
 #include "platform/math/Math.h"
 #include "platform/render/PaintTextureCache.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/scene/WeakRef.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ private:
     PaintTextureCache paint_;
     std::vector<DrawItem> items_;    // every visible renderer, shared by the passes
     std::vector<DrawItem> mapOnly_;  // added to the corner views
+    WeakRef<Component> lastMain_;    // the last full-screen camera, kept between views
 };
 
 }  // namespace engine::render
