@@ -622,12 +622,12 @@ def doors():
     knob = [0.85, 0.75, 0.3, 1]
     out = []
     # name: (hinge x, panel direction along local x, start yaw)
-    spec = {"BedRoom": (DOOR_GAPS["BedRoom"][0], 1, 90),      # open at start (+90), closes with -90
+    hinges = {"BedRoom": (DOOR_GAPS["BedRoom"][0], 1, 90),      # open at start (+90), closes with -90
             "BathRoom": (DOOR_GAPS["BathRoom"][1], -1, 0),    # opens with -90
             "KidsRoom": (DOOR_GAPS["KidsRoom"][1], -1, 0),    # opens with -90
             "BabyRoom": (DOOR_GAPS["BabyRoom"][0], 1, 0),     # opens with +90
             "StudyRoom": (DOOR_GAPS["StudyRoom"][1], -1, 0)}  # opens with -90
-    for name, (hx, d, yaw) in spec.items():
+    for name, (hx, d, yaw) in hinges.items():
         c = (d * DOOR_W / 2, DOOR_H / 2, 0)
         out.append(obj(name, (hx, 0, -10), (0, yaw, 0), None,
                        [box_collider((DOOR_W, DOOR_H - 0.02, 0.08), center=c)],

@@ -143,14 +143,14 @@ bool SceneLoader::ReadObjects(const Json& list, const std::string& path, GameObj
     return true;
 }
 
-bool SceneLoader::ReadObject(const Json& spec, const std::string& path, GameObject* parent,
+bool SceneLoader::ReadObject(const Json& entry, const std::string& path, GameObject* parent,
                              LoadContext& ctx, int depth) {
     static const std::vector<std::string> kKeys = {
         "name",       "tag",      "active", "position",  "rotation",  "scale",
         "components", "children", "prefab", "overrides", "persistent"};
-    if (!spec.is_object())
-        return ctx.Fail(path, "expected an object, got " + detail::Describe(spec));
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    if (!entry.is_object())
+        return ctx.Fail(path, "expected an object, got " + detail::Describe(entry));
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (std::find(kKeys.begin(), kKeys.end(), it.key()) == kKeys.end())
             return ctx.Fail(
                 path + "/" + it.key(),
@@ -158,67 +158,67 @@ bool SceneLoader::ReadObject(const Json& spec, const std::string& path, GameObje
                     "\" (known: name, tag, active, position, rotation, scale, components, "
                     "children, prefab, overrides, persistent)");
     }
-    if (!spec.contains("name") || !spec["name"].is_string() ||
-        spec["name"].get<std::string>().empty())
+    if (!entry.contains("name") || !entry["name"].is_string() ||
+        entry["name"].get<std::string>().empty())
         return ctx.Fail(path + "/name", "expected the object's name as a non-empty string");
-    const std::string name = spec["name"].get<std::string>();
+    const std::string name = entry["name"].get<std::string>();
     if (name.find('/') != std::string::npos || name.find(':') != std::string::npos)
         return ctx.Fail(path + "/name", "an object name may not contain '/' or ':'");
 
     GameObject& object = ctx.scene().CreateObject(name, parent);
-    if (spec.contains("tag") &&
-        !FieldReader<std::string>::Read(spec["tag"], object.tag, ctx, path + "/tag"))
+    if (entry.contains("tag") &&
+        !FieldReader<std::string>::Read(entry["tag"], object.tag, ctx, path + "/tag"))
         return false;
-    if (spec.contains("active")) {
+    if (entry.contains("active")) {
         bool active = true;
-        if (!FieldReader<bool>::Read(spec["active"], active, ctx, path + "/active")) return false;
+        if (!FieldReader<bool>::Read(entry["active"], active, ctx, path + "/active")) return false;
         Scene::SetActiveSilently(object, active);
     }
-    if (spec.contains("persistent")) {
+    if (entry.contains("persistent")) {
         bool persistent = false;
-        if (!FieldReader<bool>::Read(spec["persistent"], persistent, ctx, path + "/persistent"))
+        if (!FieldReader<bool>::Read(entry["persistent"], persistent, ctx, path + "/persistent"))
             return false;
         if (persistent && parent)
             return ctx.Fail(path + "/persistent", "only a root object can survive scene loads");
         if (persistent) ctx.scene().MarkPersistent(object);
     }
-    if (!ReadTransform(spec, path, object, ctx)) return false;
+    if (!ReadTransform(entry, path, object, ctx)) return false;
 
-    if (spec.contains("prefab")) {
-        if (spec.contains("components") || spec.contains("children"))
+    if (entry.contains("prefab")) {
+        if (entry.contains("components") || entry.contains("children"))
             return ctx.Fail(path + "/prefab",
                             "a prefab instance takes its components and children from the prefab; "
                             "use \"overrides\" to change them");
-        if (!InstantiatePrefab(spec, path, object, ctx, depth)) return false;
+        if (!InstantiatePrefab(entry, path, object, ctx, depth)) return false;
         return true;
     }
-    if (spec.contains("overrides"))
+    if (entry.contains("overrides"))
         return ctx.Fail(path + "/overrides", "\"overrides\" needs a \"prefab\"");
-    if (spec.contains("components") &&
-        !ReadComponents(spec["components"], path + "/components", object, ctx))
+    if (entry.contains("components") &&
+        !ReadComponents(entry["components"], path + "/components", object, ctx))
         return false;
-    if (spec.contains("children") &&
-        !ReadObjects(spec["children"], path + "/children", &object, ctx, depth))
+    if (entry.contains("children") &&
+        !ReadObjects(entry["children"], path + "/children", &object, ctx, depth))
         return false;
     return true;
 }
 
-bool SceneLoader::ReadTransform(const Json& spec, const std::string& path, GameObject& object,
+bool SceneLoader::ReadTransform(const Json& entry, const std::string& path, GameObject& object,
                                 LoadContext& ctx) {
     Transform& t = object.transform();
-    if (spec.contains("position")) {
+    if (entry.contains("position")) {
         Vec3 p;
-        if (!FieldReader<Vec3>::Read(spec["position"], p, ctx, path + "/position")) return false;
+        if (!FieldReader<Vec3>::Read(entry["position"], p, ctx, path + "/position")) return false;
         t.SetLocalPosition(p);
     }
-    if (spec.contains("rotation")) {
+    if (entry.contains("rotation")) {
         Vec3 r;
-        if (!FieldReader<Vec3>::Read(spec["rotation"], r, ctx, path + "/rotation")) return false;
+        if (!FieldReader<Vec3>::Read(entry["rotation"], r, ctx, path + "/rotation")) return false;
         t.SetLocalRotation(EulerDegrees(r));
     }
-    if (spec.contains("scale")) {
+    if (entry.contains("scale")) {
         Vec3 s;
-        if (!FieldReader<Vec3>::Read(spec["scale"], s, ctx, path + "/scale")) return false;
+        if (!FieldReader<Vec3>::Read(entry["scale"], s, ctx, path + "/scale")) return false;
         t.SetLocalScale(s);
     }
     return true;
@@ -229,30 +229,30 @@ bool SceneLoader::ReadComponents(const Json& list, const std::string& path, Game
     if (!list.is_array())
         return ctx.Fail(path, "expected an array of components, got " + detail::Describe(list));
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Json& spec = list[i];
+        const Json& entry = list[i];
         const std::string at = path + "/" + std::to_string(i);
-        if (!spec.is_object())
-            return ctx.Fail(at, "expected a component object, got " + detail::Describe(spec));
-        if (!spec.contains("type") || !spec["type"].is_string())
+        if (!entry.is_object())
+            return ctx.Fail(at, "expected a component object, got " + detail::Describe(entry));
+        if (!entry.contains("type") || !entry["type"].is_string())
             return ctx.Fail(at + "/type", "expected the component type as a string");
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* info = types_.Find(typeName);
         if (!info) return ctx.Fail(at + "/type", "unknown component type \"" + typeName + "\"");
         Component& c = ctx.scene().AddComponent(object, info->create(), typeName);
-        if (!ReadComponentFields(spec, at, c, ctx)) return false;
+        if (!ReadComponentFields(entry, at, c, ctx)) return false;
     }
     return true;
 }
 
-bool SceneLoader::ReadComponentFields(const Json& spec, const std::string& path, Component& c,
+bool SceneLoader::ReadComponentFields(const Json& entry, const std::string& path, Component& c,
                                       LoadContext& ctx) {
     const TypeInfo* info = types_.Find(c.typeName());
-    if (spec.contains("enabled")) {
+    if (entry.contains("enabled")) {
         bool on = true;
-        if (!FieldReader<bool>::Read(spec["enabled"], on, ctx, path + "/enabled")) return false;
+        if (!FieldReader<bool>::Read(entry["enabled"], on, ctx, path + "/enabled")) return false;
         c.SetEnabled(on);
     }
-    if (!info->fields.ReadObject(c, spec, ctx, path, {"type", "enabled"})) return false;
+    if (!info->fields.ReadObject(c, entry, ctx, path, {"type", "enabled"})) return false;
     if (info->validate) {
         std::string problem = info->validate(c);
         if (!problem.empty()) return ctx.Fail(path, problem);
@@ -274,16 +274,16 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
     return &prefabCache_.emplace(name, std::move(j)).first->second;
 }
 
-bool SceneLoader::InstantiatePrefab(const Json& spec, const std::string& path, GameObject& instance,
-                                    LoadContext& ctx, int depth) {
-    if (!spec["prefab"].is_string() ||
-        !BuildList::IsPlainFileName(spec["prefab"].get<std::string>()))
+bool SceneLoader::InstantiatePrefab(const Json& entry, const std::string& path,
+                                    GameObject& instance, LoadContext& ctx, int depth) {
+    if (!entry["prefab"].is_string() ||
+        !BuildList::IsPlainFileName(entry["prefab"].get<std::string>()))
         return ctx.Fail(path + "/prefab", "expected a prefab name (letters, digits, '_', '-')");
     if (depth >= kMaxPrefabDepth)
         return ctx.Fail(path + "/prefab", "prefabs nested more than " +
                                               std::to_string(kMaxPrefabDepth) +
                                               " deep (does a prefab include itself?)");
-    const std::string name = spec["prefab"].get<std::string>();
+    const std::string name = entry["prefab"].get<std::string>();
     std::string file, error;
     const Json* prefab = Prefab(name, file, error);
     if (!prefab) {
@@ -309,8 +309,8 @@ bool SceneLoader::InstantiatePrefab(const Json& spec, const std::string& path, G
     if (!ok) return false;
     ctx.file = outerFile;
     ctx.base = outerBase;
-    if (spec.contains("overrides") &&
-        !ApplyOverrides(spec["overrides"], path + "/overrides", instance, ctx))
+    if (entry.contains("overrides") &&
+        !ApplyOverrides(entry["overrides"], path + "/overrides", instance, ctx))
         return false;
     return true;
 }

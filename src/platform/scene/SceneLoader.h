@@ -29,15 +29,15 @@ public:
 private:
     bool ReadObjects(const Json& list, const std::string& path, GameObject* parent,
                      LoadContext& ctx, int depth);
-    bool ReadObject(const Json& spec, const std::string& path, GameObject* parent, LoadContext& ctx,
-                    int depth);
-    bool ReadTransform(const Json& spec, const std::string& path, GameObject& object,
+    bool ReadObject(const Json& entry, const std::string& path, GameObject* parent,
+                    LoadContext& ctx, int depth);
+    bool ReadTransform(const Json& entry, const std::string& path, GameObject& object,
                        LoadContext& ctx);
     bool ReadComponents(const Json& list, const std::string& path, GameObject& object,
                         LoadContext& ctx);
-    bool ReadComponentFields(const Json& spec, const std::string& path, Component& component,
+    bool ReadComponentFields(const Json& entry, const std::string& path, Component& component,
                              LoadContext& ctx);
-    bool InstantiatePrefab(const Json& spec, const std::string& path, GameObject& instance,
+    bool InstantiatePrefab(const Json& entry, const std::string& path, GameObject& instance,
                            LoadContext& ctx, int depth);
     bool ApplyOverrides(const Json& overrides, const std::string& path, GameObject& instance,
                         LoadContext& ctx);
