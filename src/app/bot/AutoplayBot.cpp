@@ -27,8 +27,6 @@ using P = RigidbodyFirstPersonController;
 namespace {
 
 constexpr int kBlinkMemoryFrames = 20;
-const char* const kDoorNames[] = {"BATHROOM", "KIDSROOM", "STUDYROOM", "BABYROOM",
-                                  "BEDROOM",  "FRIDGE",   "MICROWAVE", "DOCTOR_ROOM"};
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -432,9 +430,7 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
     lastPos_ = me;
     if (stillFrames_ > 20) {
         stillFrames_ = 0;
-        const bool doorInView =
-            std::find(std::begin(kDoorNames), std::end(kDoorNames),
-                      P::raycastHitObjectName.value_or("")) != std::end(kDoorNames);
+        const bool doorInView = Navigator::IsDoorName(P::raycastHitObjectName.value_or(""));
         GameObject* action = nullptr;
         if (auto* detect = player.gameObject().GetComponentInChildren<DetectObject>())
             action = detect->ActionButton;

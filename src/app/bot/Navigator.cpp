@@ -22,14 +22,18 @@ constexpr float kCenterHeight = 0.85f;  // a walker's body centre above its feet
 constexpr float kHalfWidth = 0.3f;      // a walker's half width: three rays side by side
 }  // namespace
 
-bool Navigator::IsDoor(const GameObject& object) {
+bool Navigator::IsDoorName(const std::string& viewName) {
     static const char* const kDoors[] = {"BATHROOM", "KIDSROOM", "STUDYROOM", "BABYROOM",
                                          "BEDROOM",  "FRIDGE",   "MICROWAVE", "DOCTOR_ROOM"};
+    return std::find(std::begin(kDoors), std::end(kDoors), viewName) != std::end(kDoors);
+}
+
+bool Navigator::IsDoor(const GameObject& object) {
     if (object.tag != "RaycastHitObject") return false;
     std::string upper = object.name;
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return std::find(std::begin(kDoors), std::end(kDoors), upper) != std::end(kDoors);
+    return IsDoorName(upper);
 }
 
 bool Navigator::Clear(Vec3 a, Vec3 b, const Rigidbody* self, float stopShort) const {

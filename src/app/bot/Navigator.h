@@ -5,6 +5,7 @@
 // axes, as a thumb on the screen would.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/math/Math.h"
@@ -31,6 +32,8 @@ public:
                float stopShort = 0.f) const;
     /// A door the view ray names and the action button opens.
     static bool IsDoor(const engine::GameObject& object);
+    /// A view name (upper case, as the view ray publishes it) of such a door.
+    static bool IsDoorName(const std::string& viewName);
     /// Forgets the waypoint graph (a new scene).
     void Reset() { built_ = false; }
 

@@ -5,12 +5,6 @@
 
 namespace engine {
 
-void Collider::SetEnabled(bool on) {
-    if (on == enabled()) return;
-    Component::SetEnabled(on);
-    physicsDirty = true;
-}
-
 Rigidbody* Collider::attachedRigidbody() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent()) {
         if (Rigidbody* b = o->GetComponent<Rigidbody>()) return b;

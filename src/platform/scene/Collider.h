@@ -22,14 +22,11 @@ public:
     bool isTrigger = false;
     float friction = 0.6f;
 
-    void SetEnabled(bool on) override;
     /// The rigid body this collider moves with, if any.
     Rigidbody* attachedRigidbody() const;
 
     // Physics bookkeeping (the runtime's physics bridge).
     std::uint32_t physicsIndex = 0;
-    std::uint32_t physicsGeneration = 0;
-    bool physicsDirty = true;
     std::uint64_t syncedVersion = 0;
 
 private:

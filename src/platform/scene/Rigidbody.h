@@ -29,7 +29,6 @@ public:
 
     // Physics bookkeeping (the runtime's physics bridge).
     std::uint32_t physicsIndex = 0;
-    std::uint32_t physicsGeneration = 0;
     bool registered = false;
 
 private:
