@@ -3,8 +3,8 @@
 // current. Apart from the cup (which must hold coffee), the order comes from enabling each
 // object's collider, and showing each drop marker, only when it is due.
 
-#include "levels/Level01.h"
-#include "levels/ObjectSwitches.h"
+#include "activities/BreakfastTray.h"
+#include "levels/core/ObjectSwitches.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 
@@ -12,17 +12,41 @@ namespace game {
 
 using P = RigidbodyFirstPersonController;
 
-void Level01::ArrangeCoffeeOnTrayAndServeDining() {
+void BreakfastTray::Describe(engine::PartBuilder<BreakfastTray>& part) {
+    using T = BreakfastTray;
+    part.Field("isCupBlinkingTrayArrange", &T::isCupBlinkingTrayArrange)
+        .Field("isCupPointBlinking", &T::isCupPointBlinking)
+        .Field("isPlateBlinkingTrayArrange", &T::isPlateBlinkingTrayArrange)
+        .Field("isPlatePointBlinking", &T::isPlatePointBlinking)
+        .Field("isTrayBlinking", &T::isTrayBlinking)
+        .Field("isTrayPointBlinking", &T::isTrayPointBlinking)
+        .Field("isBreakfastServed", &T::isBreakfastServed)
+        .Field("cupKitchen", &T::cupKitchen)
+        .Field("cupOnHand", &T::cupOnHand)
+        .Field("cupPointOnTray", &T::cupPointOnTray)
+        .Field("cupOnTray", &T::cupOnTray)
+        .Field("platekitchen", &T::platekitchen)
+        .Field("plateOnHand", &T::plateOnHand)
+        .Field("platePointOnTray", &T::platePointOnTray)
+        .Field("plateOnTray", &T::plateOnTray)
+        .Field("trayKitchen", &T::trayKitchen)
+        .Field("trayOnHand", &T::trayOnHand)
+        .Field("diningTableTrayPoint", &T::diningTableTrayPoint)
+        .Field("diningTray", &T::diningTray)
+        .Field("FatherSittlingIdleCharacter", &T::FatherSittlingIdleCharacter);
+}
+
+void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
     const auto& detected = DetectObject::detectObjectName;
     auto used = [&](const char* name) { return detected == name && P::isActionStart; };
-    engine::GameObject* cup = FirstChild(coffeeCup);  // highlight and collider
+    engine::GameObject* cup = FirstChild(coffee_.coffeeCup);  // highlight and collider
 
     if (isCupBlinkingTrayArrange) {  // 1
-        ObjectBlinking(RendererOf(cup));
+        level_.ObjectBlinking(RendererOf(cup));
         SetColliderEnabled(cup, true);
-        SetHint("Go to the kitchen and pick coffe cup from shelf.");
+        level_.SetHint("Go to the kitchen and pick coffe cup from shelf.");
     }
-    if (used("Cup") && isCupFull) {  // 2: cup taken
+    if (used("Cup") && coffee_.isCupFull) {  // 2: cup taken
         isCupBlinkingTrayArrange = false;
         SetActive(cupOnHand, true);
         SetActive(cupKitchen, false);
@@ -31,11 +55,11 @@ void Level01::ArrangeCoffeeOnTrayAndServeDining() {
         SetActive(cupPointOnTray, true);
         isCupPointBlinking = true;
         SetColliderEnabled(cup, false);
-        ObjectColorReset(RendererOf(cup));
+        level_.ObjectColorReset(RendererOf(cup));
     }
     if (isCupPointBlinking) {  // 3
-        ObjectBlinking(RendererOf(cupPointOnTray));
-        SetHint("Put the cup on the tray");
+        level_.ObjectBlinking(RendererOf(cupPointOnTray));
+        level_.SetHint("Put the cup on the tray");
     }
     if (used("CupPointOnTray")) {  // 4: cup placed
         isCupPointBlinking = false;
@@ -47,9 +71,9 @@ void Level01::ArrangeCoffeeOnTrayAndServeDining() {
         isPlateBlinkingTrayArrange = true;
     }
     if (isPlateBlinkingTrayArrange) {  // 5
-        ObjectBlinking(RendererOf(platekitchen));
+        level_.ObjectBlinking(RendererOf(platekitchen));
         SetColliderEnabled(platekitchen, true);
-        SetHint("Pick toaster plate from shelf.");
+        level_.SetHint("Pick toaster plate from shelf.");
     }
     if (used("BreadPlate")) {  // 6: plate taken
         isPlateBlinkingTrayArrange = false;
@@ -62,8 +86,8 @@ void Level01::ArrangeCoffeeOnTrayAndServeDining() {
         SetActive(platePointOnTray, true);
     }
     if (isPlatePointBlinking) {  // 7
-        ObjectBlinking(RendererOf(platePointOnTray));
-        SetHint("Put the plate on the tray");
+        level_.ObjectBlinking(RendererOf(platePointOnTray));
+        level_.SetHint("Put the plate on the tray");
     }
     if (used("PlatePointOnTray")) {  // 8: plate placed
         isPlatePointBlinking = false;
@@ -75,9 +99,9 @@ void Level01::ArrangeCoffeeOnTrayAndServeDining() {
         isTrayBlinking = true;
     }
     if (isTrayBlinking) {  // 9
-        ObjectBlinking(RendererOf(trayKitchen));
+        level_.ObjectBlinking(RendererOf(trayKitchen));
         SetColliderEnabled(trayKitchen, true);
-        SetHint("Pick the tray from shelf.");
+        level_.SetHint("Pick the tray from shelf.");
     }
     if (used("tray")) {  // 10: tray taken; the father sits down to wait
         isTrayBlinking = false;
@@ -92,8 +116,8 @@ void Level01::ArrangeCoffeeOnTrayAndServeDining() {
         SetActive(FatherSittlingIdleCharacter, true);
     }
     if (isTrayPointBlinking) {  // 11
-        ObjectBlinking(RendererOf(diningTableTrayPoint));
-        SetHint("Put the tray on the dining table.");
+        level_.ObjectBlinking(RendererOf(diningTableTrayPoint));
+        level_.SetHint("Put the tray on the dining table.");
     }
     if (used("DiningTableTrayPoint")) {  // 12: served
         isTrayPointBlinking = false;
@@ -105,7 +129,7 @@ void Level01::ArrangeCoffeeOnTrayAndServeDining() {
         SetColliderEnabled(trayKitchen, false);
         SetActive(FatherSittlingIdleCharacter, false);
         isBreakfastServed = true;
-        SetHint("Breakfast served completed.");
+        level_.SetHint("Breakfast served completed.");
     }
 }
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "levels/Level01.h"
-#include "levels/ObjectSwitches.h"
+#include "activities/CleaningProgress.h"
+#include "levels/core/ObjectSwitches.h"
 #include "platform/log/Log.h"
 #include "platform/paint/ChannelCounter.h"
 
@@ -33,26 +33,26 @@ std::string DecimalText(float v) {
 
 }  // namespace
 
-void Level01::CleaningCalculations() {
-    const std::optional<float> dirt = engine::ChannelCounter::RatioA(engine());
+void CleaningProgress::CleaningCalculations() {
+    const std::optional<float> dirt = engine::ChannelCounter::RatioA(level_.engine());
     if (!dirt) {
         // Nothing counted is no reading at all, not a spotless surface: the check must not pass.
-        value = std::numeric_limits<float>::quiet_NaN();
-        percentage = std::numeric_limits<float>::quiet_NaN();
+        level_.value = std::numeric_limits<float>::quiet_NaN();
+        level_.percentage = std::numeric_limits<float>::quiet_NaN();
         return;
     }
-    value = 1.f - *dirt;
-    percentage = std::clamp(1.f - *dirt, 0.f, 1.f) * 100.f;
+    level_.value = 1.f - *dirt;
+    level_.percentage = std::clamp(1.f - *dirt, 0.f, 1.f) * 100.f;
 }
 
-bool Level01::CleaningCheck(engine::GameObject* point, engine::GameObject* task,
-                            std::string_view label, float threshold) {
+bool CleaningProgress::CleaningCheck(engine::GameObject* point, engine::GameObject* task,
+                                     std::string_view label, float threshold) {
     SetActive(point, false);
-    SetActive(MomCharacterController, false);
+    SetActive(level_.MomCharacterController, false);
     SetActive(task, true);
     CleaningCalculations();
-    engine::log::Info(std::string(label) + DecimalText(percentage));
-    return CleaningPasses(percentage, threshold);
+    engine::log::Info(std::string(label) + DecimalText(level_.percentage));
+    return LevelCore::CleaningPasses(level_.percentage, threshold);
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 // itself in the hint; objects not yet due have their colliders off, so the view cannot offer
 // them.
 
-#include "levels/Level01.h"
-#include "levels/ObjectSwitches.h"
+#include "activities/CoffeeMaking.h"
+#include "levels/core/ObjectSwitches.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 
@@ -29,15 +29,43 @@ engine::Renderer* FirstChildRenderer(GameObject* o) {
 
 }  // namespace
 
-void Level01::CoffeeMakingTask() {
+void CoffeeMaking::Describe(engine::PartBuilder<CoffeeMaking>& part) {
+    using T = CoffeeMaking;
+    part.Field("isKattleOntableBlinking", &T::isKattleOntableBlinking)
+        .Field("isCoffeeMachineBlinking", &T::isCoffeeMachineBlinking)
+        .Field("isSugarPotBlinking", &T::isSugarPotBlinking)
+        .Field("isCoffeePotBlinking", &T::isCoffeePotBlinking)
+        .Field("isMilkPotBlinking", &T::isMilkPotBlinking)
+        .Field("isCoffeeMaking", &T::isCoffeeMaking)
+        .Field("isKattleOnMachineBlinking", &T::isKattleOnMachineBlinking)
+        .Field("isCupBlinking", &T::isCupBlinking)
+        .Field("isCupFull", &T::isCupFull)
+        .Field("isCoffeePrepared", &T::isCoffeePrepared)
+        .Field("kattleOnTable", &T::kattleOnTable)
+        .Field("kattleOnHand", &T::kattleOnHand)
+        .Field("kattleOnCoffeeMachine", &T::kattleOnCoffeeMachine)
+        .Field("kattleOnCup", &T::kattleOnCup)
+        .Field("coffeeMachine", &T::coffeeMachine)
+        .Field("coffeeMakingLight", &T::coffeeMakingLight)
+        .Field("sugarPotOnTable", &T::sugarPotOnTable)
+        .Field("sugarPotOnCoffeeMachine", &T::sugarPotOnCoffeeMachine)
+        .Field("coffeePotOnTable", &T::coffeePotOnTable)
+        .Field("coffeePotOnCoffeeMachine", &T::coffeePotOnCoffeeMachine)
+        .Field("milkContainerOnTable", &T::milkContainerOnTable)
+        .Field("milkContainerOnCoffeeMachine", &T::milkContainerOnCoffeeMachine)
+        .Field("coffeeCup", &T::coffeeCup)
+        .Field("coffeeTexture", &T::coffeeTexture);
+}
+
+void CoffeeMaking::CoffeeMakingTask() {
     const auto& detected = DetectObject::detectObjectName;
     auto used = [&](const char* name) { return detected == name && P::isActionStart; };
     GameObject* machineCollider = FirstChild(coffeeMachine);
     GameObject* cupCollider = FirstChild(coffeeCup);
 
     if (isKattleOntableBlinking) {  // 1
-        ObjectBlinking(FirstChildRenderer(kattleOnTable));
-        SetHint("Go to the kitchen and pick kettle from shelf.");
+        level_.ObjectBlinking(FirstChildRenderer(kattleOnTable));
+        level_.SetHint("Go to the kitchen and pick kettle from shelf.");
         SetColliderEnabled(kattleOnTable, true);
         SetColliderEnabled(machineCollider, false);
         SetColliderEnabled(sugarPotOnTable, false);
@@ -52,14 +80,14 @@ void Level01::CoffeeMakingTask() {
         SetActive(kattleOnTable, false);
         P::isActionStart = false;
         isCoffeeMachineBlinking = true;
-        ObjectColorReset(FirstChildRenderer(kattleOnTable));
+        level_.ObjectColorReset(FirstChildRenderer(kattleOnTable));
         SetColliderEnabled(kattleOnTable, false);
         SetColliderEnabled(machineCollider, true);
-        SetHint("");
+        level_.SetHint("");
     }
     if (isCoffeeMachineBlinking && !isCoffeeMaking) {  // 3
-        ObjectBlinking(FirstChildRenderer(coffeeMachine));
-        SetHint("Fix the cattle into the coffee maker");
+        level_.ObjectBlinking(FirstChildRenderer(coffeeMachine));
+        level_.SetHint("Fix the cattle into the coffee maker");
     }
     if (used("CoffeeMachine") && !isCoffeeMaking) {  // 4: kettle fitted
         isCoffeeMachineBlinking = false;
@@ -68,66 +96,67 @@ void Level01::CoffeeMakingTask() {
         SetActive(kattleOnCoffeeMachine, true);
         P::isActionStart = false;
         SetColliderEnabled(machineCollider, false);
-        ObjectColorReset(FirstChildRenderer(coffeeMachine));
+        level_.ObjectColorReset(FirstChildRenderer(coffeeMachine));
         SetColliderEnabled(sugarPotOnTable, true);
         P::isSomethingOnHand = false;
     }
     if (isSugarPotBlinking) {  // 5
-        ObjectBlinking(FirstChildRenderer(sugarPotOnTable));
-        SetHint("Pick up the sugar jar.");
+        level_.ObjectBlinking(FirstChildRenderer(sugarPotOnTable));
+        level_.SetHint("Pick up the sugar jar.");
     }
-    if (used("SugarPot")) StartCoroutine(SugarPotOnMachineWaiting());  // 6
-    if (isCoffeePotBlinking) {                                         // 7
-        ObjectBlinking(FirstChildRenderer(coffeePotOnTable));
-        SetHint("Pick up the coffee jar.");
+    if (used("SugarPot")) level_.StartCoroutine(SugarPotOnMachineWaiting());  // 6
+    if (isCoffeePotBlinking) {                                                // 7
+        level_.ObjectBlinking(FirstChildRenderer(coffeePotOnTable));
+        level_.SetHint("Pick up the coffee jar.");
     }
-    if (used("CoffeePot")) StartCoroutine(CoffeePotOnMachineWaiting());  // 8
-    if (isMilkPotBlinking) {                                             // 9
-        ObjectBlinking(RendererOf(milkContainerOnTable));
-        SetHint("Pick up the milk can.");
+    if (used("CoffeePot")) level_.StartCoroutine(CoffeePotOnMachineWaiting());  // 8
+    if (isMilkPotBlinking) {                                                    // 9
+        level_.ObjectBlinking(RendererOf(milkContainerOnTable));
+        level_.SetHint("Pick up the milk can.");
     }
-    if (used("MilkContainer")) StartCoroutine(MilkContainerOnMachineWaiting());  // 10
-    if (isCoffeeMachineBlinking && isCoffeeMaking) {                             // 11
-        ObjectBlinking(FirstChildRenderer(coffeeMachine));
-        SetHint("Now turn on the machine to make coffee.");
+    if (used("MilkContainer")) level_.StartCoroutine(MilkContainerOnMachineWaiting());  // 10
+    if (isCoffeeMachineBlinking && isCoffeeMaking) {                                    // 11
+        level_.ObjectBlinking(FirstChildRenderer(coffeeMachine));
+        level_.SetHint("Now turn on the machine to make coffee.");
     }
-    if (used("CoffeeMachine") && isCoffeeMaking) StartCoroutine(CoffeeMakingWaitingTime());  // 12
-    if (isKattleOnMachineBlinking) {                                                         // 13
-        ObjectBlinking(FirstChildRenderer(kattleOnCoffeeMachine));
-        SetHint("Pick up the kettle from coffee maker.");
+    if (used("CoffeeMachine") && isCoffeeMaking)
+        level_.StartCoroutine(CoffeeMakingWaitingTime());  // 12
+    if (isKattleOnMachineBlinking) {                       // 13
+        level_.ObjectBlinking(FirstChildRenderer(kattleOnCoffeeMachine));
+        level_.SetHint("Pick up the kettle from coffee maker.");
     }
     if (used("KattleOnCoffeeMachine")) {  // 14: kettle taken out
         isKattleOnMachineBlinking = false;
         SetActive(kattleOnHand, true);
         SetActive(kattleOnCoffeeMachine, false);
         P::isActionStart = false;
-        SetHint("");
+        level_.SetHint("");
         isCupBlinking = true;
         SetColliderEnabled(cupCollider, true);
     }
     if (isCupBlinking) {  // 15
-        ObjectBlinking(FirstChildRenderer(coffeeCup));
-        SetHint("Pour the coffee into the cup.");
+        level_.ObjectBlinking(FirstChildRenderer(coffeeCup));
+        level_.SetHint("Pour the coffee into the cup.");
     }
     if (used("Cup") && !isCupFull) {  // 16: coffee poured
-        SetHint("");
+        level_.SetHint("");
         isCupBlinking = false;
-        ObjectColorReset(FirstChildRenderer(coffeeCup));
+        level_.ObjectColorReset(FirstChildRenderer(coffeeCup));
         SetActive(kattleOnHand, false);
         SetActive(kattleOnCup, true);
         P::isActionStart = false;
         SetColliderEnabled(cupCollider, false);
-        StartCoroutine(CoffeeOnCupWaiting());
+        level_.StartCoroutine(CoffeeOnCupWaiting());
     }
 }
 
-Routine Level01::SugarPotOnMachineWaiting() {
-    SetHint("Adding sugar");
+Routine CoffeeMaking::SugarPotOnMachineWaiting() {
+    level_.SetHint("Adding sugar");
     isSugarPotBlinking = false;
     P::isActionStart = false;
     SetActive(sugarPotOnTable, false);
     SetActive(sugarPotOnCoffeeMachine, true);
-    ObjectColorReset(FirstChildRenderer(sugarPotOnTable));
+    level_.ObjectColorReset(FirstChildRenderer(sugarPotOnTable));
     SetColliderEnabled(sugarPotOnTable, false);
     co_await WaitForSeconds{kAddSeconds};
     SetActive(sugarPotOnTable, true);
@@ -136,13 +165,13 @@ Routine Level01::SugarPotOnMachineWaiting() {
     isCoffeePotBlinking = true;
 }
 
-Routine Level01::CoffeePotOnMachineWaiting() {
-    SetHint("Adding coffee powder.");
+Routine CoffeeMaking::CoffeePotOnMachineWaiting() {
+    level_.SetHint("Adding coffee powder.");
     isCoffeePotBlinking = false;
     P::isActionStart = false;
     SetActive(coffeePotOnTable, false);
     SetActive(coffeePotOnCoffeeMachine, true);
-    ObjectColorReset(FirstChildRenderer(coffeePotOnTable));
+    level_.ObjectColorReset(FirstChildRenderer(coffeePotOnTable));
     SetColliderEnabled(coffeePotOnTable, false);
     co_await WaitForSeconds{kAddSeconds};
     SetActive(coffeePotOnTable, true);
@@ -151,13 +180,13 @@ Routine Level01::CoffeePotOnMachineWaiting() {
     SetColliderEnabled(milkContainerOnTable, true);
 }
 
-Routine Level01::MilkContainerOnMachineWaiting() {
-    SetHint("Pouring milk.");
+Routine CoffeeMaking::MilkContainerOnMachineWaiting() {
+    level_.SetHint("Pouring milk.");
     isMilkPotBlinking = false;
     P::isActionStart = false;
     SetActive(milkContainerOnTable, false);
     SetActive(milkContainerOnCoffeeMachine, true);
-    ObjectColorReset(RendererOf(milkContainerOnTable));
+    level_.ObjectColorReset(RendererOf(milkContainerOnTable));
     SetColliderEnabled(milkContainerOnTable, false);
     SetColliderEnabled(FirstChild(coffeeMachine), true);
     co_await WaitForSeconds{kAddSeconds};
@@ -168,12 +197,12 @@ Routine Level01::MilkContainerOnMachineWaiting() {
     isCoffeeMaking = true;
 }
 
-Routine Level01::CoffeeMakingWaitingTime() {
-    SetHint("Making coffee ....");
+Routine CoffeeMaking::CoffeeMakingWaitingTime() {
+    level_.SetHint("Making coffee ....");
     isCoffeeMachineBlinking = false;
     P::isActionStart = false;
     SetColliderEnabled(FirstChild(coffeeMachine), false);
-    ObjectColorReset(FirstChildRenderer(coffeeMachine));
+    level_.ObjectColorReset(FirstChildRenderer(coffeeMachine));
     SetColliderEnabled(sugarPotOnTable, true);
     SetActive(coffeeMakingLight, true);
     co_await WaitForSeconds{kBrewSeconds};
@@ -182,12 +211,12 @@ Routine Level01::CoffeeMakingWaitingTime() {
     SetActive(coffeeMakingLight, false);
 }
 
-Routine Level01::CoffeeOnCupWaiting() {
+Routine CoffeeMaking::CoffeeOnCupWaiting() {
     co_await WaitForSeconds{kPourSeconds};
     SetActive(coffeeTexture, true);
     SetActive(kattleOnCup, false);
     SetActive(kattleOnTable, true);  // the kettle is back on the shelf
-    SetHint("Coffee is prepared.");
+    level_.SetHint("Coffee is prepared.");
     isCoffeePrepared = true;
     isCupFull = true;
 }

@@ -1,14 +1,8 @@
-// The chores shown as a short scene rather than played: the player is frozen, the chore's
-// animation object plays for a fixed time, then the chore's flag goes up and the reward panel
-// opens. The level script reactivates the player when it gives the next step.
-
-#include "levels/Level01.h"
-#include "levels/ObjectSwitches.h"
+#include "activities/TimedActivities.h"
 
 namespace game {
 
 using engine::Routine;
-using engine::WaitForSeconds;
 
 namespace {
 // How long each chore is shown, in seconds of game time.
@@ -21,74 +15,69 @@ constexpr float kFaceWashSeconds = 10.f;
 constexpr float kPerfumeSeconds = 10.f;
 }  // namespace
 
-Routine Level01::BrushTeethWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(motherBrushTeethTask, true);
-    SetColliderEnabled(toothPaste, false);
-    ObjectColorReset(RendererOf(toothPaste));
-    co_await WaitForSeconds{kBrushTeethSeconds};
-    SetActive(motherBrushTeethTask, false);
-    isBrushingTeethCompletedStep02 = true;
-    TurnOnRewardPanel();
+void TimedActivities::Describe(engine::PartBuilder<TimedActivities>& part) {
+    using T = TimedActivities;
+    part.Group(kBrushTeeth)
+        .Field("motherBrushTeethTask", &T::motherBrushTeethTask)
+        .Field("toothPaste", &T::toothPaste)
+        .Field("isBrushingTeethCompletedStep02", &T::isBrushingTeethCompletedStep02)
+        .Group(kHandWash)
+        .Field("handWashAnimTask", &T::handWashAnimTask)
+        .Field("basinTap", &T::basinTap)
+        .Field("isHandWashCompletedStep02", &T::isHandWashCompletedStep02)
+        .Group(kVegetableCut)
+        .Field("vegetableCuttingAnimTask", &T::vegetableCuttingAnimTask)
+        .Field("carrotVegetable", &T::carrotVegetable)
+        .Field("isVegetableCutComplete", &T::isVegetableCutComplete)
+        .Group(kTreadmill)
+        .Field("treadmillTask", &T::treadmillTask)
+        .Field("isTreadmillExeCompleted", &T::isTreadmillExeCompleted)
+        .Group(kShower)
+        .Field("showerAnimTask", &T::showerAnimTask)
+        .Field("isShowerCompleted", &T::isShowerCompleted)
+        .Group(kFaceWash)
+        .Field("facewashTask", &T::facewashTask)
+        .Field("facewash", &T::facewash)
+        .Field("isWashingFaceCompleted02", &T::isWashingFaceCompleted02)
+        .Group(kPerfume)
+        .Field("motherPerfumeTask", &T::motherPerfumeTask)
+        .Field("perfume", &T::perfume)
+        .Field("isPerfumeAppliedSuccess", &T::isPerfumeAppliedSuccess);
 }
 
-Routine Level01::HandWashWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(handWashAnimTask, true);
-    SetColliderEnabled(basinTap, false);
-    ObjectColorReset(RendererOf(basinTap));
-    co_await WaitForSeconds{kHandWashSeconds};
-    SetActive(handWashAnimTask, false);
-    isHandWashCompletedStep02 = true;
-    TurnOnRewardPanel();
+// Each chore hands its own routine to the core's, so the level owns it and it ends with the
+// level's scene.
+
+Routine TimedActivities::BrushTeethWaiting() {
+    return level_.TimedChore(motherBrushTeethTask, toothPaste, kBrushTeethSeconds,
+                             isBrushingTeethCompletedStep02);
 }
 
-Routine Level01::VegetableCutWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(vegetableCuttingAnimTask, true);
-    SetColliderEnabled(carrotVegetable, false);
-    ObjectColorReset(RendererOf(carrotVegetable));
-    co_await WaitForSeconds{kVegetableCutSeconds};
-    SetActive(vegetableCuttingAnimTask, false);
-    isVegetableCutComplete = true;
-    TurnOnRewardPanel();
+Routine TimedActivities::HandWashWaiting() {
+    return level_.TimedChore(handWashAnimTask, basinTap, kHandWashSeconds,
+                             isHandWashCompletedStep02);
 }
 
-Routine Level01::TreadmillRunWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(treadmillTask, true);
-    co_await WaitForSeconds{kTreadmillSeconds};
-    SetActive(treadmillTask, false);
-    isTreadmillExeCompleted = true;
-    TurnOnRewardPanel();
+Routine TimedActivities::VegetableCutWaiting() {
+    return level_.TimedChore(vegetableCuttingAnimTask, carrotVegetable, kVegetableCutSeconds,
+                             isVegetableCutComplete);
 }
 
-Routine Level01::ShowerCompleteWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(showerAnimTask, true);
-    co_await WaitForSeconds{kShowerSeconds};
-    SetActive(showerAnimTask, false);
-    isShowerCompleted = true;
-    TurnOnRewardPanel();
+Routine TimedActivities::TreadmillRunWaiting() {
+    return level_.TimedChore(treadmillTask, nullptr, kTreadmillSeconds, isTreadmillExeCompleted);
 }
 
-Routine Level01::FaceWashingWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(facewashTask, true);
-    co_await WaitForSeconds{kFaceWashSeconds};
-    SetActive(facewashTask, false);
-    isWashingFaceCompleted02 = true;
-    TurnOnRewardPanel();
+Routine TimedActivities::ShowerCompleteWaiting() {
+    return level_.TimedChore(showerAnimTask, nullptr, kShowerSeconds, isShowerCompleted);
 }
 
-Routine Level01::ApplyPerfumeWaiting() {
-    SetActive(MomCharacterController, false);
-    SetActive(motherPerfumeTask, true);
-    ObjectColorReset(RendererOf(perfume));  // its starter has already turned the collider off
-    co_await WaitForSeconds{kPerfumeSeconds};
-    SetActive(motherPerfumeTask, false);
-    isPerfumeAppliedSuccess = true;
-    TurnOnRewardPanel();
+Routine TimedActivities::FaceWashingWaiting() {
+    return level_.TimedChore(facewashTask, nullptr, kFaceWashSeconds, isWashingFaceCompleted02);
+}
+
+Routine TimedActivities::ApplyPerfumeWaiting() {
+    // Its starter has already turned the collider off; the colour goes back here.
+    return level_.TimedChore(motherPerfumeTask, perfume, kPerfumeSeconds, isPerfumeAppliedSuccess);
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 // condition, so one frame can run several. The slices' order comes from their colliders: the
 // second becomes detectable only once the first is taken.
 
-#include "levels/Level01.h"
-#include "levels/ObjectSwitches.h"
+#include "activities/ToastMaking.h"
+#include "levels/core/ObjectSwitches.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
@@ -13,14 +13,31 @@ namespace game {
 
 using P = RigidbodyFirstPersonController;
 
-void Level01::ToastMakingTask() {
+void ToastMaking::Describe(engine::PartBuilder<ToastMaking>& part) {
+    using T = ToastMaking;
+    part.Field("breadOnPlateBlink", &T::breadOnPlateBlink)
+        .Field("toasterBlink", &T::toasterBlink)
+        .Field("toasterBreadBlinking", &T::toasterBreadBlinking)
+        .Field("isToastMakingDone", &T::isToastMakingDone)
+        .Field("breadRenderer1", &T::breadRenderer1)
+        .Field("toasterRenderer", &T::toasterRenderer)
+        .Field("breadOnPlate", &T::breadOnPlate)
+        .Field("breadInHand", &T::breadInHand)
+        .Field("breadsOnToaster", &T::breadsOnToaster)
+        .Field("breadsOnToaster1", &T::breadsOnToaster1)
+        .Field("breadsOnToaster2", &T::breadsOnToaster2)
+        .Field("breadOnPlate1", &T::breadOnPlate1)
+        .Field("breadOnPlate2", &T::breadOnPlate2);
+}
+
+void ToastMaking::ToastMakingTask() {
     const auto& view = P::raycastHitObjectName;             // tagged objects, upper case
     const auto& detected = DetectObject::detectObjectName;  // any object, exact name
     engine::GameObject* toaster = toasterRenderer ? &toasterRenderer->gameObject() : nullptr;
 
     if (breadOnPlateBlink) {
-        ObjectBlinking(breadRenderer1);
-        SetHint("Go to the kitchen and make toast.");
+        level_.ObjectBlinking(breadRenderer1);
+        level_.SetHint("Go to the kitchen and make toast.");
     }
     if (view == "BREAD" && P::isActionStart) {
         SetActive(breadInHand, true);
@@ -28,23 +45,23 @@ void Level01::ToastMakingTask() {
         P::isActionStart = false;
         toasterBlink = true;
         breadOnPlateBlink = false;
-        SetHint("Grab the breads and put in the toaster.");
-        ObjectColorReset(breadRenderer1);
+        level_.SetHint("Grab the breads and put in the toaster.");
+        level_.ObjectColorReset(breadRenderer1);
     }
-    if (toasterBlink) ObjectBlinking(toasterRenderer);
+    if (toasterBlink) level_.ObjectBlinking(toasterRenderer);
     // The toaster's use does not wait for the bread to be in hand.
     if (view == "TOASTER" && P::isActionStart) {
         P::isActionStart = false;
         toasterBlink = false;
         SetActive(breadsOnToaster, true);
         SetActive(breadInHand, false);
-        ObjectColorReset(toasterRenderer);
+        level_.ObjectColorReset(toasterRenderer);
         SetColliderEnabled(toaster, false);
         toasterBreadBlinking = true;
     }
     if (toasterBreadBlinking) {
-        ObjectBlinking(RendererOf(breadsOnToaster1));
-        ObjectBlinking(RendererOf(breadsOnToaster2));
+        level_.ObjectBlinking(RendererOf(breadsOnToaster1));
+        level_.ObjectBlinking(RendererOf(breadsOnToaster2));
         SetColliderEnabled(breadsOnToaster1, true);
     }
     if (detected == "ToasterBread1" && P::isActionStart) {
@@ -55,7 +72,7 @@ void Level01::ToastMakingTask() {
         SetActive(breadOnPlate2, false);
         SetColliderEnabled(breadsOnToaster1, false);
         SetColliderEnabled(breadsOnToaster2, true);
-        ObjectColorReset(RendererOf(breadsOnToaster1));
+        level_.ObjectColorReset(RendererOf(breadsOnToaster1));
     }
     if (detected == "ToasterBread2" && P::isActionStart) {
         P::isActionStart = false;
@@ -63,7 +80,7 @@ void Level01::ToastMakingTask() {
         SetActive(breadsOnToaster2, false);
         SetActive(breadOnPlate2, true);
         SetColliderEnabled(breadOnPlate2, false);
-        ObjectColorReset(RendererOf(breadsOnToaster2));
+        level_.ObjectColorReset(RendererOf(breadsOnToaster2));
         isToastMakingDone = true;
     }
 }

@@ -12,13 +12,13 @@ engine::LiveInstance<AudioManager>& AudioManager::instance() {
 void AudioManager::Awake() {
     if (instance().Get()) return;
     instance().Set(this, this);
-    engine::MusicCalls::Live().Set(this, this);
+    MusicCalls::Live().Set(this, this);
 }
 
 void AudioManager::OnDestroy() {
     if (instance().Get() == this) {
         instance().Clear();
-        engine::MusicCalls::Live().Clear();
+        MusicCalls::Live().Clear();
     }
 }
 
@@ -38,13 +38,13 @@ engine::LiveInstance<ButtonAudioManager>& ButtonAudioManager::instance() {
 void ButtonAudioManager::Awake() {
     if (instance().Get()) return;
     instance().Set(this, this);
-    engine::ButtonSoundCalls::Live().Set(this, this);
+    ButtonSoundCalls::Live().Set(this, this);
 }
 
 void ButtonAudioManager::OnDestroy() {
     if (instance().Get() == this) {
         instance().Clear();
-        engine::ButtonSoundCalls::Live().Clear();
+        ButtonSoundCalls::Live().Clear();
     }
 }
 

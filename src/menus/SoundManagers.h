@@ -3,7 +3,7 @@
 // Each becomes the single live instance when none is live.
 
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/ManagerCalls.h"
+#include "shared/ManagerCalls.h"
 
 namespace engine {
 class AudioSource;
@@ -11,7 +11,7 @@ class AudioSource;
 
 namespace game {
 
-class AudioManager : public engine::Behaviour, public engine::MusicCalls {
+class AudioManager : public engine::Behaviour, public MusicCalls {
 public:
     static engine::LiveInstance<AudioManager>& instance();
     engine::AudioSource* backgroundMusic = nullptr;
@@ -22,7 +22,7 @@ public:
     void BackgroundMusicAction() override;
 };
 
-class ButtonAudioManager : public engine::Behaviour, public engine::ButtonSoundCalls {
+class ButtonAudioManager : public engine::Behaviour, public ButtonSoundCalls {
 public:
     static engine::LiveInstance<ButtonAudioManager>& instance();
     engine::AudioSource* buttonSound = nullptr;

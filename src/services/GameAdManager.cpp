@@ -10,13 +10,13 @@ engine::LiveInstance<GameAdManager>& GameAdManager::_instance() {
 void GameAdManager::Awake() {
     if (_instance().Get()) return;  // another scene's manager is still live
     _instance().Set(this, this);
-    engine::AdCalls::Live().Set(this, this);
+    AdCalls::Live().Set(this, this);
 }
 
 void GameAdManager::OnDestroy() {
     if (_instance().Get() == this) {
         _instance().Clear();
-        engine::AdCalls::Live().Clear();
+        AdCalls::Live().Clear();
     }
 }
 

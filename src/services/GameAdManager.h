@@ -4,11 +4,11 @@
 // service; until they are, the requests are logged and dropped (the game never waits on them).
 
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/ManagerCalls.h"
+#include "shared/ManagerCalls.h"
 
 namespace game {
 
-class GameAdManager : public engine::Behaviour, public engine::AdCalls {
+class GameAdManager : public engine::Behaviour, public AdCalls {
 public:
     /// The single live instance; empty when its object is gone.
     static engine::LiveInstance<GameAdManager>& _instance();

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "levels/Level1Fixture.h"
-#include "levels/PrefKeys.h"
 #include "platform/prefs/FilePrefsStorage.h"
 #include "platform/prefs/TempFolder.h"
 #include "platform/scene/Animator.h"
 #include "platform/ui/UIGraphic.h"
+#include "shared/PrefKeys.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST_F(NeedsMetersTest, AFirstStartShowsTheMetersFullAndFoodFullForAHundredSecon
 TEST_F(NeedsMetersTest, AMeterLeftAtFortyContinuesFromFortyInTheNextLevelAndAfterARestart) {
     Engine& e = StartMeters();
     e.Prefs().SetFloat("WaterLevel", 40.f);
-    e.LoadScene(0);  // the next level scene
+    ASSERT_EQ(e.LoadScene(0), "");  // the next level scene
     Frames(1);
     EXPECT_NEAR(Stored("WaterLevel"), 40.f - 1.f / 30.f, 1e-4f);
     EXPECT_TRUE(Shown("waterInBottle"));

@@ -76,7 +76,7 @@ TEST_F(Level01Test, ExistingMetersAreNotResetAndTheSavedScoreIsShown) {
     Engine& e = Start(files);
     e.Prefs().SetFloat("WaterLevel", 40.f);
     e.Prefs().SetInt("total_score", 130);
-    e.LoadScene(0);  // a restart of the level
+    ASSERT_EQ(e.LoadScene(0), "");  // a restart of the level
     RunFrames(1);
     EXPECT_FLOAT_EQ(e.Prefs().GetFloat("WaterLevel"), 40.f);
     EXPECT_EQ(Get<UIText>("totalScoreTxt").text(), "130");
@@ -99,8 +99,10 @@ TEST_F(Level01Test, RewardCycleAddsAfterTheWaitAndOpensTheGate) {
         EXPECT_TRUE(Object("RewardPanel").activeSelf()) << c.how;
         EXPECT_FALSE(Object("Player").activeSelf()) << c.how;
         EXPECT_FALSE(level().isRewardPanelOff);
-        if (c.rewarded) level().CollectAdScore40();
-        else level().CollectScore20();
+        if (c.rewarded)
+            level().CollectAdScore40();
+        else
+            level().CollectScore20();
         EXPECT_TRUE(Object("gemsAnimation").activeSelf());
         if (c.adShown) Level01::isRewardAdShown = true;
         RunFrames(44);
@@ -114,7 +116,8 @@ TEST_F(Level01Test, RewardCycleAddsAfterTheWaitAndOpensTheGate) {
         EXPECT_TRUE(Object("rewardBonusBtn").activeSelf());
         EXPECT_FALSE(Level01::isRewardAdShown);
         EXPECT_FALSE(Object("Player").activeSelf()) << "the next step wakes the player";
-        EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").interstitialRequests, c.rewarded ? 0 : 1);
+        EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").interstitialRequests,
+                  c.rewarded ? 0 : 1);
     }
 }
 
@@ -197,7 +200,7 @@ TEST_F(Level01Test, TheAppOpenRequestComesOnceAfterFifteenSecondsPerProcess) {
     EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").appOpenRequests, 0);
     RunSeconds(0.2);
     EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").appOpenRequests, 1);
-    e.LoadScene(0);
+    ASSERT_EQ(e.LoadScene(0), "");
     RunSeconds(20);
     EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").appOpenRequests, 0);
 }
@@ -219,9 +222,10 @@ TEST(CleaningCheck, PassesFromTheThresholdUpToSpotless) {
         bool passes;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (Case c : {Case{79.9f, 80, false}, Case{80, 80, true}, Case{99.5f, 80, true}, Case{100, 80, true},
-                   Case{nan, 80, false}, Case{0, 41, false}}) {
-        EXPECT_EQ(Level01::CleaningPasses(c.reading, c.threshold), c.passes) << c.reading << " vs " << c.threshold;
+    for (Case c : {Case{79.9f, 80, false}, Case{80, 80, true}, Case{99.5f, 80, true},
+                   Case{100, 80, true}, Case{nan, 80, false}, Case{0, 41, false}}) {
+        EXPECT_EQ(Level01::CleaningPasses(c.reading, c.threshold), c.passes)
+            << c.reading << " vs " << c.threshold;
     }
 }
 

@@ -94,8 +94,8 @@ std::string Engine::LoadScene(const std::string& name) {
     const int index = build_ ? build_->IndexOf(name) : -1;
     if (index < 0) {
         std::string error = "Scene '" + name +
-                            "' couldn't be loaded because it is not in the build list "
-                            "(assets/scenes/build.json)";
+                            "' couldn't be loaded because it is not in the build list (" +
+                            (config_.assetsDir / "scenes" / "build.json").string() + ")";
         log::Error(error);
         return error;
     }

@@ -8,7 +8,7 @@
 //
 //   Engine engine({.assetsDir = "assets", .prefsStorage = std::move(storage)}, RegisterGameTypes);
 //   if (auto error = engine.Init(); !error.empty()) ...
-//   engine.LoadScene(0);
+//   if (auto error = engine.LoadScene(0); !error.empty()) ...
 //   while (running) engine.Frame(1.f / 30.f);
 //
 // The fronts (desktop, web, headless) differ only in how they feed input and present frames.
@@ -55,13 +55,13 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     /// Reads the build list; returns "" or the error.
-    std::string Init();
+    [[nodiscard]] std::string Init();
 
     // --- scenes ------------------------------------------------------------------------------
     /// Loads a scene of the build list by name or position: at once outside a frame, at the end
     /// of the frame inside one. Returns "" or why it was refused (also logged).
-    std::string LoadScene(const std::string& name);
-    std::string LoadScene(int buildIndex);
+    [[nodiscard]] std::string LoadScene(const std::string& name);
+    [[nodiscard]] std::string LoadScene(int buildIndex);
     Scene* ActiveScene() const { return active_.get(); }
     Scene& PersistentScene() { return *persistent_; }
     /// The persistent scene and the active one, in update order.

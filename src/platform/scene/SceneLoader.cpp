@@ -127,9 +127,32 @@ std::string SceneLoader::LoadText(const std::string& text, const std::string& la
         ctx.Fail("/objects", "missing: expected an array of objects");
         return ctx.error();
     }
+    const std::size_t firstNew = scene.objects().size();
     if (!ReadObjects(root["objects"], "/objects", nullptr, ctx, 0)) return ctx.error();
     ctx.file = label;
     if (!ctx.ResolveAll()) return ctx.error();
+    return CheckRequired(scene, firstNew, label);
+}
+
+std::string SceneLoader::CheckRequired(const Scene& scene, std::size_t firstNew,
+                                       const std::string& label) const {
+    // Only once every reference is resolved: prefab overrides and paths may set them late.
+    const auto& objects = scene.objects();
+    for (std::size_t i = firstNew; i < objects.size(); ++i) {
+        for (const auto& c : objects[i]->components()) {
+            const TypeInfo* info = types_.Find(c->typeName());
+            if (!info) continue;
+            const std::vector<std::string> missing = info->MissingRequired(*c);
+            if (missing.empty()) continue;
+            std::string fields;
+            for (const std::string& f : missing)
+                fields += (fields.empty() ? "" : ", ") + f;
+            const std::string use = info->describeUse ? " for " + info->describeUse(*c) : "";
+            return label + ": object \"" + objects[i]->Path() + "\": " + c->typeName() + use +
+                   " needs " + (missing.size() == 1 ? "the reference " : "the references ") +
+                   fields + ", which the scene leaves unset";
+        }
+    }
     return {};
 }
 

@@ -22,9 +22,10 @@ public:
     SceneLoader(const TypeRegistry& types, std::filesystem::path prefabsDir);
 
     /// Loads a scene file; returns "" on success or the error message.
-    std::string LoadFile(const std::filesystem::path& file, Scene& scene);
+    [[nodiscard]] std::string LoadFile(const std::filesystem::path& file, Scene& scene);
     /// Loads scene JSON text; `label` names it in messages.
-    std::string LoadText(const std::string& text, const std::string& label, Scene& scene);
+    [[nodiscard]] std::string LoadText(const std::string& text, const std::string& label,
+                                       Scene& scene);
 
 private:
     bool ReadObjects(const Json& list, const std::string& path, GameObject* parent,
@@ -42,6 +43,10 @@ private:
     bool ApplyOverrides(const Json& overrides, const std::string& path, GameObject& instance,
                         LoadContext& ctx);
     const Json* Prefab(const std::string& name, std::string& file, std::string& error);
+    /// "" or the first component created since object `firstNew` that leaves a required
+    /// reference unset.
+    std::string CheckRequired(const Scene& scene, std::size_t firstNew,
+                              const std::string& label) const;
 
     const TypeRegistry& types_;
     std::filesystem::path prefabsDir_;

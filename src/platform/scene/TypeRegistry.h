@@ -11,7 +11,21 @@
 // Field types read from JSON: bool, int, float, std::string, Vec2/3/4 (arrays), string lists,
 // GameObject* and T* for a component type T (a path "A/B", or "A/B:Type"), vectors of those, and
 // records (structs with a static Describe(RecordBuilder<R>&)).
+//
+// A type assembled from parts (a class that inherits the fields of several part classes)
+// registers each part beside its members, and says which parts a loaded component uses:
+//
+//   void ToastMaking::Describe(engine::PartBuilder<ToastMaking>& part) {
+//       part.Field("toasterRenderer", &ToastMaking::toasterRenderer);   // required reference
+//   }
+//   registry.Register<Level01>("Level01").Part<ToastMaking>()    // ToastMaking::kPartName
+//       .ActiveParts([](const Level01& l) { return PartsOfLevel(l.levelIndex); });
+//
+// A part's object and component references are required wherever the part is active: a scene
+// that leaves one unset fails to load, naming the object and the field.
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -152,6 +166,54 @@ struct FieldReader<std::vector<E>> {
     }
 };
 
+/// What a field holds, as the schema dump names it ("bool", "object", "component Renderer",
+/// "list of object", ...), and whether it is a reference to a scene object or component.
+template <class F, class Enable = void>
+struct FieldKind {
+    static std::string Name() { return "record"; }
+    static constexpr bool kReference = false;
+};
+template <>
+struct FieldKind<bool> {
+    static std::string Name() { return "bool"; }
+    static constexpr bool kReference = false;
+};
+template <>
+struct FieldKind<int> {
+    static std::string Name() { return "int"; }
+    static constexpr bool kReference = false;
+};
+template <>
+struct FieldKind<float> {
+    static std::string Name() { return "float"; }
+    static constexpr bool kReference = false;
+};
+template <>
+struct FieldKind<std::string> {
+    static std::string Name() { return "string"; }
+    static constexpr bool kReference = false;
+};
+template <int N>
+struct FieldKind<glm::vec<N, float, glm::defaultp>> {
+    static std::string Name() { return "vec" + std::to_string(N); }
+    static constexpr bool kReference = false;
+};
+template <>
+struct FieldKind<GameObject*> {
+    static std::string Name() { return "object"; }
+    static constexpr bool kReference = true;
+};
+template <class T>
+struct FieldKind<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static std::string Name() { return "component"; }
+    static constexpr bool kReference = true;
+};
+template <class E>
+struct FieldKind<std::vector<E>> {
+    static std::string Name() { return "list of " + FieldKind<E>::Name(); }
+    static constexpr bool kReference = false;
+};
+
 /// A record field (a settings struct with a static Describe).
 template <class R>
 struct FieldReader<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<R>&>()))>> {
@@ -164,6 +226,10 @@ struct FieldTable {
     struct Entry {
         std::string name;
         std::function<bool(T&, const Json&, LoadContext&, const std::string&)> read;
+        std::string kind;       ///< what it holds, for the schema dump
+        std::string part;       ///< the part that declares it ("" for a plain type)
+        bool required = false;  ///< a reference the scene must set where its part is active
+        std::function<bool(const T&)> isSet;  ///< references: whether the scene set it
     };
     std::vector<Entry> entries;
 
@@ -200,10 +266,12 @@ class RecordBuilder {
 public:
     template <class F>
     RecordBuilder& Field(std::string name, F R::*member) {
-        table_.entries.push_back({std::move(name), [member](R& r, const Json& j, LoadContext& ctx,
-                                                            const std::string& path) {
-                                      return FieldReader<F>::Read(j, r.*member, ctx, path);
-                                  }});
+        table_.entries.push_back(
+            {std::move(name),
+             [member](R& r, const Json& j, LoadContext& ctx, const std::string& path) {
+                 return FieldReader<F>::Read(j, r.*member, ctx, path);
+             },
+             FieldKind<F>::Name(), "", false, nullptr});
         return *this;
     }
     const FieldTable<R>& table() const { return table_; }
@@ -236,6 +304,25 @@ struct TypeInfo {
     std::vector<Method> methods;
     /// Checks a loaded component; returns "" or what is wrong with it.
     std::function<std::string(const Component&)> validate;
+    /// The parts a loaded component uses (null: all of them), and a few words on why, for
+    /// messages ("level 1").
+    std::function<std::vector<std::string>(const Component&)> activeParts;
+    std::function<std::string(const Component&)> describeUse;
+    /// The parts in registration order.
+    std::vector<std::string> parts;
+
+    /// The required references of the active parts that `c` leaves unset, in field order.
+    std::vector<std::string> MissingRequired(const Component& c) const {
+        std::vector<std::string> missing;
+        std::vector<std::string> active = activeParts ? activeParts(c) : parts;
+        for (const auto& e : fields.entries) {
+            if (!e.required || !e.isSet) continue;
+            if (!e.part.empty() && std::find(active.begin(), active.end(), e.part) == active.end())
+                continue;
+            if (!e.isSet(c)) missing.push_back(e.name);
+        }
+        return missing;
+    }
 
     const Method* FindMethod(const std::string& n) const {
         for (const Method& m : methods) {
@@ -257,7 +344,23 @@ public:
             {std::move(name),
              [member](Component& c, const Json& j, LoadContext& ctx, const std::string& path) {
                  return FieldReader<F>::Read(j, static_cast<T&>(c).*member, ctx, path);
-             }});
+             },
+             FieldKind<F>::Name(), "", false, nullptr});
+        return *this;
+    }
+
+    /// Registers the fields of part class `P` (a base of T, named by `P::kPartName`) through
+    /// `P::Describe`.
+    template <class P>
+    TypeBuilder& Part();
+
+    /// Which parts a loaded component uses, and how to name that use in messages.
+    TypeBuilder& ActiveParts(std::function<std::vector<std::string>(const T&)> parts,
+                             std::function<std::string(const T&)> describe) {
+        info_.activeParts = [parts](const Component& c) { return parts(static_cast<const T&>(c)); };
+        info_.describeUse = [describe](const Component& c) {
+            return describe(static_cast<const T&>(c));
+        };
         return *this;
     }
     /// A field read by hand (enums, setters).
@@ -268,7 +371,8 @@ public:
             {std::move(name),
              [read](Component& c, const Json& j, LoadContext& ctx, const std::string& path) {
                  return read(static_cast<T&>(c), j, ctx, path);
-             }});
+             },
+             "value", "", false, nullptr});
         return *this;
     }
     template <class Owner>
@@ -294,6 +398,81 @@ private:
     TypeInfo& info_;
 };
 
+/// Registers the fields of one part of a type assembled from parts. A part's object and
+/// component references are required unless marked Optional.
+template <class P>
+class PartBuilder {
+public:
+    PartBuilder(TypeInfo& info, std::string partName, P& (*cast)(Component&),
+                const P& (*castConst)(const Component&))
+        : info_(info), part_(std::move(partName)), cast_(cast), castConst_(castConst) {}
+
+    template <class F>
+    PartBuilder& Field(std::string name, F P::*member) {
+        auto* cast = cast_;
+        auto* castConst = castConst_;
+        std::function<bool(const Component&)> isSet;
+        if constexpr (FieldKind<F>::kReference)
+            isSet = [castConst, member](const Component& c) {
+                return castConst(c).*member != nullptr;
+            };
+        info_.fields.entries.push_back(
+            {std::move(name),
+             [cast, member](Component& c, const Json& j, LoadContext& ctx,
+                            const std::string& path) {
+                 return FieldReader<F>::Read(j, cast(c).*member, ctx, path);
+             },
+             FieldKind<F>::Name(), part_, FieldKind<F>::kReference, std::move(isSet)});
+        return *this;
+    }
+    /// The fields that follow belong to `group`, a piece of the part that a level may use
+    /// without the rest (one chore of a family); a level names the groups it uses.
+    PartBuilder& Group(std::string group) {
+        part_ = std::move(group);
+        info_.parts.push_back(part_);
+        return *this;
+    }
+    /// The last field may be left unset: the part copes without it.
+    PartBuilder& Optional() {
+        info_.fields.entries.back().required = false;
+        return *this;
+    }
+    template <class Owner>
+    PartBuilder& Method(std::string name, void (Owner::*fn)()) {
+        static_assert(std::is_base_of_v<Owner, P>);
+        auto* cast = cast_;
+        info_.methods.push_back(
+            {std::move(name), false, [cast, fn](Component& c, int) { (cast(c).*fn)(); }});
+        return *this;
+    }
+    template <class Owner>
+    PartBuilder& Method(std::string name, void (Owner::*fn)(int)) {
+        static_assert(std::is_base_of_v<Owner, P>);
+        auto* cast = cast_;
+        info_.methods.push_back(
+            {std::move(name), true, [cast, fn](Component& c, int arg) { (cast(c).*fn)(arg); }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+    std::string part_;
+    P& (*cast_)(Component&);
+    const P& (*castConst_)(const Component&);
+};
+
+template <class T>
+template <class P>
+TypeBuilder<T>& TypeBuilder<T>::Part() {
+    static_assert(std::is_base_of_v<P, T>);
+    info_.parts.push_back(P::kPartName);
+    PartBuilder<P> builder(
+        info_, P::kPartName, [](Component& c) -> P& { return static_cast<T&>(c); },
+        [](const Component& c) -> const P& { return static_cast<const T&>(c); });
+    P::Describe(builder);
+    return *this;
+}
+
 class TypeRegistry {
 public:
     template <class T>
@@ -309,6 +488,8 @@ public:
         auto it = types_.find(name);
         return it == types_.end() ? nullptr : it->second.get();
     }
+    /// Every registered type, by name.
+    const std::map<std::string, std::unique_ptr<TypeInfo>>& types() const { return types_; }
     std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const auto& [name, info] : types_)

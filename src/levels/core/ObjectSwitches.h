@@ -3,10 +3,13 @@
 // collider on or off, find the renderer or collider a prop carries. A reference the scene left
 // unwired is skipped rather than crashing the frame.
 
+#include <algorithm>
+
 #include "platform/scene/Animator.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/ui/UIGraphic.h"
 
 namespace game {
 
@@ -37,6 +40,13 @@ inline void SetColliderEnabled(engine::GameObject* object, bool on) {
 inline void SetAnimatorEnabled(engine::GameObject* object, bool on) {
     if (!object) return;
     if (auto* a = object->GetComponent<engine::Animator>()) a->SetEnabled(on);
+}
+
+/// Shows a meter's bar at `fraction`, held to the bar's range.
+inline void ShowBar(engine::UIBar* bar, float fraction) {
+    if (!bar) return;
+    bar->gameObject().SetActive(true);
+    bar->value = std::clamp(fraction, bar->minValue, bar->maxValue);
 }
 
 }  // namespace game

@@ -3,13 +3,14 @@
 // switches (destination points, arrows, the bedroom talk, the drop and rubbing tasks, the
 // kids' room).
 
-namespace engine {
-class GameObject;
-}
+#include "platform/scene/TypeRegistry.h"
 
 namespace game {
 
 struct Level1ScriptFields {
+    static constexpr const char* kPartName = "Level1Script";
+    static void Describe(engine::PartBuilder<Level1ScriptFields>& part);
+
     // Step flags, set once each in script order.
     bool isMorningTalkDone = false;
     bool isBrushingTeethCompletedStep01 = false;

@@ -2,14 +2,16 @@
 // Toast making's part of Level01: bread from the plate into the toaster, then the two slices
 // back onto the plate.
 
-namespace engine {
-class GameObject;
-class Renderer;
-}  // namespace engine
+#include "levels/core/ChorePart.h"
 
 namespace game {
 
-struct ToastMakingFields {
+class ToastMaking : protected ChorePart {
+public:
+    explicit ToastMaking(LevelCore& level) : ChorePart(level) {}
+    static constexpr const char* kPartName = "ToastMaking";
+    static void Describe(engine::PartBuilder<ToastMaking>& part);
+
     bool breadOnPlateBlink = true;      ///< the bread is to be taken
     bool toasterBlink = false;          ///< the toaster is to be used
     bool toasterBreadBlinking = false;  ///< the toasted slices are to be taken
@@ -25,6 +27,8 @@ struct ToastMakingFields {
     engine::GameObject* breadsOnToaster2 = nullptr;  ///< "ToasterBread2"
     engine::GameObject* breadOnPlate1 = nullptr;
     engine::GameObject* breadOnPlate2 = nullptr;
+
+    void ToastMakingTask();
 };
 
 }  // namespace game

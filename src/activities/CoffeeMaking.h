@@ -1,13 +1,16 @@
 #pragma once
 // Coffee making's part of Level01: the kettle, the machine, the three jars and the cup.
 
-namespace engine {
-class GameObject;
-}
+#include "levels/core/ChorePart.h"
 
 namespace game {
 
-struct CoffeeMakingFields {
+class CoffeeMaking : protected ChorePart {
+public:
+    explicit CoffeeMaking(LevelCore& level) : ChorePart(level) {}
+    static constexpr const char* kPartName = "CoffeeMaking";
+    static void Describe(engine::PartBuilder<CoffeeMaking>& part);
+
     bool isKattleOntableBlinking = true;
     bool isCoffeeMachineBlinking = false;
     bool isSugarPotBlinking = false;
@@ -33,6 +36,13 @@ struct CoffeeMakingFields {
     engine::GameObject* milkContainerOnCoffeeMachine = nullptr;
     engine::GameObject* coffeeCup = nullptr;  ///< first child "Cup"
     engine::GameObject* coffeeTexture = nullptr;
+
+    void CoffeeMakingTask();
+    engine::Routine SugarPotOnMachineWaiting();
+    engine::Routine CoffeePotOnMachineWaiting();
+    engine::Routine MilkContainerOnMachineWaiting();
+    engine::Routine CoffeeMakingWaitingTime();
+    engine::Routine CoffeeOnCupWaiting();
 };
 
 }  // namespace game

@@ -2,13 +2,19 @@
 // Serving breakfast's part of Level01: cup and plate onto the kitchen tray, the tray onto the
 // dining table.
 
-namespace engine {
-class GameObject;
-}
+#include "activities/CoffeeMaking.h"
+#include "levels/core/ChorePart.h"
 
 namespace game {
 
-struct BreakfastTrayFields {
+class BreakfastTray : protected ChorePart {
+public:
+    /// Serving needs the coffee: its cup and whether it is full.
+    BreakfastTray(LevelCore& level, const CoffeeMaking& coffee)
+        : ChorePart(level), coffee_(coffee) {}
+    static constexpr const char* kPartName = "BreakfastTray";
+    static void Describe(engine::PartBuilder<BreakfastTray>& part);
+
     bool isCupBlinkingTrayArrange = true;
     bool isCupPointBlinking = false;
     bool isPlateBlinkingTrayArrange = false;
@@ -30,6 +36,11 @@ struct BreakfastTrayFields {
     engine::GameObject* diningTableTrayPoint = nullptr;  ///< "DiningTableTrayPoint"
     engine::GameObject* diningTray = nullptr;
     engine::GameObject* FatherSittlingIdleCharacter = nullptr;
+
+    void ArrangeCoffeeOnTrayAndServeDining();
+
+private:
+    const CoffeeMaking& coffee_;
 };
 
 }  // namespace game

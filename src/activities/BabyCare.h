@@ -1,32 +1,25 @@
 #pragma once
-// The needs meters' part of Level01: water, food and the baby's hunger, their bars and
-// indicators, the refill objects, and the baby's cradle.
+// The baby's part of Level01: its hunger meter with bar and indicator, the pacifier on the
+// table, in the mother's hand and in the baby's mouth, and the cradle.
+
+#include "levels/core/ChorePart.h"
 
 namespace engine {
 class Animator;
-class GameObject;
 class UIBar;
 }  // namespace engine
 
 namespace game {
 
-struct NeedsMeterFields {
-    // Working copies of the saved levels (reloaded every frame); at start, the first values.
-    float waterLevel = 534.f;
-    float foodLevel = 700.f;
-    float babyFoodLevel = 450.f;
+class BabyCare : protected ChorePart {
+public:
+    explicit BabyCare(LevelCore& level) : ChorePart(level) {}
+    static constexpr const char* kPartName = "BabyCare";
+    static void Describe(engine::PartBuilder<BabyCare>& part);
 
-    engine::UIBar* waterLevelSlider = nullptr;  ///< the bar's object is shown by the meter
-    engine::UIBar* foodLevelSlider = nullptr;
+    float babyFoodLevel = 450.f;  ///< working copy of the saved level; at start, the first one
     engine::UIBar* babyFoodLevelSlider = nullptr;
-    engine::GameObject* waterLowLevelIndicator = nullptr;
-    engine::GameObject* foodLowLevelIndicator = nullptr;
     engine::GameObject* babyFoodLowIndicator = nullptr;
-    engine::GameObject* waterBottleTable = nullptr;
-    engine::GameObject* waterInBottle = nullptr;
-    engine::GameObject* foodOnTable = nullptr;
-
-    // Baby care.
     engine::Animator* babyAnimator = nullptr;       ///< "isBabyHungry", "isPacifierInMouth"
     engine::GameObject* babyCollider = nullptr;     ///< "BabyCollider"
     engine::GameObject* pacifierOnTable = nullptr;  ///< "Pacifier"
@@ -39,6 +32,11 @@ struct NeedsMeterFields {
     bool isCradleBlinking = true;
     bool isBabyOnCradle = false;
     bool isBabyManagementActive = false;
+
+    /// Creates the saved baby meter if it does not exist yet.
+    void CreateMissingMeter();
+    void BabyManagement();
+    void keepBabyOnCradle();
 };
 
 }  // namespace game
