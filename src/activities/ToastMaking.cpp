@@ -67,6 +67,9 @@ void ToastMaking::ToastMakingTask() {
     if (detected == "ToasterBread1" && P::isActionStart) {
         P::isActionStart = false;
         SetActive(breadOnPlate, true);
+        // The plate shows again with the toast on it: the raw bread it held stays gone, or it
+        // would show beside the slice and could be taken back into the hand.
+        if (breadRenderer1) SetActive(&breadRenderer1->gameObject(), false);
         SetActive(breadsOnToaster1, false);
         SetActive(breadOnPlate1, true);
         SetActive(breadOnPlate2, false);

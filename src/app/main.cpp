@@ -1,11 +1,13 @@
 // The game's entry point: `homelife` opens the window; `homelife --headless ...` runs without
-// one (tests, QA, demos). See README.md and docs/headless.md.
+// one (tests, QA, demos); `homelife --dump-types` prints the schema of every scene type.
+// See README.md and docs/headless.md.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/registry/SchemaDump.h"
 
 #ifdef HL_HAS_DESKTOP
 #include "app/desktop/DesktopFront.h"
@@ -13,6 +15,10 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--dump-types") {
+        std::printf("%s\n", game::SchemaDump().dump(1).c_str());
+        return 0;
+    }
     if (!args.empty() && args[0] == "--headless") {
         args.erase(args.begin());
         std::string error;

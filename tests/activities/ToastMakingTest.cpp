@@ -41,6 +41,7 @@ TEST_F(ToastMakingTest, BreadGoesIntoTheToasterAndBothSlicesOntoThePlate) {
     EXPECT_FALSE(ColliderOn("ToasterBread2")) << "the second slice waits for the first";
     Use("ToasterBread1");
     EXPECT_TRUE(Shown("breadOnPlate") && Shown("breadOnPlate1"));
+    EXPECT_FALSE(Shown("Bread")) << "the raw bread went into the toaster: nothing to take back";
     EXPECT_FALSE(Shown("ToasterBread1"));
     EXPECT_TRUE(ColliderOn("ToasterBread2"));
     EXPECT_FALSE(level().isToastMakingDone);

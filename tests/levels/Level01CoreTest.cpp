@@ -121,6 +121,35 @@ TEST_F(Level01Test, RewardCycleAddsAfterTheWaitAndOpensTheGate) {
     }
 }
 
+TEST_F(Level01Test, OnePanelPaysOnceWhicheverButtonsArePressed) {
+    // Both buttons pressed during one collection's wait: the first press takes the panel, the
+    // second finds both buttons gone and does nothing, even with a rewarded ad that closed.
+    for (bool twentyFirst : {true, false}) {
+        SCOPED_TRACE(twentyFirst ? "20 then 40" : "40 then 20");
+        Engine& e = StartLevel();
+        e.Prefs().SetInt("total_score", 100);
+        RunFrames(1);
+        level().TurnOnRewardPanel();
+        twentyFirst ? level().CollectScore20() : level().CollectAdScore40();
+        EXPECT_FALSE(Object("button20").activeSelf());
+        EXPECT_FALSE(Object("rewardBonusBtn").activeSelf());
+        RunFrames(10);
+        Level01::isRewardAdShown = true;
+        twentyFirst ? level().CollectAdScore40() : level().CollectScore20();
+        RunFrames(35);  // the first collection ends here
+        EXPECT_TRUE(level().isRewardPanelOff);
+        const int paid = e.Prefs().GetInt("total_score") - 100;
+        EXPECT_EQ(paid, twentyFirst ? 20 : 40);
+        // The next step's panel is not closed by a late second routine.
+        level().TurnOnRewardPanel();
+        RunFrames(60);
+        EXPECT_TRUE(Object("RewardPanel").activeSelf());
+        EXPECT_EQ(e.Prefs().GetInt("total_score") - 100, paid);
+        EXPECT_TRUE(Object("button20").activeSelf());
+        EXPECT_TRUE(Object("rewardBonusBtn").activeSelf());
+    }
+}
+
 TEST_F(Level01Test, PauseFreezesTheCollectionAndResumeContinuesIt) {
     Engine& e = StartLevel();
     RunFrames(1);

@@ -3,15 +3,20 @@
 
     python3 tools/scenegen/scenegen.py           # writes assets/prefabs/House.json and
                                                  # assets/scenes/FullPrototypeLevel01.json
-    python3 tools/scenegen/scenegen.py --check   # exits 1 if the files differ from what it would write
+    python3 tools/scenegen/scenegen.py --check   # exits 1 if the files differ from what it would
+                                                 # write, or a scene disagrees with the level table
+    ... [--types FILE]                           # the schema dump to read (default: run
+                                                 # build/{dev,release,asan}/homelife --dump-types)
 
-Level01 fields that the game's registry does not know yet (src/app/registry/GameTypes.cpp) are
-left out of the wiring and listed on stderr, so the scene always loads; run it again once they
-exist. See README.md in this folder for the layout of the house.
+What the game's types are, which Level01 fields a level must wire and the level table all come
+from the schema dump (`homelife --dump-types`), never from the C++ source: a field the wiring
+names that the game does not have, or a required reference it leaves out, stops the generator.
+See README.md in this folder for the layout of the house.
 """
 import json
 import os
 import re
+import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -40,20 +45,66 @@ def index_paths(objects, prefix="", out=None):
     return out
 
 
-def registered_fields():
-    """Field names the registry declares (a superset for Level01: every .Field("...") there)."""
-    text = open(os.path.join(ROOT, "src", "app", "registry", "GameTypes.cpp")).read()
-    return set(re.findall(r'\.Field\("([A-Za-z0-9_]+)"', text))
+def load_dump(argv):
+    """The schema dump: from --types FILE, or from the newest built game binary."""
+    if "--types" in argv:
+        i = argv.index("--types")
+        if i + 1 >= len(argv):
+            sys.exit("scenegen: --types needs a file")
+        with open(argv[i + 1]) as f:
+            return json.load(f)
+    for preset in ("dev", "release", "asan"):
+        exe = os.path.join(ROOT, "build", preset, "homelife")
+        if os.access(exe, os.X_OK):
+            out = subprocess.run([exe, "--dump-types"], check=True, capture_output=True, text=True)
+            return json.loads(out.stdout)
+    sys.exit("scenegen: no schema dump: build the game first (cmake --build --preset dev) or pass "
+             "--types FILE (homelife --dump-types > FILE)")
 
 
-def registered_types():
-    names = set()
-    for folder, _, files in os.walk(os.path.join(ROOT, "src")):
-        for f in files:
-            if f.endswith(".cpp"):
-                names |= set(re.findall(r'Register<[A-Za-z0-9_:]+>\("([A-Za-z0-9_]+)"\)',
-                                        open(os.path.join(folder, f)).read()))
-    return names
+def strip_comments(text):
+    return re.sub(r"(?m)^\s*//.*$", "", text)
+
+
+def level_controllers(objects, prefix=""):
+    """(object path, levelIndex) of every Level01 in a scene's object tree."""
+    for o in objects:
+        path = prefix + o.get("name", "?")
+        for c in o.get("components", []):
+            if c.get("type") == "Level01":
+                yield path, c.get("levelIndex", 0)
+        yield from level_controllers(o.get("children", []), path + "/")
+
+
+def table_problems(dump, scenes):
+    """Scenes whose Level01 disagrees with the level table: `scenes` is name -> scene JSON."""
+    by_index = {row["levelIndex"]: row for row in dump["levels"]}
+    by_scene = {row["scene"]: row for row in dump["levels"]}
+    problems = []
+    for name, scene in scenes.items():
+        for path, index in level_controllers(scene.get("objects", [])):
+            row = by_index.get(index)
+            if name in by_scene and index != by_scene[name]["levelIndex"]:
+                problems.append(f"{name}: {path} has levelIndex {index}, the level table gives "
+                                f"{by_scene[name]['levelIndex']} for this scene")
+            elif row and row["scene"] != name:
+                problems.append(f"{name}: {path} has levelIndex {index}, which the level table "
+                                f"gives to the scene {row['scene']!r}")
+    return problems
+
+
+def built_scenes(files):
+    """Every scene of the build list as it will be on disk: generated text or the file."""
+    build = json.loads(strip_comments(open(os.path.join(ROOT, "assets", "scenes", "build.json")).read()))
+    scenes = {}
+    for entry in build["scenes"]:
+        path = os.path.join(ROOT, "assets", "scenes", entry["file"])
+        text = files.get(path)
+        if text is None and os.path.exists(path):
+            text = open(path).read()
+        if text is not None:
+            scenes[entry["name"]] = json.loads(strip_comments(text))
+    return scenes
 
 
 def component_types(objects, out=None):
@@ -65,30 +116,31 @@ def component_types(objects, out=None):
     return out
 
 
-def build():
+def build(dump):
     prefab = house.house()
     level_tree = level01.level_objects({})  # the objects, to learn their paths
     paths = index_paths(prefab["objects"], "House/")
     index_paths([o for o in level_tree if "prefab" not in o], "", paths)
 
-    known = registered_fields()
-    wiring, pending, problems = {}, [], []
+    fields = {f["name"]: f for f in dump["types"]["Level01"]["fields"]}
+    row = next(r for r in dump["levels"] if r["levelIndex"] == 1)
+    wiring, problems = {}, []
     for field, name in level01.LEVEL01_OBJECTS.items():
         found = paths.get(name, [])
-        if len(found) != 1:
+        if field not in fields:
+            problems.append(f"{field}: Level01 has no such field")
+        elif len(found) != 1:
             problems.append(f"{field}: {len(found)} objects named {name!r}: {found}")
-            continue
-        if field not in known:
-            pending.append(field)
-            continue
-        wiring[field] = found[0]
+        else:
+            wiring[field] = found[0]
+    for f in fields.values():
+        if f["required"] and f.get("part") in row["parts"] and f["name"] not in wiring:
+            problems.append(f"{f['name']}: level 1 needs it ({f['part']}), the wiring leaves it out")
     if problems:
-        sys.exit("scenegen: " + "\n  ".join(["names do not resolve:"] + problems))
-    missing_types = component_types(prefab["objects"] + level_tree) - registered_types()
+        sys.exit("scenegen: " + "\n  ".join(["the level-1 wiring does not fit the game:"] + problems))
+    missing_types = component_types(prefab["objects"] + level_tree) - set(dump["types"])
     if missing_types:
-        print("scenegen: component types not registered yet: " + ", ".join(sorted(missing_types)), file=sys.stderr)
-    if pending:
-        print("scenegen: Level01 fields not registered yet (left unwired): " + ", ".join(pending), file=sys.stderr)
+        sys.exit("scenegen: the game has no component types " + ", ".join(sorted(missing_types)))
 
     scene = {"objects": level01.level_objects(wiring)}
     files = {
@@ -103,7 +155,12 @@ def build():
 
 
 def main():
-    files = build()
+    dump = load_dump(sys.argv[1:])
+    files = build(dump)
+    problems = table_problems(dump, built_scenes(files))
+    if problems:
+        print("scenegen: " + "\n  ".join(["scenes disagree with the level table:"] + problems), file=sys.stderr)
+        return 1
     if "--check" in sys.argv[1:]:
         stale = [p for p, text in files.items() if not os.path.exists(p) or open(p).read() != text]
         for p in stale:

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The scene generator against the game's own schema dump: the generated scenes are current,
+scenes that disagree with the level table are caught, and a wiring that names a field the game
+does not have, or leaves a required one out, stops the generator.
+
+    python3 tests/tools/test_scenegen.py PATH/TO/homelife
+"""
+import copy
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
+
+import level01  # noqa: E402
+import scenegen  # noqa: E402
+
+HOMELIFE = None
+DUMP = None
+
+
+def scene_with_level(index):
+    return {"objects": [{"name": "Level", "components": [{"type": "Level01", "levelIndex": index}]}]}
+
+
+class ScenegenAgainstTheDump(unittest.TestCase):
+    def test_the_generated_scenes_are_current(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".json") as dump:
+            json.dump(DUMP, dump)
+            dump.flush()
+            result = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "scenegen", "scenegen.py"),
+                                     "--check", "--types", dump.name], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_scenes_that_disagree_with_the_level_table(self):
+        cases = [
+            ({"FullPrototypeLevel01": scene_with_level(1)}, []),
+            ({"Sandbox": scene_with_level(0)}, []),
+            ({"FullPrototypeLevel01": scene_with_level(2)}, ["the level table gives 1"]),
+            ({"MyTestRoom": scene_with_level(3)}, ["gives to the scene 'FullPrototypeLevel03'"]),
+        ]
+        for scenes, expected in cases:
+            with self.subTest(scenes=list(scenes), level=scenes[next(iter(scenes))]):
+                problems = scenegen.table_problems(DUMP, scenes)
+                self.assertEqual(len(problems), len(expected), problems)
+                for fragment, problem in zip(expected, problems):
+                    self.assertIn(fragment, problem)
+
+    def test_a_wiring_that_does_not_fit_the_game_stops_the_generator(self):
+        saved = dict(level01.LEVEL01_OBJECTS)
+        try:
+            cases = [("toothPaste", None, "toothPaste: level 1 needs it"),
+                     ("toothPasteTypo", "ToothPaste", "toothPasteTypo: Level01 has no such field")]
+            for field, name, message in cases:
+                with self.subTest(field=field):
+                    level01.LEVEL01_OBJECTS.clear()
+                    level01.LEVEL01_OBJECTS.update(saved)
+                    if name is None:
+                        del level01.LEVEL01_OBJECTS[field]
+                    else:
+                        level01.LEVEL01_OBJECTS[field] = name
+                    with self.assertRaises(SystemExit) as stop:
+                        scenegen.build(copy.deepcopy(DUMP))
+                    self.assertIn(message, str(stop.exception))
+        finally:
+            level01.LEVEL01_OBJECTS.clear()
+            level01.LEVEL01_OBJECTS.update(saved)
+
+
+if __name__ == "__main__":
+    HOMELIFE = os.path.abspath(sys.argv.pop(1))
+    DUMP = json.loads(subprocess.run([HOMELIFE, "--dump-types"], check=True, capture_output=True,
+                                     text=True).stdout)
+    unittest.main()
