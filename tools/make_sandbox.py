@@ -130,8 +130,9 @@ objects.append(trigger("NearBedPoint", [-6, 1, -6], [2, 2, 2]))
 objects.append(trigger("BedRoomPoint", [-6, 1, 0], [2, 2, 2]))
 objects.append(trigger("StairPoint", [-7, 2, 7.9], [2.6, 1.6, 3.6]))
 # The player
-# It starts in the south-west corner, looking into the room past the boxes.
-objects.append(obj("MomCharacterController", [-9, 1.0, -9], [0, 20, 0], None,
+# It starts in the south-west corner, looking into the room past the boxes, standing on the floor
+# (the capsule is 1.7 high).
+objects.append(obj("MomCharacterController", [-9, 0.85, -9], [0, 20, 0], None,
     [{"type": "CapsuleCollider", "radius": 0.35, "height": 1.7},
      {"type": "Rigidbody", "mass": 10},
      {"type": "RigidbodyFirstPersonController", "cam": "MomCharacterController/MainCamera"}],

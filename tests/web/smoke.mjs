@@ -76,8 +76,10 @@ try {
   });
   const page = context.pages()[0] || (await context.newPage());
   const consoleErrors = [];
+  const consoleLines = [];  // [type, text] of every console message
   page.on('console', (msg) => {
     if (msg.type() === 'error') consoleErrors.push(msg.text());
+    consoleLines.push([msg.type(), msg.text()]);
     if (process.env.HL_WEB_TEST_VERBOSE) console.log('     [page] ' + msg.text());
   });
   page.on('pageerror', (error) => consoleErrors.push(String(error)));
@@ -188,6 +190,11 @@ try {
         `context restored and drawing (draw calls ${s.drawCalls})`);
   check(distance((await state()).player, where) < 0.5, 'the game went on where it was');
 
+  // The engine's information lines reach the console as information, not as warnings or
+  // errors (the glyph atlas line is one the page always logs).
+  const atlasLines = consoleLines.filter(([, text]) => text.includes('Renderer: glyph atlas'));
+  check(atlasLines.length > 0 && atlasLines.every(([type]) => type === 'info' || type === 'log'),
+        'engine information lines are console information: ' + atlasLines.map(([type]) => type).join(', '));
   check(consoleErrors.length === 0, 'no console errors' + (consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''));
 } catch (error) {
   failures.push(String(error));

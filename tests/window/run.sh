@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Window tests: starts Xvfb on a free display, takes screenshots of the render demo and of the
 # game (`homelife --screenshot` in the Sandbox) and runs hl_present_tests (CPU parts, GL checks,
-# screenshot checks).
+# screenshot checks). First, a screenshot through tools/with_display.sh with no display set.
 #
 #   tests/window/run.sh [BUILD_DIR] [--measure]
 #
@@ -49,6 +49,25 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     exit 77
 fi
 
+# ./play's screenshots on a machine without a display: a virtual one for the run, stopped
+# afterwards; without Xvfb, one line that says what to install.
+status=0
+rm -f "$out/no-display.png"
+if ! env -u DISPLAY -u WAYLAND_DISPLAY "$root/tools/with_display.sh" "$game" --screenshot \
+    "$out/no-display.png" --scene Sandbox --seconds 0.5 --no-audio >"$out/no-display.log" 2>&1 ||
+    [ ! -s "$out/no-display.png" ]; then
+    echo "FAILED: a screenshot without a display"
+    cat "$out/no-display.log"
+    status=1
+fi
+no_xvfb=$(env -u DISPLAY -u WAYLAND_DISPLAY PATH=/nonexistent "$BASH" "$root/tools/with_display.sh" \
+    "$game" 2>&1)
+if [ $? -eq 0 ] || [ "$(printf '%s\n' "$no_xvfb" | wc -l)" -ne 1 ] ||
+    ! printf '%s' "$no_xvfb" | grep -q "install Xvfb"; then
+    echo "FAILED: without Xvfb, with_display.sh should say in one line what to install: $no_xvfb"
+    status=1
+fi
+
 # A display number nobody uses: no socket and no lock file.
 display=""
 for n in $(seq 91 160); do
@@ -81,7 +100,6 @@ done
 export DISPLAY=":$display"
 
 cd "$root"
-status=0
 if ! "$demo" --screenshot "$out/demo.png" --frames 5 --no-audio >"$out/demo.log" 2>&1; then
     if grep -q "cannot create an OpenGL ES 3.0 window\|GLFW cannot start" "$out/demo.log"; then
         echo "SKIPPED: no OpenGL ES 3.0 context on this display"

@@ -4,7 +4,8 @@ import figures as fig
 from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
 from house import BREAD, TOAST, WHITE, LIGHT_WOOD
 
-PLAYER_START = (-8.0, 0.95, -8.0)  # in the corridor, facing west towards the bedroom
+PLAYER_START = (-8.0, 0.85, -8.0)  # in the corridor, facing west towards the bedroom; standing:
+# the capsule (1.7 high) rests on the floor at y 0
 RIG = "MomCharacterController"
 EYE = RIG + "/MainCamera"
 

@@ -27,6 +27,8 @@ using P = RigidbodyFirstPersonController;
 namespace {
 
 constexpr int kBlinkMemoryFrames = 20;
+/// The input source of everything the bot presses.
+constexpr const char* kSource = "bot";
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -74,6 +76,10 @@ std::vector<T*> Live(const Engine& engine) {
 AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
     : engine_(engine), driver_(driver), navigator_(engine) {}
 
+AutoplayBot::~AutoplayBot() {
+    engine_.Input().ReleaseSource(kSource);
+}
+
 void AutoplayBot::SetDoing(std::string what) {
     if (what == doing_) return;
     doing_ = std::move(what);
@@ -81,23 +87,31 @@ void AutoplayBot::SetDoing(std::string what) {
 }
 
 void AutoplayBot::Idle() {
-    engine_.Input().SetAxis("bot", "Horizontal", 0.f);
-    engine_.Input().SetAxis("bot", "Vertical", 0.f);
-    engine_.Input().SetAxis("bot", "Mouse X", 0.f);
-    engine_.Input().SetAxis("bot", "Mouse Y", 0.f);
+    engine_.Input().SetAxis(kSource, "Horizontal", 0.f);
+    engine_.Input().SetAxis(kSource, "Vertical", 0.f);
+    engine_.Input().SetAxis(kSource, "Mouse X", 0.f);
+    engine_.Input().SetAxis(kSource, "Mouse Y", 0.f);
 }
 
 void AutoplayBot::WatchBlinking() {
     ++frame_;
+    // Rebuilt from the live renderers each frame, so that no entry outlives its object (a scene
+    // load destroys them).
+    std::map<const GameObject*, std::pair<Vec4, long>> seen;
     for (const Scene* s : engine_.Scenes()) {
         for (Renderer* r : s->FindComponents<Renderer>()) {
-            auto& [colour, changed] = colours_[&r->gameObject()];
+            const GameObject* object = &r->gameObject();
+            auto& entry = seen[object];
+            if (auto before = colours_.find(object); before != colours_.end())
+                entry = before->second;
+            auto& [colour, changed] = entry;
             if (colour != r->color) {
                 if (frame_ > 1) changed = frame_;
                 colour = r->color;
             }
         }
     }
+    colours_ = std::move(seen);
 }
 
 void AutoplayBot::BeforeFrame() {
@@ -296,8 +310,8 @@ bool AutoplayBot::LookAt(P& player, Vec3 target) {
     const float pitchNow = glm::degrees(std::asin(std::clamp(-eye.forward().y, -1.f, 1.f)));
     const float pitchWanted = glm::degrees(std::asin(std::clamp(-glm::normalize(to).y, -1.f, 1.f)));
     const float pitch = pitchWanted - pitchNow;
-    engine_.Input().SetAxis("bot", "Mouse X", std::clamp(yaw / 2.f, -6.f, 6.f));
-    engine_.Input().SetAxis("bot", "Mouse Y", std::clamp(-pitch / 2.f, -6.f, 6.f));
+    engine_.Input().SetAxis(kSource, "Mouse X", std::clamp(yaw / 2.f, -6.f, 6.f));
+    engine_.Input().SetAxis(kSource, "Mouse Y", std::clamp(-pitch / 2.f, -6.f, 6.f));
     return std::abs(yaw) < 3.f && std::abs(pitch) < 3.f;
 }
 
@@ -319,10 +333,11 @@ bool AutoplayBot::Use(P& player) {
     for (const auto& [object, entry] : colours_) {
         if (frame_ - entry.second > kBlinkMemoryFrames || entry.second == 0) continue;
         if (!object->activeInHierarchy()) continue;
-        // The highlight may sit on the usable object, on a part of it, or around it.
+        // The highlight may sit on the usable object, on a part of it, or around it: look at it,
+        // its parent and its children (a highlight at the scene root has no parent).
         const GameObject* o = nullptr;
-        for (const GameObject* up = object; up && !o && up != object->parent()->parent();
-             up = up->parent()) {
+        const GameObject* above = object->parent() ? object->parent()->parent() : nullptr;
+        for (const GameObject* up = object; up && !o && up != above; up = up->parent()) {
             if (usable(up)) o = up;
         }
         for (const GameObject* child : object->children()) {
@@ -407,20 +422,21 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
         route_.erase(route_.begin());
     const Vec3 next = route_.front();
     const float yaw = YawBetween(player.transform().forward(), next - me);
-    engine_.Input().SetAxis("bot", "Mouse X", std::clamp(yaw / 2.f, -8.f, 8.f));
+    engine_.Input().SetAxis(kSource, "Mouse X", std::clamp(yaw / 2.f, -8.f, 8.f));
     // Keep the eyes a little below the horizon: doors and props come into view.
     if (player.cam) {
         const float pitchNow =
             glm::degrees(std::asin(std::clamp(-player.cam->transform().forward().y, -1.f, 1.f)));
-        engine_.Input().SetAxis("bot", "Mouse Y", std::clamp(-(12.f - pitchNow) / 2.f, -4.f, 4.f));
+        engine_.Input().SetAxis(kSource, "Mouse Y",
+                                std::clamp(-(12.f - pitchNow) / 2.f, -4.f, 4.f));
     }
     const float forward = std::abs(yaw) < 35.f ? 1.f : 0.f;
-    engine_.Input().SetAxis("bot", "Vertical", forward);
+    engine_.Input().SetAxis(kSource, "Vertical", forward);
 
     // Stuck against something: open the door in view, or side-step.
     if (unstick_ > 0) {
         --unstick_;
-        engine_.Input().SetAxis("bot", "Horizontal", unstickSide_);
+        engine_.Input().SetAxis(kSource, "Horizontal", unstickSide_);
         return false;
     }
     if (forward > 0.f && glm::length(Flat(me - lastPos_)) < 0.01f)

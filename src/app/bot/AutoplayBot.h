@@ -27,6 +27,10 @@ class ScriptDriver;
 class AutoplayBot {
 public:
     AutoplayBot(engine::Engine& engine, ScriptDriver& driver);
+    /// Lets go of every input the bot holds: a stopped bot leaves the player standing still.
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
 
     /// Decides and feeds the inputs of the coming frame.
     void BeforeFrame();
