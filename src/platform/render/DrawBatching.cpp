@@ -21,6 +21,7 @@ InstanceData MakeInstance(const DrawItem& item) {
         d.normal[c] = glm::vec4(n[c], 0.f);
     d.normal[0].w = item.unlit ? 1.f : 0.f;  // read by the vertex shader
     d.color = item.color;
+    if (!item.transparent) d.color.a = 1.f;
     return d;
 }
 
@@ -104,11 +105,12 @@ void BuildPassBatches(const CameraPass& pass, PassBatches& out) {
     const std::array<glm::vec4, 6> planes = ClipPlanes(pass.projection * pass.view);
     for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
-        if (item.color.a <= 0.f) continue;
+        const bool blends = item.transparent && item.color.a < 1.f;
+        if (item.transparent && item.color.a <= 0.f) continue;
         if (!SphereInside(planes, glm::vec3(item.world[3]), BoundingRadius(item.mesh, item.world)))
             continue;
         Keyed k{GroupKey(item), ViewDepth(pass.view, item), i};
-        (item.color.a < 1.f ? blended : opaque).push_back(k);
+        (blends ? blended : opaque).push_back(k);
     }
     // Opaque: by group, near to far inside a group so the depth test rejects hidden pixels early.
     std::sort(opaque.begin(), opaque.end(), [](const Keyed& a, const Keyed& b) {
@@ -127,7 +129,7 @@ void BuildShadowCasterBatches(const CameraPass& pass, PassBatches& out) {
     std::vector<Keyed> casters;
     for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
-        if (!item.castsShadow || item.color.a < 0.5f) continue;
+        if (!CastsShadow(item)) continue;
         // Shadow maps ignore textures and handedness (no culling there).
         casters.push_back({static_cast<std::uint64_t>(item.mesh), 0.f, i});
     }

@@ -36,15 +36,17 @@ struct TextureId {
     friend bool operator==(TextureId, TextureId) = default;
 };
 
-/// One mesh instance. Colours are sRGB; a colour alpha below 1 blends (drawn after the opaque
-/// items, back to front), and only blended items use the texture's alpha.
+/// One mesh instance. Colours are sRGB. An opaque item ignores its alpha (a highlight that
+/// fades the alpha to 0 must not make a prop vanish); a transparent one blends by it (drawn
+/// after the opaque items, back to front, and left out at alpha 0), with the texture's alpha.
 struct DrawItem {
     MeshPrimitive mesh = MeshPrimitive::Box;
     glm::mat4 world{1.f};
     glm::vec4 color{1.f};
-    TextureId texture{};      ///< multiplied with the colour; uv (0,0) is texel row 0
-    bool castsShadow = true;  ///< walls, floors and ceilings usually should not
-    bool unlit = false;       ///< shown in its own colour, without light (screens, the sky outside)
+    TextureId texture{};       ///< multiplied with the colour; uv (0,0) is texel row 0
+    bool transparent = false;  ///< see-through: glass, water, a dirt layer, a ghost marker
+    bool castsShadow = true;   ///< walls, floors and ceilings usually should not
+    bool unlit = false;  ///< shown in its own colour, without light (screens, the sky outside)
 };
 
 /// Part of the screen in normalised units: (0,0) bottom-left, (1,1) top-right.

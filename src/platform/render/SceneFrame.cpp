@@ -115,6 +115,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
             item.mesh = ToMesh(r->mesh);
             item.world = r->transform().WorldMatrix();
             item.color = r->color;
+            item.transparent = r->transparent;
             item.castsShadow = LargestSide(item.world) <= look.noShadowAbove;
             if (r->gameObject().tag == kMapOnlyTag) {
                 item.castsShadow = false;
@@ -127,6 +128,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
                 // by the layer's alpha (drawn after the opaque pieces, at equal depth).
                 DrawItem dirt = item;
                 dirt.color = {1.f, 1.f, 1.f, 0.999f};
+                dirt.transparent = true;
                 dirt.texture = paint_.TextureFor(*r->paintLayer);
                 dirt.castsShadow = false;
                 items_.push_back(dirt);

@@ -218,7 +218,8 @@ void RegisterEngineComponents(TypeRegistry& types) {
                                   detail::Describe(j));
                       return true;
                   })
-        .Field("color", &Renderer::color);
+        .Field("color", &Renderer::color)
+        .Field("transparent", &Renderer::transparent);
 
     auto colliderFields = [](auto builder) {
         builder.Field("center", &Collider::center)

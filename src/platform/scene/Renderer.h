@@ -19,8 +19,11 @@ class PaintLayer;
 class Renderer : public Component {
 public:
     Primitive mesh = Primitive::Box;
-    /// The renderer's own material colour (RGBA; alpha below 1 blends).
+    /// The renderer's own material colour (RGBA). Its alpha counts only on a transparent one.
     Color color{0.8f, 0.8f, 0.8f, 1.f};
+    /// See-through (glass, water, a ghost marker): blends by the colour's alpha. An opaque
+    /// material keeps its full colour whatever the alpha says.
+    bool transparent = false;
     /// Optional texture layer drawn over the colour (a rub-to-clean dirt layer).
     PaintLayer* paintLayer = nullptr;
 };
