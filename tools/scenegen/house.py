@@ -11,6 +11,7 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
     z=-26 +---------+---------+----------+----------+-----------+
 """
 import figures as fig
+import materials as mat
 from dsl import (animator, box, box_collider, camera, clip, group, look_at, obj, part, renderer, solid_box,
                  swing, track, trigger)
 
@@ -683,6 +684,25 @@ def waypoints():
     return group("Waypoints", children=[obj("Waypoint" + name, pos) for name, pos in spots])
 
 
+# Which texture each piece wears: by name first (floors by room), then by colour.
+MATERIAL_BY_NAME = [
+    ("WallShelf", mat.WOOD), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
+    ("BathRoomFloor", mat.TILES), ("KitchenFloor", mat.TILES), ("Floor", mat.WOOD),
+    ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES),
+    ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", mat.PLASTER),
+    ("Rug", mat.FABRIC), ("Mat", mat.FABRIC), ("Runner", mat.FABRIC), ("Blanket", mat.FABRIC),
+    ("Mattress", mat.FABRIC), ("Pillow", mat.FABRIC), ("Sofa", mat.FABRIC), ("Armchair", mat.FABRIC),
+    ("Towel", mat.FABRIC), ("Cushion", mat.FABRIC), ("Canopy", mat.FABRIC), ("Curtain", mat.FABRIC),
+    ("RoomPanel", mat.WOOD),
+]
+MATERIAL_BY_COLOUR = [
+    (WOOD, mat.WOOD), (DARK_WOOD, mat.WOOD), (LIGHT_WOOD, mat.WOOD), (CHROME, mat.METAL), (GLASS, mat.GLASS),
+    (FABRIC_BLUE, mat.FABRIC), (FABRIC_RED, mat.FABRIC), (FABRIC_GREEN, mat.FABRIC),
+    ([0.75, 0.88, 0.95, 0.45], mat.GLASS), ([0.25, 0.25, 0.28, 1], mat.METAL),
+]
+
+
 def house():
-    return {"objects": [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
-                        living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]}
+    objects = [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
+               living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]
+    return {"objects": mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR)}

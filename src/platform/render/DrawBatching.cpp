@@ -19,7 +19,10 @@ InstanceData MakeInstance(const DrawItem& item) {
     glm::mat3 n = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(m)) : m;
     for (int c = 0; c < 3; ++c)
         d.normal[c] = glm::vec4(n[c], 0.f);
-    d.normal[0].w = item.unlit ? 1.f : 0.f;  // read by the vertex shader
+    // Read by the vertex shader: unlit, the material's layer, the baked occlusion.
+    d.normal[0].w = item.unlit ? 1.f : 0.f;
+    d.normal[1].w = static_cast<float>(item.material);
+    d.normal[2].w = item.occlusion;
     d.color = item.color;
     if (!item.transparent) d.color.a = 1.f;
     return d;

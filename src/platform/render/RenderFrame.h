@@ -29,6 +29,11 @@ namespace engine::render {
 enum class MeshPrimitive : std::uint8_t { Box, Sphere, Cylinder, Capsule, Quad, Plane };
 inline constexpr int kMeshPrimitiveCount = 6;
 
+/// Surface textures that the renderer makes itself and lays over a colour (see
+/// MaterialTextures.h). None is a plain colour.
+enum class MaterialKind : std::uint8_t { None, Wood, Tiles, Fabric, Plaster, Metal, Glass };
+inline constexpr int kMaterialKindCount = 7;
+
 /// A texture the renderer holds for the game (see GlRenderer::CreateTexture); 0 means none.
 struct TextureId {
     std::uint32_t value = 0;
@@ -45,8 +50,10 @@ struct DrawItem {
     glm::vec4 color{1.f};
     TextureId texture{};       ///< multiplied with the colour; uv (0,0) is texel row 0
     bool transparent = false;  ///< see-through: glass, water, a dirt layer, a ghost marker
-    bool castsShadow = true;   ///< walls, floors and ceilings usually should not
-    bool unlit = false;  ///< shown in its own colour, without light (screens, the sky outside)
+    MaterialKind material = MaterialKind::None;  ///< surface texture, laid out in metres
+    float occlusion = 0.f;    ///< baked: 0 open to the room's light, 1 fully shut away from it
+    bool castsShadow = true;  ///< walls, floors and ceilings usually should not
+    bool unlit = false;       ///< shown in its own colour, without light (screens, the sky outside)
 };
 
 /// Part of the screen in normalised units: (0,0) bottom-left, (1,1) top-right.

@@ -14,6 +14,12 @@ enum class Primitive { Box, Sphere, Cylinder, Capsule, Quad, Plane };
 bool ParsePrimitive(const std::string& text, Primitive& out);
 const char* ToString(Primitive p);
 
+/// The surface texture over a renderer's colour: grain, tiles, weave (None: a plain colour).
+enum class Material { None, Wood, Tiles, Fabric, Plaster, Metal, Glass };
+
+/// Parses "None", "Wood", ...; false for an unknown name.
+bool ParseMaterial(const std::string& text, Material& out);
+
 class PaintLayer;
 
 class Renderer : public Component {
@@ -24,6 +30,10 @@ public:
     /// See-through (glass, water, a ghost marker): blends by the colour's alpha. An opaque
     /// material keeps its full colour whatever the alpha says.
     bool transparent = false;
+    Material material = Material::None;
+    /// Baked by the scene's maker: how much of the room's ambient light the piece misses
+    /// (0 = open to it, 1 = shut away), e.g. under a bed or inside a shelf.
+    float occlusion = 0.f;
     /// Optional texture layer drawn over the colour (a rub-to-clean dirt layer).
     PaintLayer* paintLayer = nullptr;
 };
