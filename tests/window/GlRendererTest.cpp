@@ -70,10 +70,12 @@ protected:
         return pass;
     }
 
+    // An alpha below 1 marks the quad see-through.
     static render::DrawItem Quad(glm::vec3 at, glm::vec4 color, float size = 1.5f) {
         return {.mesh = MeshPrimitive::Quad,
                 .world = glm::scale(glm::translate(glm::mat4(1.f), at), glm::vec3(size)),
-                .color = color};
+                .color = color,
+                .transparent = color.a < 1.f};
     }
 
     static render::RenderFrame Lit(render::CameraPass pass) {
@@ -136,6 +138,21 @@ TEST_F(GlRendererTest, TransparentItemsBlendBackToFront) {
     const glm::ivec4 c = Pixel(kSize.x / 2, kSize.y / 2);
     EXPECT_GT(c.r, c.b + 40) << "red (near) drawn over blue (far)";
     EXPECT_GT(c.b, 40) << "blue shows through";
+}
+
+// The highlight's start colour has alpha 0: a blinking prop must not fade out or vanish.
+TEST_F(GlRendererTest, AnOpaqueItemWithAlphaZeroShowsItsFullColour) {
+    render::CameraPass pass = Camera();
+    pass.clearColorValue = {0, 0, 1, 1};
+    render::DrawItem prop = Quad({0, 0, 0}, {1, 0, 0, 1});
+    prop.color.a = 0.f;
+    pass.items = {prop};
+    render::RenderFrame f = Lit(pass);
+    f.shadows.enabled = false;
+    renderer_->Render(f, Framebuffer());
+    const glm::ivec4 c = Pixel(kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(c.r, 150);
+    EXPECT_LT(c.b, 30) << "the blue clear colour does not show through";
 }
 
 TEST_F(GlRendererTest, TexturesUpdateAndSurviveALostContext) {
