@@ -85,6 +85,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--frame-hashes") {
+            o.frameHashes = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/bot/AutoplayBot.h"
+#include "app/headless/FrameHash.h"
 #include "app/headless/GameState.h"
 #include "app/headless/Script.h"
 #include "app/headless/ScriptDriver.h"
@@ -204,6 +205,14 @@ int RunHeadless(const HeadlessOptions& options) {
         trace.SetClock(now + kFrameSeconds, f + 1);
         engine.Frame(kFrameSeconds);
         if (observer) observer->EndFrame();
+        if (observer && options.frameHashes) {
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016llx",
+                          static_cast<unsigned long long>(FrameHash(engine)));
+            auto line = trace.Begin("hash");
+            line["value"] = hex;
+            trace.Emit(line);
+        }
         if (!engine.fatalError().empty()) return Fail(engine.fatalError());
     }
     if (observer) observer->EmitState();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/math/Elementary.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/PhysicsBridge.h"
 #include "platform/scene/Camera.h"
@@ -228,8 +229,8 @@ std::string ScriptDriver::Aim(const std::string& name) {
     Vec3 dir = ObjectCenter(*target) - eye;
     if (glm::length(dir) < 1e-4f) return {};
     dir = glm::normalize(dir);
-    const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-    const float pitch = glm::degrees(std::asin(std::clamp(-dir.y, -1.f, 1.f)));
+    const float yaw = glm::degrees(math::Atan2(dir.x, dir.z));
+    const float pitch = glm::degrees(math::Asin(std::clamp(-dir.y, -1.f, 1.f)));
     Quat body = AngleAxis(yaw, kUp);
     Quat head = AngleAxis(pitch, kRight);
     player->transform().SetLocalRotation(body);
