@@ -85,6 +85,14 @@ TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
         {{"--seconds", "1"},
          "{\"t\": 0.1, \"teleport\": \"Atlantis\"}",
          "teleport: no object named \"Atlantis\""},
+        {{"--seconds", "1"}, "{\"t\": 0, \"size\": [0, 720]}", ":1: size expects"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"size\": [1280.5, 720]}", ":1: size expects"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"pref\": {\"key\": \"k\"}}", ":1: pref expects"},
+        {{"--seconds", "1"},
+         "{\"t\": 0, \"pref\": {\"key\": \"k\", \"value\": 3000000000}}",
+         ":1: pref value must be"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"scene\": \"Atlantis\"}", "not in the build list"},
+        {{"--seconds", "1"}, "{\"t\": 0.5, \"scene\": \"Atlantis\"}", "not in the build list"},
     };
     for (const Case& c : cases) {
         auto run = RunHeadless(c.args, c.script);
@@ -105,3 +113,23 @@ TEST(HeadlessRunner, PrefsPersistInTheDataFolder) {
 }
 
 }  // namespace
+
+// A recording starts with the scene, the prefs and the screen size it was made with: they hold
+// before the first scene loads, whatever the command line said.
+TEST(HeadlessRunner, AScriptsStartLinesChooseTheSceneThePrefsAndTheSize) {
+    const std::string script =
+        "{\"t\": 0, \"size\": [960, 540]}\n"
+        "{\"t\": 0, \"scene\": \"Sandbox\"}\n"
+        "{\"t\": 0, \"pref\": {\"key\": \"total_score\", \"value\": 77}}\n"
+        "{\"t\": 0, \"pref\": {\"key\": \"FoodLevel\", \"value\": 12.5}}\n";
+    auto run = RunHeadless({"--scene", "FullPrototypeLevel01", "--pref", "total_score=5",
+                            "--seconds", "0.1", "--trace"},
+                           script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto scenes = run.Kind("scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["name"], "Sandbox");
+    EXPECT_EQ(run.State()["prefs"]["total_score"], 77);
+    EXPECT_TRUE(run.State()["prefs"]["FoodLevel"].is_number_float());
+    EXPECT_EQ(run.State()["prefs"]["FoodLevel"].get<double>(), 12.5);
+}

@@ -68,6 +68,15 @@ std::string ScriptDriver::Apply(const ScriptStep& step) {
                 return Aim(a.object);
             } else if constexpr (std::is_same_v<A, ScriptAutoplay>) {
                 if (onAutoplay) onAutoplay(a.on);
+            } else if constexpr (std::is_same_v<A, ScriptScene>) {
+                return engine_.LoadScene(a.name);
+            } else if constexpr (std::is_same_v<A, ScriptPref>) {
+                if (const int* i = std::get_if<int>(&a.value))
+                    engine_.Prefs().SetInt(a.key, *i);
+                else
+                    engine_.Prefs().SetFloat(a.key, std::get<float>(a.value));
+            } else if constexpr (std::is_same_v<A, ScriptSize>) {
+                engine_.SetScreenSize({static_cast<float>(a.width), static_cast<float>(a.height)});
             }
             return {};
         },
