@@ -74,6 +74,12 @@ TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
         {{"--scene", "../../etc/passwd"}, "", "not in the build list"},
         {{"--seconds", "soon"}, "", "--seconds expects"},
         {{"--size", "10x"}, "", "--size expects"},
+        {{"--size", "4294968576x720"}, "", "--size expects"},
+        {{"--size", "+640x480"}, "", "--size expects"},
+        {{"--scene", ""}, "", "--scene needs a value"},
+        {{"--assets", ""}, "", "--assets needs a value"},
+        {{"--data-dir", ""}, "", "--data-dir needs a value"},
+        {{"--pref", std::string(5000, 'k') + "=1"}, "", "--pref: a key of 5000 bytes is too long"},
         {{"--pref", "total_score=12abc"}, "", "is not a 32-bit integer"},
         {{"--pref", "=1"}, "", "--pref expects KEY=VALUE"},
         {{"--frobnicate"}, "", "unknown option"},
@@ -97,8 +103,12 @@ TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
     for (const Case& c : cases) {
         auto run = RunHeadless(c.args, c.script);
         EXPECT_EQ(run.status, 2) << c.reason;
-        EXPECT_NE(run.err.find(c.reason), std::string::npos)
-            << "wanted \"" << c.reason << "\" in: " << run.err;
+        const auto at = run.err.find(c.reason);
+        EXPECT_NE(at, std::string::npos) << "wanted \"" << c.reason << "\" in: " << run.err;
+        if (at != std::string::npos) {
+            EXPECT_EQ(run.err.find(c.reason, at + 1), std::string::npos)
+                << "said once, not twice: " << run.err;
+        }
     }
 }
 
