@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/RunGame.h"
 
 namespace {
@@ -120,6 +123,19 @@ TEST(HeadlessRunner, PrefsPersistInTheDataFolder) {
     auto second =
         RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--seconds", "0.2", "--trace"});
     EXPECT_EQ(second.State()["texts"]["totalScoreTxt"], "60");
+}
+
+TEST(HeadlessRunner, ADamagedPrefsFileIsSetAsideAndTheTraceSaysSo) {
+    std::string dir = std::string(HL_BINARY_DIR) + "/tests/damaged-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/prefs.txt") << "this is not a prefs file\n";
+    auto run = RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--seconds", "0.1", "--trace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    bool said = false;
+    for (const auto& line : run.Kind("log"))
+        said = said || line["text"].get<std::string>().find("prefs: the saved file") == 0;
+    EXPECT_TRUE(said) << run.out;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -31,16 +31,30 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+/// Every log line as a trace line, from before the engine exists: the prefs store speaks while
+/// it loads (a damaged file set aside), and the trace promises every line.
+class LogTrace {
+public:
+    explicit LogTrace(Trace& trace) {
+        sink_ = log::AddSink([&trace](LogLevel level, std::string_view text) {
+            auto line = trace.Begin("log");
+            line["level"] = ToString(level);
+            line["text"] = std::string(text);
+            trace.Emit(line);
+        });
+    }
+    ~LogTrace() { log::RemoveSink(sink_); }
+    LogTrace(const LogTrace&) = delete;
+    LogTrace& operator=(const LogTrace&) = delete;
+
+private:
+    int sink_ = 0;
+};
+
 /// Watches the engine and writes what a player would notice as trace lines.
 class TraceObserver {
 public:
     TraceObserver(Engine& engine, Trace& trace) : engine_(engine), trace_(trace) {
-        logSink_ = log::AddSink([this](LogLevel level, std::string_view text) {
-            auto line = trace_.Begin("log");
-            line["level"] = ToString(level);
-            line["text"] = std::string(text);
-            trace_.Emit(line);
-        });
         engine.Prefs().SetIntWriteObserver([this](std::string_view key, std::int32_t value) {
             auto line = trace_.Begin("pref");
             line["key"] = std::string(key);
@@ -68,7 +82,6 @@ public:
         });
         engine.Events().onTextChanged.push_back([this](UIText& text) { TextChanged(text); });
     }
-    ~TraceObserver() { log::RemoveSink(logSink_); }
 
     void EmitState() {
         auto line = trace_.Begin("state");
@@ -106,7 +119,6 @@ public:
 private:
     Engine& engine_;
     Trace& trace_;
-    int logSink_ = 0;
     WeakRef<Component> level_;
     bool dialogueChanged_ = false;
 };
@@ -114,6 +126,9 @@ private:
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
+    Trace trace(options.trace ? stdout : nullptr);
+    std::unique_ptr<LogTrace> logTrace;
+    if (options.trace) logTrace = std::make_unique<LogTrace>(trace);
     std::unique_ptr<PrefsStorage> storage;
     if (!options.dataDir.empty()) {
         std::error_code ec;
@@ -123,7 +138,6 @@ int RunHeadless(const HeadlessOptions& options) {
         storage = std::make_unique<FilePrefsStorage>(options.dataDir);
     }
 
-    Trace trace(options.trace ? stdout : nullptr);
     std::unique_ptr<TraceObserver> observer;
     GameSession session;
     const Vec2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
