@@ -1,6 +1,6 @@
 #include "platform/ui/UIButton.h"
 
-#include "platform/runtime/Engine.h"
+#include "platform/ui/UiHost.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ void UIButton::OnPointerUp(int, Vec2, bool inside) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     if (wasPressed && inside) {
-        if (HasEngine()) engine().Events().ButtonClicked(*this);
+        if (UiHost* ui = UiHostOf(*this)) ui->ButtonClicked(*this);
         Click();
     }
 }
