@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "platform/paint/SurfaceUv.h"
-#include "platform/ui/UiHost.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 

@@ -4,13 +4,13 @@
 
 #include "platform/input/OnScreenControls.h"
 #include "platform/paint/PaintLayer.h"
-#include "platform/ui/UiHost.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::render {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/AnimatedRect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/GameTime.h"
-#include "platform/scene/AnimatedRect.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "platform/scene/Camera.h"
 
-#include "platform/scene/SceneHost.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/math/Elementary.h"
-#include "platform/scene/SceneHost.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 

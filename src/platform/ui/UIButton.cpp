@@ -1,7 +1,7 @@
 #include "platform/ui/UIButton.h"
 
-#include "platform/ui/UiHost.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiHost.h"
 
 namespace engine {
 
