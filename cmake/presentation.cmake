@@ -13,7 +13,7 @@ file(GLOB_RECURSE PRESENT_SRC CONFIGURE_DEPENDS
      ${HL_PRESENT_ROOT}/src/platform/window/*.cpp
      ${HL_PRESENT_ROOT}/src/platform/audio/*.cpp)
 add_library(hl_present STATIC ${PRESENT_SRC})
-target_link_libraries(hl_present PUBLIC hl_platform)
+target_link_libraries(hl_present PUBLIC hl_options PRIVATE hl_platform)
 
 if(HL_WEB)
   # Emscripten brings WebGL 2, html5 events and OpenAL itself; these flags reach every program
@@ -71,7 +71,7 @@ else()
   file(GLOB LOOP_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/desktop/*.cpp)
 endif()
 add_library(hl_front STATIC ${FRONT_SRC} ${LOOP_SRC})
-target_link_libraries(hl_front PUBLIC hl_app hl_present)
+target_link_libraries(hl_front PUBLIC hl_options PRIVATE hl_app hl_platform hl_present)
 if(HL_WEB)
   # The page (web/index.html with web/app.js) fetches homelife.wasm and homelife.data itself.
   # The scenes, prefabs and fonts are packed into homelife.data and mounted at /assets.

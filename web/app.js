@@ -124,8 +124,9 @@
     const button = document.createElement('button');
     button.id = 'save-recording';
     button.textContent = 'Save recording';
-    button.style.cssText = 'position:fixed;right:8px;top:8px;z-index:10;padding:6px 10px;' +
-      'font:14px sans-serif;opacity:0.8';
+    // Bottom centre: between the stick and the jump button, clear of the game's own panels.
+    button.style.cssText = 'position:fixed;left:50%;bottom:8px;transform:translateX(-50%);' +
+      'z-index:10;padding:6px 10px;font:14px sans-serif;opacity:0.8';
     button.addEventListener('click', () => {
       const text = window.hl.recording() || '';
       const link = document.createElement('a');

@@ -65,7 +65,9 @@ long GameFront::FrameCount() const {
 }
 
 std::string GameFront::Recording() const {
-    return parts_ && parts_->recorder ? parts_->recorder->Text() : std::string();
+    if (!parts_ || !parts_->recorder || !session_) return {};
+    return parts_->recorder->TextEndingNow(session_->FrameCount(),
+                                           GameStateJson(session_->Engine()).dump());
 }
 
 void GameFront::EndRecording() {
