@@ -168,7 +168,13 @@ bool GlRenderer::Impl::LoadGlyphs() {
     if (!settings.glyphAtlasPath.empty()) {
         const std::vector<std::uint8_t> file = ReadFile(settings.glyphAtlasPath);
         std::string error = "cannot read it";
-        if (!file.empty() && atlas.Load(file, error)) return true;
+        if (!file.empty() && atlas.Load(file, error)) {
+            log::Info("Renderer: glyph atlas " + std::to_string(atlas.Width()) + "x" +
+                      std::to_string(atlas.Height()) + " with " +
+                      std::to_string(atlas.CodePoints().size()) + " characters from " +
+                      settings.glyphAtlasPath);
+            return true;
+        }
         log::Warning("Renderer: the glyph atlas " + settings.glyphAtlasPath + " is unusable (" +
                      error + "); baking the fonts instead");
     }
