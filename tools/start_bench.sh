@@ -11,8 +11,9 @@
 #   the time goes) and the gzip-compressed size of every file each page fetched. The game page
 #   starts at FullPrototypeLevel01 unless --scene.
 # --desktop: builds the minimal window natively into build/start and the game in build/release,
-#   then starts each N times (under Xvfb when there is no DISPLAY): medians of process start to
-#   first frame and their ratio. The game starts at its title screen unless --scene.
+#   then starts the window and ./play N times each (under Xvfb when there is no DISPLAY):
+#   medians of process start to first frame and their ratio. The game starts at its title
+#   screen unless --scene.
 # --check: exit 1 when the web figures miss the targets (ratio 1.3, bundle 1.5 MB).
 set -euo pipefail
 
@@ -33,7 +34,7 @@ while [ $# -gt 0 ]; do
         --scene) scene="${2:?--scene needs a name}"; shift 2 ;;
         --no-build) build=0; shift ;;
         --check) check=(--max-ratio 1.3 --max-bytes 1500000); shift ;;
-        *) sed -n '2,17p' "$0" >&2; exit 2 ;;
+        *) sed -n "2,18p" "$0" >&2; exit 2 ;;
     esac
 done
 [ "$web" = 1 ] || [ "$desktop" = 1 ] || web=1
@@ -69,7 +70,8 @@ if [ "$desktop" = 1 ]; then
             { tail -n 30 build/start/desktop-build.log; exit 1; }
     fi
     echo "desktop: minimal window vs the game, $runs starts each"
-    python3 bench/start/desktop.py build/start/minimal build/release/homelife --runs "$runs" \
-        ${scene:+--scene "$scene"}
+    # ./play itself, as a player starts it: its package check and build step count too.
+    python3 bench/start/desktop.py --runs "$runs" ${scene:+--scene "$scene"} \
+        build/start/minimal ./play
 fi
 exit "$status"

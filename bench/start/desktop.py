@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Start-up benchmark of the desktop game against the toolchain's floor.
 
-Starts a minimal GLFW + OpenGL ES 3 window (bench/start/minimal.c) and the game (the same
-binary ./play runs, at its title screen unless --scene) `runs` times each, alternating, and
-prints the medians of process start to first frame, and their ratio. The game reports its
+Starts a minimal GLFW + OpenGL ES 3 window (bench/start/minimal.c) and the game (a command
+such as ./play or build/release/homelife, at its title screen unless --scene) `runs` times
+each, alternating, and prints the medians of process start to first frame, and their ratio. The game reports its
 first frame through its start-up marks (HL_STARTUP_MARKS=1), the minimal window on stdout;
 both are wall-clock times, taken against the moment just before the process was started.
 
-    python3 bench/start/desktop.py MINIMAL GAME [--runs N] [--scene NAME]
+    python3 bench/start/desktop.py [--runs N] [--scene NAME] MINIMAL GAME [ARGUMENTS...]
 
 Needs a display: DISPLAY, or Xvfb, which it then starts on a free display number.
 """
@@ -55,10 +55,10 @@ def first_frame(command, env, marker):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("minimal")
-    parser.add_argument("game")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--scene", default="")
+    parser.add_argument("minimal")
+    parser.add_argument("game", nargs=argparse.REMAINDER)
     args = parser.parse_args()
 
     xvfb = None
@@ -67,7 +67,9 @@ def main():
         xvfb, env["DISPLAY"] = start_xvfb()
     try:
         with tempfile.TemporaryDirectory(prefix="hl-start-") as data:
-            game = [args.game, "--seconds", "0.3", "--data-dir", data, "--no-audio"]
+            if not args.game:
+                sys.exit("desktop.py: no game command")
+            game = args.game + ["--seconds", "0.3", "--data-dir", data, "--no-audio"]
             if args.scene:
                 game += ["--scene", args.scene]
             minimal, ours = [], []
