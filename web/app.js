@@ -16,7 +16,12 @@
   const statusLine = document.getElementById('status');
   const notice = document.getElementById('notice');
 
-  function setStatus(text) { statusLine.textContent = text; }
+  // Once the start has failed, the reason stays on screen: downloads still under way must not
+  // write their progress over it.
+  let failed = false;
+  function setStatus(text) {
+    if (!failed) statusLine.textContent = text;
+  }
   function showNotice(text) {
     notice.textContent = text;
     notice.hidden = !text;
@@ -32,6 +37,7 @@
     clearTimeout(showLoading);
     revealLoading();
     setStatus(text);
+    failed = true;
     progress.style.background = '#d9534f';
     console.error(text);
   }

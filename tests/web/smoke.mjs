@@ -231,6 +231,21 @@ try {
   check(atlasLines.length > 0 && atlasLines.every(([type]) => type === 'info' || type === 'log'),
         'engine information lines are console information: ' + atlasLines.map(([type]) => type).join(', '));
   check(consoleErrors.length === 0, 'no console errors' + (consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''));
+
+  // A file that does not come: the loading screen shows the reason, and the downloads still
+  // arriving do not write their progress over it.
+  await page.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'gone' }));
+  await page.goto(game, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Loading failed'),
+                             null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  const shown = await page.evaluate(() => ({
+    status: document.getElementById('status').textContent,
+    visible: getComputedStyle(document.getElementById('loading')).visibility === 'visible',
+  }));
+  check(shown.visible && /^Loading failed: .*\.data: HTTP 404$/.test(shown.status),
+        `a missing file is named on the loading screen ("${shown.status}")`);
+  await page.unroute('**/*.data');
 } catch (error) {
   failures.push(String(error));
   console.log('FAIL ' + error);
