@@ -1,11 +1,13 @@
 #include "app/headless/Script.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/file/RegularFile.h"
 
 namespace game {
 
@@ -13,11 +15,19 @@ using Json = nlohmann::json;
 
 namespace {
 
+constexpr double kMaxLookAxis = 1000;       // "Mouse X" and "Mouse Y", in size
+constexpr double kMaxScreenPoint = 100000;  // a touch's x and y, pixels
+constexpr double kMaxGestureSeconds = 3600;
+
 bool Number(const Json& j, const char* key, double& out) {
     if (!j.contains(key) || !j[key].is_number() || !std::isfinite(j[key].get<double>()))
         return false;
     out = j[key].get<double>();
     return true;
+}
+/// A number within [lo, hi].
+bool NumberIn(const Json& j, const char* key, double lo, double hi, double& out) {
+    return Number(j, key, out) && out >= lo && out <= hi;
 }
 bool String(const Json& j, const char* key, std::string& out) {
     if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty()) return false;
@@ -52,6 +62,14 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     if (kind == "axis") {
         if (!String(j, "axis", s) || !Number(j, "value", d)) {
             why = "axis needs a name and a numeric \"value\"";
+            return std::nullopt;
+        }
+        // The movement axes are a stick's travel; the look axes turn the view by value x 2
+        // degrees a frame, and a larger one only spins it (or, past a float, breaks it).
+        if (s == "Horizontal" || s == "Vertical") d = std::clamp(d, -1.0, 1.0);
+        if ((s == "Mouse X" || s == "Mouse Y") && std::abs(d) > kMaxLookAxis) {
+            why = s + " expects a value from -" + std::to_string(static_cast<int>(kMaxLookAxis)) +
+                  " to " + std::to_string(static_cast<int>(kMaxLookAxis));
             return std::nullopt;
         }
         return ScriptAxis{s, static_cast<float>(d)};
@@ -110,12 +128,14 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             double id = 0, x = 0, y = 0;
             std::string phase;
             engine::TouchEvent ev;
-            if (!e.is_object() || !Number(e, "id", id) || !String(e, "phase", phase) ||
-                !Number(e, "x", x) || !Number(e, "y", y) ||
+            if (!e.is_object() || !NumberIn(e, "id", INT_MIN, INT_MAX, id) ||
+                id != std::floor(id) || !String(e, "phase", phase) ||
+                !NumberIn(e, "x", -kMaxScreenPoint, kMaxScreenPoint, x) ||
+                !NumberIn(e, "y", -kMaxScreenPoint, kMaxScreenPoint, y) ||
                 !engine::ParseTouchPhase(phase, ev.phase)) {
                 why =
-                    "each touch needs \"id\", \"phase\" (began, moved, stationary, ended, "
-                    "canceled), \"x\", \"y\"";
+                    "each touch needs an integer \"id\", \"phase\" (began, moved, stationary, "
+                    "ended, canceled), \"x\", \"y\" (pixels, at most 100000 in size)";
                 return std::nullopt;
             }
             ev.fingerId = static_cast<int>(id);
@@ -129,8 +149,11 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         std::string from, to;
         double secs = 1;
         if (!o.is_object() || !String(o, "from", from) || !String(o, "to", to) ||
-            (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
-            return why = "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0}",
+            (o.contains("seconds") &&
+             (!NumberIn(o, "seconds", 0, kMaxGestureSeconds, secs) || secs <= 0)))
+            return why =
+                       "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0, "
+                       "at most 3600}",
                    std::nullopt;
         return ScriptDrag{from, to, static_cast<float>(secs)};
     }
@@ -139,8 +162,10 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     std::string obj;
     double secs = 1;
     if (!o.is_object() || !String(o, "object", obj) ||
-        (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
-        return why = "rub expects {\"object\": object, \"seconds\": > 0}", std::nullopt;
+        (o.contains("seconds") &&
+         (!NumberIn(o, "seconds", 0, kMaxGestureSeconds, secs) || secs <= 0)))
+        return why = "rub expects {\"object\": object, \"seconds\": > 0, at most 3600}",
+               std::nullopt;
     return ScriptRub{obj, static_cast<float>(secs)};
 }
 
@@ -185,14 +210,12 @@ std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, bool 
                                                   std::string& error) {
     std::vector<ScriptStep> steps;
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            error = "cannot read the script \"" + file + "\"";
+        const engine::FileText text = engine::ReadRegularFile(file, kMaxScriptBytes);
+        if (!text.ok) {
+            error = "cannot read the script \"" + file + "\": it " + text.error;
             return std::nullopt;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = ParseScript(text.str(), file, error);
+        auto parsed = ParseScript(text.text, file, error);
         if (!parsed) return std::nullopt;
         steps = std::move(*parsed);
     }
