@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -28,6 +29,14 @@ bool Number(const Json& j, const char* key, double& out) {
 /// A number within [lo, hi].
 bool NumberIn(const Json& j, const char* key, double lo, double hi, double& out) {
     return Number(j, key, out) && out >= lo && out <= hi;
+}
+/// The first key of `j` that is not one of `known`, or "".
+std::string UnknownKey(const Json& j, std::initializer_list<const char*> known) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
+            return it.key();
+    }
+    return {};
 }
 bool String(const Json& j, const char* key, std::string& out) {
     if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty()) return false;
@@ -64,6 +73,10 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             why = "axis needs a name and a numeric \"value\"";
             return std::nullopt;
         }
+        if (s != "Horizontal" && s != "Vertical" && s != "Mouse X" && s != "Mouse Y") {
+            why = "unknown axis \"" + s + "\" (known: Horizontal, Vertical, Mouse X, Mouse Y)";
+            return std::nullopt;
+        }
         // The movement axes are a stick's travel; the look axes turn the view by value x 2
         // degrees a frame, and a larger one only spins it (or, past a float, breaks it).
         if (s == "Horizontal" || s == "Vertical") d = std::clamp(d, -1.0, 1.0);
@@ -76,6 +89,7 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     }
     if (kind == "button") {
         if (!String(j, "button", s)) return why = "button needs a name", std::nullopt;
+        if (s != "Jump") return why = "unknown button \"" + s + "\" (known: Jump)", std::nullopt;
         return ScriptButton{s};
     }
     if (kind == "scene") {
@@ -128,6 +142,11 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             double id = 0, x = 0, y = 0;
             std::string phase;
             engine::TouchEvent ev;
+            if (e.is_object() && !UnknownKey(e, {"id", "phase", "x", "y"}).empty()) {
+                why = "unknown field \"" + UnknownKey(e, {"id", "phase", "x", "y"}) +
+                      "\" in a touch (known: id, phase, x, y)";
+                return std::nullopt;
+            }
             if (!e.is_object() || !NumberIn(e, "id", INT_MIN, INT_MAX, id) ||
                 id != std::floor(id) || !String(e, "phase", phase) ||
                 !NumberIn(e, "x", -kMaxScreenPoint, kMaxScreenPoint, x) ||
@@ -148,6 +167,10 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         const Json& o = j["drag"];
         std::string from, to;
         double secs = 1;
+        if (o.is_object() && !UnknownKey(o, {"from", "to", "seconds"}).empty())
+            return why = "unknown field \"" + UnknownKey(o, {"from", "to", "seconds"}) +
+                         "\" in drag (known: from, to, seconds)",
+                   std::nullopt;
         if (!o.is_object() || !String(o, "from", from) || !String(o, "to", to) ||
             (o.contains("seconds") &&
              (!NumberIn(o, "seconds", 0, kMaxGestureSeconds, secs) || secs <= 0)))
@@ -161,6 +184,10 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     const Json& o = j["rub"];
     std::string obj;
     double secs = 1;
+    if (o.is_object() && !UnknownKey(o, {"object", "seconds"}).empty())
+        return why = "unknown field \"" + UnknownKey(o, {"object", "seconds"}) +
+                     "\" in rub (known: object, seconds)",
+               std::nullopt;
     if (!o.is_object() || !String(o, "object", obj) ||
         (o.contains("seconds") &&
          (!NumberIn(o, "seconds", 0, kMaxGestureSeconds, secs) || secs <= 0)))
@@ -183,6 +210,11 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
         if (first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0)
             continue;
         const std::string at = label + ":" + std::to_string(number) + ": ";
+        // The JSON reader stops at a NUL byte and would take the line for whole.
+        if (line.find('\0') != std::string::npos) {
+            error = at + "a NUL byte in the line (a script is text)";
+            return std::nullopt;
+        }
         Json j = Json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             error = at + "expected one JSON object per line";

@@ -25,7 +25,7 @@ std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
         return std::nullopt;
     }
     nlohmann::json j = nlohmann::json::parse(text.text, nullptr, false, true);
-    if (j.is_discarded()) {
+    if (j.is_discarded() || text.text.find('\0') != std::string::npos) {
         error = file.string() + ": /: malformed JSON";
         return std::nullopt;
     }

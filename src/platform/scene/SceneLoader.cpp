@@ -82,6 +82,12 @@ constexpr int kMaxChildDepth = 256;  // levels of children, prefab contents coun
 constexpr std::size_t kMaxSceneObjects = 100000;
 
 bool ParseJson(const std::string& text, const std::string& label, Json& out, std::string& error) {
+    // The JSON reader stops at a NUL byte and would take what comes before it for the file.
+    if (auto nul = text.find('\0'); nul != std::string::npos) {
+        error = label + ": /: a NUL byte at byte " + std::to_string(nul + 1) +
+                " (a scene file is text)";
+        return false;
+    }
     try {
         out = Json::parse(text, nullptr, true, true);
     } catch (const Json::parse_error& e) {
