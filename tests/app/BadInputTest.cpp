@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,7 +242,17 @@ TEST(BadInput, BuildList) {
 TEST(BadInput, PrefsFile) {
     const auto replace = [](Oddity kind) { return Replace("data/prefs.txt", kind); };
     const std::vector<std::string> data = {"--data-dir", "@data"};
+    const auto junkAfterTheEnd = [](const fs::path& a) {
+        const fs::path folder = a / "data";
+        ASSERT_EQ(RunHeadless({"--scene", "Sandbox", "--data-dir", folder.string(), "--pref",
+                               "total_score=5", "--seconds", "0"})
+                      .status,
+                  0);
+        std::ofstream(folder / "prefs.txt", std::ios::app) << "junk\n";
+    };
     RunRows({
+        {"bytes after the end line", junkAfterTheEnd, data,
+         "is damaged (bytes after the closing line (line ", 0},
         {"a FIFO", replace(Oddity::Fifo), data,
          "could not be read (not a regular file); moved it to", 0},
         {"a folder", replace(Oddity::Folder), data,
