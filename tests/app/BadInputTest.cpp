@@ -95,8 +95,12 @@ void RunRows(const std::vector<Row>& rows) {
             args.push_back(a);
         }
         const auto run = RunHeadless(args);
-        EXPECT_EQ(run.status, row.status) << run.err;
-        EXPECT_NE(run.err.find(row.message), std::string::npos) << "stderr: " << run.err;
+        // What the game said: standard error, and the log lines of the trace.
+        std::string said = run.err;
+        for (const auto& line : run.Kind("log"))
+            said += line.value("text", "") + "\n";
+        EXPECT_EQ(run.status, row.status) << said;
+        EXPECT_NE(said.find(row.message), std::string::npos) << "the game said: " << said;
         if (row.status == 2) {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
                 << "one line: " << run.err;

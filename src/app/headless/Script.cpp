@@ -77,9 +77,11 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             why = "unknown axis \"" + s + "\" (known: Horizontal, Vertical, Mouse X, Mouse Y)";
             return std::nullopt;
         }
-        // The movement axes are a stick's travel; the look axes turn the view by value x 2
-        // degrees a frame, and a larger one only spins it (or, past a float, breaks it).
-        if (s == "Horizontal" || s == "Vertical") d = std::clamp(d, -1.0, 1.0);
+        // The movement axes are a stick's travel: the engine clamps their sum to -1..1, and a
+        // recording keeps the sum as it was; here they only stay far inside a float, so that
+        // no sum of sources turns infinite. The look axes turn the view by value x 2 degrees a
+        // frame, and a larger one only spins it (or, past a float, breaks it).
+        if (s == "Horizontal" || s == "Vertical") d = std::clamp(d, -kMaxLookAxis, kMaxLookAxis);
         if ((s == "Mouse X" || s == "Mouse Y") && std::abs(d) > kMaxLookAxis) {
             why = s + " expects a value from -" + std::to_string(static_cast<int>(kMaxLookAxis)) +
                   " to " + std::to_string(static_cast<int>(kMaxLookAxis));
