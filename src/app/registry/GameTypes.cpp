@@ -17,6 +17,12 @@
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SmallBehaviours.h"
 #include "services/GameAdManager.h"
+#include "store/StoreManageBabyPacifier.h"
+#include "store/StoreManageBabySkin.h"
+#include "store/StoreManageFpsHand.h"
+#include "store/StoreManageHandBracelet.h"
+#include "store/StoreManageHandRing.h"
+#include "store/StoreManageWatchHand.h"
 
 namespace game {
 
@@ -111,6 +117,21 @@ void RegisterManagers(TypeRegistry& types) {
         .Field("buttonSound", &ButtonAudioManager::buttonSound);
 }
 
+template <class Page>
+void RegisterPage(TypeRegistry& types, const char* name) {
+    auto page = types.Register<Page>(name);
+    Page::Describe(page);
+}
+
+void RegisterStore(TypeRegistry& types) {
+    RegisterPage<StoreManageFpsHand>(types, "StoreManageFpsHand");
+    RegisterPage<StoreManageHandRing>(types, "StoreManageHandRing");
+    RegisterPage<StoreManageHandBracelet>(types, "StoreManageHandBracelet");
+    RegisterPage<StoreManageBabyPacifier>(types, "StoreManageBabyPacifier");
+    RegisterPage<StoreManageBabySkin>(types, "StoreManageBabySkin");
+    RegisterPage<StoreManageWatchHand>(types, "StoreManageWatchHand");
+}
+
 }  // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -118,6 +139,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPaint(types);
     RegisterPlayer(types);
     RegisterManagers(types);
+    RegisterStore(types);
 }
 
 void ResetGameStatics() {
@@ -128,6 +150,13 @@ void ResetGameStatics() {
     BoxTopSensor::clothCounter = 0;
     BoxTopSensor1::shoeCounter = 0;
     DoorController::isOvenDoorOpen = false;
+    StoreManageFpsHand::handMatValue = 0;
+    StoreManageHandRing::ringMatValue = 0;
+    StoreManageHandBracelet::braceletMatValue = 0;
+    StoreManageBabyPacifier::pacifierMatValue = 0;
+    StoreManageBabySkin::babySkinMatValue = 0;
+    StoreManageWatchHand::watchModelValue = 0;
+    StorePage::ResetNotes();
 }
 
 }  // namespace game
