@@ -12,14 +12,17 @@ void StoreManageWatchHand::ShowOnly(const std::vector<engine::GameObject*>& mode
 }
 
 void StoreManageWatchHand::DressAtStart(int v) {
-    for (auto* models : {&watchModelObjects, &playerWatch})
-        if (engine::GameObject* model = (*models)[static_cast<std::size_t>(v)])
-            model->SetActive(true);
+    for (auto* models : {&watchModelObjects, &playerWatch}) {
+        const auto i = static_cast<std::size_t>(v);
+        if (i < models->size() && (*models)[i]) (*models)[i]->SetActive(true);
+    }
 }
 
 std::string StoreManageWatchHand::Check() const {
-    if (watchModelObjects.size() != kModels || playerWatch.size() != kModels)
-        return "watchModelObjects and playerWatch need 4 models each";
+    // A store screen on a scene of its own has nobody to wear the watch.
+    if (watchModelObjects.size() != kModels ||
+        (playerWatch.size() != kModels && !playerWatch.empty()))
+        return "watchModelObjects needs 4 models, and playerWatch 4 or none";
     if (ModelPriceArr.size() != kModels - 1)
         return "ModelPriceArr needs 3 prices, has " + std::to_string(ModelPriceArr.size());
     for (int price : ModelPriceArr)

@@ -23,6 +23,8 @@
 #include "store/StoreManageHandBracelet.h"
 #include "store/StoreManageHandRing.h"
 #include "store/StoreManageWatchHand.h"
+#include "store/StorePreviewSpin.h"
+#include "store/StoreScreen.h"
 
 namespace game {
 
@@ -117,19 +119,21 @@ void RegisterManagers(TypeRegistry& types) {
         .Field("buttonSound", &ButtonAudioManager::buttonSound);
 }
 
-template <class Page>
-void RegisterPage(TypeRegistry& types, const char* name) {
-    auto page = types.Register<Page>(name);
-    Page::Describe(page);
+template <class T>
+void RegisterDescribed(TypeRegistry& types, const char* name) {
+    auto type = types.Register<T>(name);
+    T::Describe(type);
 }
 
 void RegisterStore(TypeRegistry& types) {
-    RegisterPage<StoreManageFpsHand>(types, "StoreManageFpsHand");
-    RegisterPage<StoreManageHandRing>(types, "StoreManageHandRing");
-    RegisterPage<StoreManageHandBracelet>(types, "StoreManageHandBracelet");
-    RegisterPage<StoreManageBabyPacifier>(types, "StoreManageBabyPacifier");
-    RegisterPage<StoreManageBabySkin>(types, "StoreManageBabySkin");
-    RegisterPage<StoreManageWatchHand>(types, "StoreManageWatchHand");
+    RegisterDescribed<StoreManageFpsHand>(types, "StoreManageFpsHand");
+    RegisterDescribed<StoreManageHandRing>(types, "StoreManageHandRing");
+    RegisterDescribed<StoreManageHandBracelet>(types, "StoreManageHandBracelet");
+    RegisterDescribed<StoreManageBabyPacifier>(types, "StoreManageBabyPacifier");
+    RegisterDescribed<StoreManageBabySkin>(types, "StoreManageBabySkin");
+    RegisterDescribed<StoreManageWatchHand>(types, "StoreManageWatchHand");
+    RegisterDescribed<StoreScreen>(types, "StoreScreen");
+    RegisterDescribed<StorePreviewSpin>(types, "StorePreviewSpin");
 }
 
 }  // namespace
