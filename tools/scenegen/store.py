@@ -74,7 +74,7 @@ def stage():
 # --- the pages -------------------------------------------------------------------------------
 
 def _tab_path(i):
-    return f"{PANEL}/StoreSide/StoreTab{i}"
+    return f"{PANEL}/StoreSide/{TABS[i][0]}Panel"
 
 
 def pages(wearers):
@@ -84,8 +84,9 @@ def pages(wearers):
     baby = STAGE + "/StorePreviewBaby/StoreBabyModel/"
     comps = []
     for i, (_, page, _, looks) in enumerate(TABS):
-        ui = {"UnlockButtonUI": _tab_path(i) + "/UnlockButton",
-              ("ModelPriceTxt" if looks is None else "MatPriceTxt"): _tab_path(i) + "/UnlockButton/UnlockButtonLabel"}
+        tab = TABS[i][0]
+        ui = {"UnlockButtonUI": f"{_tab_path(i)}/{tab}UnlockButton",
+              ("ModelPriceTxt" if looks is None else "MatPriceTxt"): f"{_tab_path(i)}/{tab}UnlockButton/{tab}PriceTxt"}
         c = {"type": page}
         if page == "StoreManageFpsHand":
             c.update(storeHandObject=preview + "storeHandObject", handMatLists=looks, MatPriceArr=PRICES["hand"])
@@ -117,6 +118,7 @@ WEARER_FIELDS = {"StoreManageFpsHand": ["playerHand"], "StoreManageHandRing": ["
 # --- the screen ------------------------------------------------------------------------------
 
 def _swatches(i, page, prefix, looks):
+    tab = TABS[i][0]
     out = []
     count = 4 if looks is None else 6
     for n in range(count):
@@ -124,21 +126,22 @@ def _swatches(i, page, prefix, looks):
         at = [-150 + col * 150, 120 - row * 150]
         colour = looks[n]["color"] if looks else hands.WATCHES[n][3]
         label = "FREE" if n == 0 else ""
-        sw = button(f"StoreSwatch{i}{n}", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], at, [120, 120]), label,
+        sw = button(f"{tab}Swatch{n}", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], at, [120, 120]), label,
                     f"{page}.{prefix}0{n}", colour, target="StorePages", label_size=20)
         if looks is None:
-            sw["children"].append(text(f"StoreSwatch{i}{n}Name", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [0, 28]),
+            sw["children"].append(text(f"{tab}Swatch{n}Name", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [0, 28]),
                                        hands.WATCHES[n][0], 18, color=[0.15, 0.12, 0.2, 1], bold=True))
         out.append(sw)
     return out
 
 
 def _tab_panel(i, page, prefix, looks):
-    unlock = button("UnlockButton", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 30], [300, 80]), "UNLOCK ",
+    tab = TABS[i][0]
+    unlock = button(f"{tab}UnlockButton", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 30], [300, 80]), "UNLOCK ",
                     f"{page}.UnlockBtn", GREEN, target="StorePages", active=False, label_size=30)
     # The unlock button's label is the page's price label: the child the page writes.
-    unlock["children"][0]["name"] = "UnlockButtonLabel"
-    return obj(f"StoreTab{i}", comps=[rect([0, 0], [1, 1], [0.5, 0.5], [0, -40], [0, -80])],
+    unlock["children"][0]["name"] = f"{tab}PriceTxt"
+    return obj(f"{tab}Panel", comps=[rect([0, 0], [1, 1], [0.5, 0.5], [0, -40], [0, -80])],
                children=_swatches(i, page, prefix, looks) + [unlock])
 
 
@@ -157,7 +160,7 @@ def screen(covered=None, own_scene=False):
                       text("storeScoreTxt", FULL, "0", 30, color=[0.25, 0.15, 0.05, 1], bold=True)])
     tabs = []
     for i, (label, _, _, _) in enumerate(TABS):
-        tabs.append(button(f"StoreTabButton{i}", rect([0, 1], [0, 1], [0, 1], [12 + i * 112, -12], [106, 60]), label,
+        tabs.append(button(f"{label}Tab", rect([0, 1], [0, 1], [0, 1], [12 + i * 112, -12], [106, 60]), label,
                            "StoreScreen.ShowTab", ORANGE, target=SCREEN, arg=i, label_size=20))
     side = image("StoreSide", rect([x1 + 0.02, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), CREAM,
                  children=[obj("StoreTabs", comps=[rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], children=tabs)]
@@ -168,7 +171,7 @@ def screen(covered=None, own_scene=False):
     fields = {"type": "StoreScreen", "storePanel": PANEL, "previewCamera": STAGE + "/StorePreviewCamera",
               "tabPanels": [_tab_path(i) for i in range(len(TABS))],
               "tabPreviews": [STAGE + ("/StorePreviewHand" if i < 4 else "/StorePreviewBaby") for i in range(len(TABS))],
-              "tabButtons": [f"{PANEL}/StoreSide/StoreTabs/StoreTabButton{i}" for i in range(len(TABS))],
+              "tabButtons": [f"{PANEL}/StoreSide/StoreTabs/{label}Tab" for label, _, _, _ in TABS],
               "scoreText": PANEL + "/StoreScorePanel/storeScoreTxt"}
     if covered:
         fields["coveredPanels"] = covered
