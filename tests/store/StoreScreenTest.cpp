@@ -61,9 +61,16 @@ TEST_F(StoreScreenTest, ThePauseMenuOpensTheStoreWhosePreviewTurnsWhileTheGameSt
     Click("RingTab");
     Click("RingSwatch1");
     EXPECT_EQ(Get<UIText>("RingPriceTxt").text(), "UNLOCK 200 ");
+    EXPECT_TRUE(Object("RingSwatch1Price").activeSelf());
     Click("RingUnlockButton");
     EXPECT_EQ(engine_->Prefs().GetInt(keys::kTotalScore), 260);
     EXPECT_EQ(Get<UIText>("storeScoreTxt").text(), "260");
+    // The swatch drops its price once owned, and takes the tick from the free one once worn.
+    EXPECT_FALSE(Object("RingSwatch1Price").activeSelf());
+    EXPECT_TRUE(Object("RingSwatch0Worn").activeSelf());
+    Click("RingSwatch1");
+    EXPECT_TRUE(Object("RingSwatch1Worn").activeSelf());
+    EXPECT_FALSE(Object("RingSwatch0Worn").activeSelf());
 
     Click("StoreCloseButton");
     EXPECT_FALSE(Object("storePanel").activeInHierarchy());

@@ -25,6 +25,10 @@ BABY_SKINS = [_look(c) for c in (fig.SKIN, [0.99, 0.88, 0.8, 1], [0.86, 0.66, 0.
 PRICES = {"hand": [220, 260, 300, 340, 380], "ring": [200, 240, 280, 320, 360],
           "bracelet": [180, 230, 280, 330, 380], "pacifier": [120, 160, 200, 240, 280], "watch": [210, 300, 420]}
 
+PRICE_KEYS = {"StoreManageFpsHand": "hand", "StoreManageHandRing": "ring", "StoreManageHandBracelet": "bracelet",
+              "StoreManageBabyPacifier": "pacifier"}
+BABY_PRICES = [250, 310, 280, 330, 290]  # fixed in the baby skin's page; shown on its swatches
+
 # (tab label, page type, variant button prefix, looks or None for the watch)
 TABS = [("Skin", "StoreManageFpsHand", "HandMat", SKINS), ("Ring", "StoreManageHandRing", "RingMat", METALS),
         ("Bracelet", "StoreManageHandBracelet", "BraceletMat", METALS),
@@ -118,19 +122,31 @@ WEARER_FIELDS = {"StoreManageFpsHand": ["playerHand"], "StoreManageHandRing": ["
 # --- the screen ------------------------------------------------------------------------------
 
 def _swatches(i, page, prefix, looks):
+    """A button per variant in the variant's colour (the watch: its face colour and name), with a
+    price mark while it is not owned and a tick while it is worn."""
     tab = TABS[i][0]
+    prices = PRICES["watch"] if looks is None else (BABY_PRICES if page == "StoreManageBabySkin" else
+                                                     PRICES[PRICE_KEYS[page]])
     out = []
-    count = 4 if looks is None else 6
-    for n in range(count):
+    for n in range(4 if looks is None else 6):
         col, row = n % 3, n // 3
         at = [-150 + col * 150, 120 - row * 150]
         colour = looks[n]["color"] if looks else hands.WATCHES[n][3]
-        label = "FREE" if n == 0 else ""
-        sw = button(f"{tab}Swatch{n}", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], at, [120, 120]), label,
+        label = hands.WATCHES[n][0] if looks is None else ("FREE" if n == 0 else "")
+        name = f"{tab}Swatch{n}"
+        sw = button(name, rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], at, [120, 120]), label,
                     f"{page}.{prefix}0{n}", colour, target="StorePages", label_size=20)
-        if looks is None:
-            sw["children"].append(text(f"{tab}Swatch{n}Name", rect([0, 0], [1, 0], [0.5, 0], [0, 6], [0, 28]),
-                                       hands.WATCHES[n][0], 18, color=[0.15, 0.12, 0.2, 1], bold=True))
+        marks = [image(name + "Worn", rect([1, 1], [1, 1], [0.5, 0.5], [-6, -6], [36, 36]), [1, 1, 1, 0.95], 18,
+                       active=False, raycast=False,
+                       children=[text(name + "WornTick", FULL, "\u2713", 24, color=GREEN, bold=True)])]
+        badge = {"type": "StoreSwatchBadge", "page": page, "variant": n, "wornMark": f"{_tab_path(i)}/{name}/{name}Worn"}
+        if n > 0:
+            marks.append(image(name + "Price", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 8], [84, 30]),
+                               [0.16, 0.12, 0.2, 0.85], 15, raycast=False,
+                               children=[text(name + "PriceText", FULL, str(prices[n - 1]), 20, bold=True)]))
+            badge["priceMark"] = f"{_tab_path(i)}/{name}/{name}Price"
+        sw["children"] += marks
+        sw["components"].append(badge)
         out.append(sw)
     return out
 

@@ -25,6 +25,7 @@
 #include "store/StoreManageWatchHand.h"
 #include "store/StorePreviewSpin.h"
 #include "store/StoreScreen.h"
+#include "store/StoreSwatchBadge.h"
 
 namespace game {
 
@@ -134,6 +135,7 @@ void RegisterStore(TypeRegistry& types) {
     RegisterDescribed<StoreManageWatchHand>(types, "StoreManageWatchHand");
     RegisterDescribed<StoreScreen>(types, "StoreScreen");
     RegisterDescribed<StorePreviewSpin>(types, "StorePreviewSpin");
+    RegisterDescribed<StoreSwatchBadge>(types, "StoreSwatchBadge");
 }
 
 }  // namespace
