@@ -54,7 +54,7 @@ void StoreScreen::ShowTab(int tab) {
 void StoreScreen::Describe(engine::TypeBuilder<StoreScreen>& type) {
     using T = StoreScreen;
     type.Field("storePanel", &T::storePanel)
-        .Field("previewCamera", &T::previewCamera)
+        .Field("previewStage", &T::previewStage)
         .Field("tabPanels", &T::tabPanels)
         .Field("tabPreviews", &T::tabPreviews)
         .Field("tabButtons", &T::tabButtons)
@@ -75,7 +75,7 @@ void StoreScreen::Describe(engine::TypeBuilder<StoreScreen>& type) {
 void StoreScreen::SetOpen(bool on, bool touchCovered) {
     open_ = on;
     Show(storePanel, on);
-    Show(previewCamera, on);
+    Show(previewStage, on);
     if (touchCovered)
         for (engine::GameObject* covered : coveredPanels)
             Show(covered, !on);

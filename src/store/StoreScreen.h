@@ -18,8 +18,10 @@ namespace game {
 
 class StoreScreen : public engine::Behaviour {
 public:
-    engine::GameObject* storePanel = nullptr;      ///< the screen's UI
-    engine::GameObject* previewCamera = nullptr;   ///< on while the screen is open
+    engine::GameObject* storePanel = nullptr;  ///< the screen's UI
+    /// The preview's stage with its camera: on only while the screen is open, so no other
+    /// camera spends time on it.
+    engine::GameObject* previewStage = nullptr;
     std::vector<engine::GameObject*> tabPanels;    ///< one per page: swatches, unlock, price
     std::vector<engine::GameObject*> tabPreviews;  ///< what the preview shows for each tab
     std::vector<engine::GameObject*> tabButtons;   ///< highlighted while their tab is open

@@ -38,12 +38,12 @@ TEST_F(StoreScreenTest, ThePauseMenuOpensTheStoreWhosePreviewTurnsWhileTheGameSt
     engine_->Prefs().SetInt(keys::kTotalScore, 460);
     RunFrames(5);
     EXPECT_FALSE(Object("storePanel").activeInHierarchy());
-    EXPECT_FALSE(Object("StorePreviewCamera").activeSelf());
+    EXPECT_FALSE(Object("StorePreviewCamera").activeInHierarchy());
     Click("PauseButton");
     Click("StoreButton");
     EXPECT_EQ(engine_->Time().timeScale(), 0.f);
     EXPECT_TRUE(Object("storePanel").activeInHierarchy());
-    EXPECT_TRUE(Object("StorePreviewCamera").activeSelf());
+    EXPECT_TRUE(Object("StorePreviewCamera").activeInHierarchy());
     EXPECT_FALSE(Object("Canvas").activeSelf()) << "the level's HUD would draw over the preview";
     EXPECT_EQ(Get<UIText>("storeScoreTxt").text(), "460");
     const float before = Yaw("StorePreviewHand");
@@ -110,7 +110,7 @@ TEST_F(StoreScreenTest, TheStoreSceneOpensAtOnceAndItsBackButtonGoesToTheStart) 
     StartShipped("Store");
     RunFrames(2);
     EXPECT_TRUE(Object("storePanel").activeInHierarchy());
-    EXPECT_TRUE(Object("StorePreviewCamera").activeSelf());
+    EXPECT_TRUE(Object("StorePreviewCamera").activeInHierarchy());
     Get<UIButton>("StoreCloseButton").Click();
     RunFrames(2);
     EXPECT_EQ(engine_->Scenes().back()->name(), engine_->Build().At(0)->name);

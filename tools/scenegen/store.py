@@ -63,16 +63,16 @@ def preview_baby(name, pos):
 
 
 def stage():
-    """The turntables and the preview camera; the camera is on only while the store is open."""
+    """The turntables and the preview camera, on only while the store is open."""
     spin = {"type": "StorePreviewSpin", "degreesPerSecond": 35}
     x, y, z = STAGE_AT
     hand = obj("StorePreviewHand", (0, 1.0, 0), comps=[spin], children=[hands.preview_hand("StoreHandModel", (0, 0, 0))])
     baby = obj("StorePreviewBaby", (0, 1.0, 0), comps=[dict(spin)], children=[preview_baby("StoreBabyModel", (0, 0, 0))])
     floor = part("StoreStageFloor", "Cylinder", (0, 0.6, 0), (1.2, 0.04, 1.2), [0.93, 0.86, 0.95, 1])
-    cam = obj("StorePreviewCamera", (0, 1.06, -0.62), (5, 0, 0), active=False, comps=[
+    cam = obj("StorePreviewCamera", (0, 1.06, -0.62), (5, 0, 0), comps=[
         {"type": "Camera", "fieldOfView": 40, "depth": 3, "viewport": VIEW, "nearClip": 0.05, "farClip": 20,
          "background": [0.86, 0.8, 0.92, 1]}])
-    return obj(STAGE, (x, y, z), children=[floor, hand, baby, cam])
+    return obj(STAGE, (x, y, z), children=[floor, hand, baby, cam], active=False)
 
 
 # --- the pages -------------------------------------------------------------------------------
@@ -184,7 +184,7 @@ def screen(covered=None, own_scene=False):
     close = button("StoreCloseButton", rect([0, 0], [0, 0], [0, 0], [24, 14], [170, 50]), "Back" if own_scene else "Close",
                    "StoreScreen.CloseStore", [0.35, 0.55, 0.75, 1], target=SCREEN, label_size=24)
     panel = obj("storePanel", active=False, comps=[FULL], children=frame + [title, score, side, close])
-    fields = {"type": "StoreScreen", "storePanel": PANEL, "previewCamera": STAGE + "/StorePreviewCamera",
+    fields = {"type": "StoreScreen", "storePanel": PANEL, "previewStage": STAGE,
               "tabPanels": [_tab_path(i) for i in range(len(TABS))],
               "tabPreviews": [STAGE + ("/StorePreviewHand" if i < 4 else "/StorePreviewBaby") for i in range(len(TABS))],
               "tabButtons": [f"{PANEL}/StoreSide/StoreTabs/{label}Tab" for label, _, _, _ in TABS],
