@@ -67,7 +67,8 @@ def stage():
     spin = {"type": "StorePreviewSpin", "degreesPerSecond": 35}
     x, y, z = STAGE_AT
     hand = obj("StorePreviewHand", (0, 1.0, 0), comps=[spin], children=[hands.preview_hand("StoreHandModel", (0, 0, 0))])
-    baby = obj("StorePreviewBaby", (0, 1.0, 0), comps=[dict(spin)], children=[preview_baby("StoreBabyModel", (0, 0, 0))])
+    baby = obj("StorePreviewBaby", (0, 0.98, 0.1), scale=(0.62, 0.62, 0.62), comps=[dict(spin)],
+               children=[preview_baby("StoreBabyModel", (0, 0, 0))])
     floor = part("StoreStageFloor", "Cylinder", (0, 0.6, 0), (1.2, 0.04, 1.2), [0.93, 0.86, 0.95, 1])
     cam = obj("StorePreviewCamera", (0, 1.06, -0.62), (5, 0, 0), comps=[
         {"type": "Camera", "fieldOfView": 40, "depth": 3, "viewport": VIEW, "nearClip": 0.05, "farClip": 20,
@@ -145,6 +146,8 @@ def _swatches(i, page, prefix, looks):
                                [0.16, 0.12, 0.2, 0.85], 15, raycast=False,
                                children=[text(name + "PriceText", FULL, str(prices[n - 1]), 20, bold=True)]))
             badge["priceMark"] = f"{_tab_path(i)}/{name}/{name}Price"
+        if 0.3 * colour[0] + 0.55 * colour[1] + 0.15 * colour[2] > 0.8:  # a light swatch: dark label
+            sw["children"][0]["components"][1]["color"] = [0.25, 0.2, 0.3, 1]
         sw["children"] += marks
         sw["components"].append(badge)
         out.append(sw)
