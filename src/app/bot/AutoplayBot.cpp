@@ -13,6 +13,7 @@
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Rigidbody.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
 #include "player/DropSensors.h"
 #include "player/LocationFlags.h"
@@ -27,6 +28,9 @@ using P = RigidbodyFirstPersonController;
 namespace {
 
 constexpr int kBlinkMemoryFrames = 20;
+constexpr int kListenFrames = 90;  // three seconds of the phone's music
+constexpr int kAimFrames = 150;    // every part of a thing looked at from one place
+constexpr int kSideFrames = 300;   // the longest walk to another side of it
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -85,6 +89,7 @@ void AutoplayBot::Idle() {
     engine_.Input().SetAxis("bot", "Vertical", 0.f);
     engine_.Input().SetAxis("bot", "Mouse X", 0.f);
     engine_.Input().SetAxis("bot", "Mouse Y", 0.f);
+    engine_.Input().SetButtonHeld("bot", "Jump", false);
 }
 
 void AutoplayBot::WatchBlinking() {
@@ -121,6 +126,7 @@ void AutoplayBot::BeforeFrame() {
         player = p;
     // A walking player first goes where the game points; loose things and dirt come after (in
     // a level their task freezes the player and shows them through its own camera).
+    if (player && level && (FeedBaby(*player, *level) || CloseDoor(*player, *level))) return;
     if (player && (Use(*player) || Go(*player))) return;
     if (Drag(player) || Rub(player)) return;
     SetDoing("wait");
@@ -133,20 +139,37 @@ bool AutoplayBot::TapPanels(Level01& level) {
         wait_ = 10;
         return true;
     }
-    if (Shown(level.dialoguePanel)) {
-        // Whatever button the dialogue box shows moves the talk on.
-        for (const Scene* s : engine_.Scenes()) {
-            for (UIButton* b : s->FindComponents<UIButton>()) {
-                GameObject& o = b->gameObject();
-                bool inPanel = false;
-                for (GameObject* p = &o; p; p = p->parent())
-                    inPanel |= p == level.dialoguePanel;
-                if (!inPanel || !o.activeInHierarchy()) continue;
-                SetDoing("talk");
-                driver_.Tap(o.name);
-                wait_ = 12;
-                return true;
-            }
+    // Whatever button the dialogue box shows moves the talk on.
+    if (Shown(level.dialoguePanel) && TapButtonIn(*level.dialoguePanel, "talk")) {
+        wait_ = 12;
+        return true;
+    }
+    // The music on the phone: listen a while, then close the player.
+    if (Shown(level.mobileMusicPlayPanel)) {
+        if (++listened_ < kListenFrames) {
+            SetDoing("listen");
+            return true;
+        }
+        if (TapButtonIn(*level.mobileMusicPlayPanel, "done listening")) {
+            listened_ = 0;
+            wait_ = 10;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::TapButtonIn(const GameObject& panel, const std::string& doing) {
+    for (const Scene* s : engine_.Scenes()) {
+        for (UIButton* b : s->FindComponents<UIButton>()) {
+            GameObject& o = b->gameObject();
+            bool inPanel = false;
+            for (GameObject* p = &o; p; p = p->parent())
+                inPanel |= p == &panel;
+            if (!inPanel || !o.activeInHierarchy()) continue;
+            SetDoing(doing);
+            driver_.Tap(o.name);
+            return true;
         }
     }
     return false;
@@ -337,16 +360,42 @@ bool AutoplayBot::Use(P& player) {
     }
     if (!best) return false;
     SetDoing("use " + best->name);
+    Operate(player, *best);
+    return true;
+}
+
+void AutoplayBot::Operate(P& player, GameObject& target) {
+    GameObject* best = &target;
     Vec3 at = ObjectCenter(*best);
-    if (!WalkTo(player, at, 1.4f)) return true;
-    const bool named = DetectObject::detectObjectName == best->name ||
-                       P::raycastHitObjectName == Upper(best->name);
-    // Something in front of it (a slice of bread on the plate): look at another part of it.
     if (best != aimObject_) {
         aimObject_ = best;
         aimFrames_ = 0;
+        side_ = 0;
+        sideFrames_ = 0;
+        closeFrames_ = 0;
     }
+    // From where it stands now, or, once that failed, from one side of it after the other.
+    bool reached = side_ == 0 ? WalkTo(player, at, 1.4f) : WalkTo(player, sideStand_, 0.3f);
+    // Within reach with a counter's edge in the way (the microwave's inside): stop pushing.
+    if (side_ == 0 && glm::length(Flat(at - player.transform().position())) <= 1.4f)
+        reached |= ++closeFrames_ > 15;
+    else
+        closeFrames_ = 0;
+    if (!reached && (side_ == 0 || ++sideFrames_ < kSideFrames)) return;
+    const bool named = DetectObject::detectObjectName == best->name ||
+                       P::raycastHitObjectName == Upper(best->name);
+    // Something in front of it (a slice of bread on the plate): look at another part of it.
     if (!named) ++aimFrames_;
+    if (!named && (aimFrames_ > kAimFrames || sideFrames_ >= kSideFrames)) {
+        // Every part tried from here, or no way to stand there: go round to another side.
+        static const Vec3 kSides[] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
+        ++side_;
+        aimFrames_ = 0;
+        sideFrames_ = 0;
+        sideStand_ = at + kSides[side_ % 4] * 1.1f;
+        sideStand_.y = player.transform().position().y;
+        return;
+    }
     static const Vec3 kAimOffsets[] = {{0, 0, 0},        {0.8f, 0, 0},  {-0.8f, 0, 0},
                                        {0, 0, 0.8f},     {0, 0, -0.8f}, {0.8f, 0, 0.8f},
                                        {-0.8f, 0, -0.8f}};
@@ -355,14 +404,61 @@ bool AutoplayBot::Use(P& player) {
             kAimOffsets[(aimFrames_ / 20) % std::size(kAimOffsets)] * box->size * 0.5f;
         at = Vec3(best->transform().WorldMatrix() * Vec4(box->center + offset, 1.f));
     }
-    LookAt(player, at);
+    const bool aimed = LookAt(player, at);
     GameObject* action = nullptr;
     if (auto* detect = player.gameObject().GetComponentInChildren<DetectObject>())
         action = detect->ActionButton;
     if (named && Shown(action)) {
         driver_.Tap(action->name);
         wait_ = 15;
+        return;
     }
+    // A closed door in front of it (the fridge's, the oven's): open it first.
+    if (aimed && aimFrames_ > 10 && Navigator::IsDoorName(P::raycastHitObjectName.value_or("")) &&
+        Shown(action)) {
+        SetDoing("open " + *P::raycastHitObjectName);
+        driver_.Tap(action->name);
+        aimFrames_ = 0;
+        wait_ = 15;
+    }
+}
+
+bool AutoplayBot::CloseDoor(P& player, Level01& level) {
+    // The hint asks for a door to be shut (the oven's, on the plate): the one whose view name
+    // the hint's words give.
+    struct Ask {
+        const char* hint;
+        const char* door;
+    };
+    static constexpr Ask kAsks[] = {{"Close the oven door.", "MICROWAVE"}};
+    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
+    for (const Ask& ask : kAsks) {
+        if (hint != ask.hint) continue;
+        for (const Scene* s : engine_.Scenes()) {
+            for (const auto& o : s->objects()) {
+                if (o->tag != "RaycastHitObject" || Upper(o->name) != ask.door) continue;
+                SetDoing("shut " + o->name);
+                Operate(player, *o);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::FeedBaby(P& player, Level01& level) {
+    // The baby is hungry (its meter shows the low mark): the pacifier from the table, then to
+    // the baby. Once it is in hand, the baby comes first.
+    GameObject* target = nullptr;
+    if (Shown(level.pacifierOnHand) && Shown(level.babyCollider))
+        target = level.babyCollider;
+    else if (Shown(level.babyFoodLowIndicator) && Shown(level.pacifierOnTable))
+        target = level.pacifierOnTable;
+    if (!target) return false;
+    const Collider* c = target->GetComponent<Collider>();
+    if (!c || !c->enabled()) return false;
+    SetDoing("feed " + target->name);
+    Operate(player, *target);
     return true;
 }
 
@@ -438,9 +534,11 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
             driver_.Tap(action->name);
             wait_ = 10;
         } else {
+            // Side-step, and hop: a foot caught on a low table's edge frees itself so.
             unstick_ = 15;
             unstickSide_ = -unstickSide_;
             route_.clear();
+            engine_.Input().SetButtonHeld("bot", "Jump", true);
         }
     }
     return false;

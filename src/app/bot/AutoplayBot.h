@@ -43,6 +43,11 @@ private:
     bool Rub(RigidbodyFirstPersonController* player);
     bool Drag(RigidbodyFirstPersonController* player);
     bool Use(RigidbodyFirstPersonController& player);
+    /// Walks up to `target`, looks at it and presses the action button once the view names it.
+    void Operate(RigidbodyFirstPersonController& player, engine::GameObject& target);
+    bool CloseDoor(RigidbodyFirstPersonController& player, Level01& level);
+    bool FeedBaby(RigidbodyFirstPersonController& player, Level01& level);
+    bool TapButtonIn(const engine::GameObject& panel, const std::string& doing);
     bool Go(RigidbodyFirstPersonController& player);
     /// Walks toward `target`; true once within `radius` (horizontally).
     bool WalkTo(RigidbodyFirstPersonController& player, engine::Vec3 target, float radius);
@@ -71,6 +76,11 @@ private:
     std::map<const engine::GameObject*, int> dragTries_;
     const engine::GameObject* aimObject_ = nullptr;
     int aimFrames_ = 0;
+    int side_ = 0;  // 0: from wherever it stands; then the sides of the thing in turn
+    int sideFrames_ = 0;
+    int closeFrames_ = 0;  // frames within reach of the thing, whether or not the way is clear
+    engine::Vec3 sideStand_{0.f};
+    int listened_ = 0;  // frames the music panel has been up
 };
 
 }  // namespace game

@@ -105,9 +105,13 @@ void SceneAudio::Update() {
                 v.source = device_.CreateSource();
                 v.playCount = c->playCount();
                 v.playing = false;
-                if (c->playOnAwake && c->enabled() && c->gameObject().activeInHierarchy() &&
-                    !c->isPlaying())
-                    c->Play();
+            }
+            // Awake is the first frame the source is active, which for one under a hidden
+            // panel comes later than its scene's start.
+            if (c->playOnAwake && !v.awoken && c->enabled() &&
+                c->gameObject().activeInHierarchy()) {
+                v.awoken = true;
+                if (!c->isPlaying()) c->Play();
             }
             Sync(*c, v);
         }

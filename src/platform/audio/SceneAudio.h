@@ -48,6 +48,7 @@ private:
         std::string clip;
         int playCount = 0;
         bool playing = false;
+        bool awoken = false;  // playOnAwake has been honoured
     };
     void Sync(AudioSource& component, Voice& voice);
 
