@@ -7,6 +7,7 @@
 #include "app/headless/ScriptDriver.h"
 #include "levels/Level01.h"
 #include "platform/paint/ChannelCounter.h"
+#include "platform/paint/RubToClean.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
@@ -63,12 +64,10 @@ bool InsideBox(const BoxCollider& box, Vec3 p) {
 }
 
 template <class T>
-std::vector<T*> Live(const Engine& engine) {
+std::vector<T*> Live(SceneIndex& index) {
     std::vector<T*> out;
-    for (const Scene* s : engine.Scenes()) {
-        for (T* c : s->FindComponents<T>()) {
-            if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
-        }
+    for (T* c : index.All<T>()) {
+        if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
     }
     return out;
 }
@@ -76,7 +75,7 @@ std::vector<T*> Live(const Engine& engine) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
-    : engine_(engine), driver_(driver), navigator_(engine) {}
+    : engine_(engine), driver_(driver), navigator_(engine), index_(engine) {}
 
 void AutoplayBot::SetDoing(std::string what) {
     if (what == doing_) return;
@@ -94,18 +93,17 @@ void AutoplayBot::Idle() {
 
 void AutoplayBot::WatchBlinking() {
     ++frame_;
-    for (const Scene* s : engine_.Scenes()) {
-        for (Renderer* r : s->FindComponents<Renderer>()) {
-            auto& [colour, changed] = colours_[&r->gameObject()];
-            if (colour != r->color) {
-                if (frame_ > 1) changed = frame_;
-                colour = r->color;
-            }
+    for (Renderer* r : index_.All<Renderer>()) {
+        auto& [colour, changed] = colours_[&r->gameObject()];
+        if (colour != r->color) {
+            if (frame_ > 1) changed = frame_;
+            colour = r->color;
         }
     }
 }
 
 void AutoplayBot::BeforeFrame() {
+    index_.Refresh();
     WatchBlinking();
     Idle();
     if (finished_ || driver_.busy()) return;
@@ -122,7 +120,7 @@ void AutoplayBot::BeforeFrame() {
     }
     if (level && TapPanels(*level)) return;
     P* player = nullptr;
-    for (P* p : Live<P>(engine_))
+    for (P* p : Live<P>(index_))
         player = p;
     // A walking player first goes where the game points; loose things and dirt come after (in
     // a level their task freezes the player and shows them through its own camera).
@@ -178,40 +176,34 @@ bool AutoplayBot::TapButtonIn(const GameObject& panel, const std::string& doing)
 bool AutoplayBot::Rub(P* player) {
     Camera* cam = driver_.ViewCamera();
     if (!cam) return false;
-    for (const Scene* s : engine_.Scenes()) {
-        for (const auto& o : s->objects()) {
-            if (!o->activeInHierarchy()) continue;
-            bool rubbable = false;
-            for (const auto& c : o->components())
-                rubbable |= c->typeName() == "RubToClean" && c->enabled();
-            if (!rubbable) continue;
-            // Clean enough: its own counter shows hardly any dirt left.
-            if (auto* counter = o->GetComponent<ChannelCounter>()) {
-                const ChannelCounter::Count n = counter->CountA();
-                if (n.total > 0 && n.passing * 20 < n.total) continue;
-            }
-            const Vec3 at = ObjectCenter(*o);
-            const Vec3 sp = cam->WorldToScreenPoint(at);
-            const Vec4 px = cam->PixelRect();
-            const bool inView = sp.z > 0.f && sp.z < 5.f && sp.x > px.x && sp.y > px.y &&
-                                sp.x < px.x + px.z && sp.y < px.y + px.w;
-            if (inView) {
-                SetDoing("rub " + o->name);
-                driver_.RubAcross(*o, *cam, 2.f);
-                wait_ = 3;
-                return true;
-            }
-            if (!player) continue;
-            // Walk up to it and look at it.
-            SetDoing("fetch " + o->name);
-            const Vec3 me = player->transform().position();
-            Vec3 back = Flat(me - at);
-            back = glm::length(back) > 1e-3f ? glm::normalize(back) : kForward;
-            Vec3 stand = at + back * 1.4f;
-            stand.y = me.y;
-            if (WalkTo(*player, stand, 0.3f)) LookAt(*player, at);
+    for (RubToClean* surface : Live<RubToClean>(index_)) {
+        GameObject* o = &surface->gameObject();
+        // Clean enough: its own counter shows hardly any dirt left.
+        if (auto* counter = o->GetComponent<ChannelCounter>()) {
+            const ChannelCounter::Count n = counter->CountA();
+            if (n.total > 0 && n.passing * 20 < n.total) continue;
+        }
+        const Vec3 at = ObjectCenter(*o);
+        const Vec3 sp = cam->WorldToScreenPoint(at);
+        const Vec4 px = cam->PixelRect();
+        const bool inView = sp.z > 0.f && sp.z < 5.f && sp.x > px.x && sp.y > px.y &&
+                            sp.x < px.x + px.z && sp.y < px.y + px.w;
+        if (inView) {
+            SetDoing("rub " + o->name);
+            driver_.RubAcross(*o, *cam, 2.f);
+            wait_ = 3;
             return true;
         }
+        if (!player) continue;
+        // Walk up to it and look at it.
+        SetDoing("fetch " + o->name);
+        const Vec3 me = player->transform().position();
+        Vec3 back = Flat(me - at);
+        back = glm::length(back) > 1e-3f ? glm::normalize(back) : kForward;
+        Vec3 stand = at + back * 1.4f;
+        stand.y = me.y;
+        if (WalkTo(*player, stand, 0.3f)) LookAt(*player, at);
+        return true;
     }
     return false;
 }
@@ -224,13 +216,13 @@ bool AutoplayBot::Drag(P* player) {
         bool vanishes;  // the lids: counted things disappear into the box
     };
     std::vector<Target> targets;
-    for (BasketSensor* s : Live<BasketSensor>(engine_))
+    for (BasketSensor* s : Live<BasketSensor>(index_))
         targets.push_back(
             {"MovingObject", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), false});
-    for (BoxTopSensor* s : Live<BoxTopSensor>(engine_))
+    for (BoxTopSensor* s : Live<BoxTopSensor>(index_))
         targets.push_back(
             {"MovingCloth", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), true});
-    for (BoxTopSensor1* s : Live<BoxTopSensor1>(engine_))
+    for (BoxTopSensor1* s : Live<BoxTopSensor1>(index_))
         targets.push_back(
             {"MovingShoe", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), true});
     GameObject* farthest = nullptr;  // something left to carry that is out of reach
@@ -239,7 +231,7 @@ bool AutoplayBot::Drag(P* player) {
         if (!t.volume) continue;
         // A finger can carry this tag only where a drag behaviour looks through a live camera.
         Camera* cam = nullptr;
-        for (MoveObect* m : Live<MoveObect>(engine_)) {
+        for (MoveObect* m : Live<MoveObect>(index_)) {
             if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy())
                 cam = m->cam;
         }
@@ -256,39 +248,36 @@ bool AutoplayBot::Drag(P* player) {
                 }
             }
         }
-        for (const Scene* s : engine_.Scenes()) {
-            for (const auto& o : s->objects()) {
-                if (o->tag != t.tag || !o->activeInHierarchy()) continue;
-                if (!t.vanishes && InsideBox(*t.volume, o->transform().position())) continue;
-                // Only what is on screen and within a finger's reach of the eye.
-                const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
-                const Vec4 px = cam->PixelRect();
-                // A carried thing keeps its distance from the eye: carry it only from where it
-                // and the drop point are about as far away.
-                const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
-                const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
-                                      sp.x <= px.x + px.z && sp.y <= px.y + px.w;
-                // A frozen player carries from the chore's own view, however it is placed.
-                const bool reachable =
-                    onScreen &&
-                    (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
-                if (!reachable) {
-                    if (!farthest && dragTries_[o.get()] < 3) {
-                        farthest = o.get();
-                        farTarget = volumeCenter;
-                    }
-                    continue;
+        for (GameObject* o : index_.Tagged(t.tag)) {
+            if (!o->activeInHierarchy()) continue;
+            if (!t.vanishes && InsideBox(*t.volume, o->transform().position())) continue;
+            // Only what is on screen and within a finger's reach of the eye.
+            const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
+            const Vec4 px = cam->PixelRect();
+            // A carried thing keeps its distance from the eye: carry it only from where it
+            // and the drop point are about as far away.
+            const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
+            const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
+                                  sp.x <= px.x + px.z && sp.y <= px.y + px.w;
+            // A frozen player carries from the chore's own view, however it is placed.
+            const bool reachable =
+                onScreen && (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
+            if (!reachable) {
+                if (!farthest && dragTries_[o] < 3) {
+                    farthest = o;
+                    farTarget = volumeCenter;
                 }
-                int& tries = dragTries_[o.get()];
-                if (tries >= 3) continue;
-                ++tries;
-                SetDoing("carry " + o->name);
-                const Vec3 drop = volumeCenter + kUp * above;
-                driver_.DragTo(
-                    *o, *cam, [drop]() -> std::optional<Vec3> { return drop; }, 1.f);
-                wait_ = 25;
-                return true;
+                continue;
             }
+            int& tries = dragTries_[o];
+            if (tries >= 3) continue;
+            ++tries;
+            SetDoing("carry " + o->name);
+            const Vec3 drop = volumeCenter + kUp * above;
+            driver_.DragTo(
+                *o, *cam, [drop]() -> std::optional<Vec3> { return drop; }, 1.f);
+            wait_ = 25;
+            return true;
         }
     }
     // A walking player goes up to what is left and looks at it and where it goes.
@@ -468,16 +457,14 @@ bool AutoplayBot::Go(P& player) {
     const Vec3 me = player.transform().position();
     for (const auto& row : LocationTags()) {
         if (*row.flag) continue;
-        for (const Scene* s : engine_.Scenes()) {
-            for (const auto& o : s->objects()) {
-                if (o->tag != row.tag || !o->activeInHierarchy()) continue;
-                const Collider* c = o->GetComponent<Collider>();
-                if (!c || !c->isTrigger || !c->enabled()) continue;
-                const float d = glm::length(Flat(ObjectCenter(*o) - me));
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = o.get();
-                }
+        for (GameObject* o : index_.Tagged(std::string(row.tag))) {
+            if (!o->activeInHierarchy()) continue;
+            const Collider* c = o->GetComponent<Collider>();
+            if (!c || !c->isTrigger || !c->enabled()) continue;
+            const float d = glm::length(Flat(ObjectCenter(*o) - me));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = o;
             }
         }
     }

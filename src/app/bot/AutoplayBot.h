@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/bot/Navigator.h"
+#include "app/bot/SceneIndex.h"
 #include "platform/math/Math.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ private:
     engine::Engine& engine_;
     ScriptDriver& driver_;
     Navigator navigator_;
+    SceneIndex index_;
     bool finished_ = false;
     int wait_ = 0;
     std::string doing_;
