@@ -242,7 +242,7 @@ def film():
         screen,
         _mother("MotherWatchingTv", [clip("Watch", [swing("Body/Upper/Head", "rotation", (0, -4, 0), (0, 4, 0), 3)])],
                 (-19.75, 0, 1.0), (0, -90, 0), pose="sit"),
-        camera("TvWatchCamera", (-18.2, 1.55, 1.6), (-25.6, 1.2, 0.9), fov=50)])
+        camera("TvWatchCamera", (-18.7, 1.75, 1.5), (-25.6, 1.25, 0.95), fov=42)])
 
 
 def living_room_chores():

@@ -521,11 +521,13 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
             driver_.Tap(action->name);
             wait_ = 10;
         } else {
-            // Side-step, and hop: a foot caught on a low table's edge frees itself so.
+            // Side-step; stuck again on the same spot, hop too.
             unstick_ = 15;
             unstickSide_ = -unstickSide_;
             route_.clear();
-            engine_.Input().SetButtonHeld("bot", "Jump", true);
+            if (glm::length(Flat(me - lastStuck_)) < 0.2f)
+                engine_.Input().SetButtonHeld("bot", "Jump", true);
+            lastStuck_ = me;
         }
     }
     return false;

@@ -72,6 +72,7 @@ private:
     int stillFrames_ = 0;
     int unstick_ = 0;
     float unstickSide_ = 1.f;
+    engine::Vec3 lastStuck_{1e9f};  // where the last side-step began
     // Blinking objects: the frame each renderer's colour last changed.
     std::map<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
     long frame_ = 0;
