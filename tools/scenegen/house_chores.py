@@ -238,7 +238,7 @@ def film():
         box("FilmTrunk", (-0.5, -0.16, -0.012), (0.04, 0.16, 0.01), [0.45, 0.3, 0.2, 1]),
         elephant, bird])
     return group("tvVideo", active=False, comps=[
-        {"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.6, "playOnAwake": True}], children=[
+        {"type": "AudioSource", "clip": "lullaby", "loop": True, "volume": 0.8, "playOnAwake": True}], children=[
         screen,
         _mother("MotherWatchingTv", [clip("Watch", [swing("Body/Upper/Head", "rotation", (0, -4, 0), (0, 4, 0), 3)])],
                 (-19.75, 0, 1.0), (0, -90, 0), pose="sit"),

@@ -38,7 +38,7 @@ def music_panel():
         period = 0.5 + 0.11 * i
         tracks.append(track(name, "sizeDelta", [(0, (0, 0)), (period / 2, (0, 70 + 12 * (i % 3))), (period, (0, 0))]))
     return image("mobileMusicPlayPanel", center([0, 0], [520, 560]), [0.12, 0.13, 0.2, 0.97], 30, active=False,
-                 extra=[{"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.8, "playOnAwake": True},
+                 extra=[{"type": "AudioSource", "clip": "lullaby", "loop": True, "volume": 0.9, "playOnAwake": True},
                         animator([clip("Equaliser", tracks)])], children=[
         text("MusicNowPlaying", rect([0, 1], [1, 1], [0.5, 1], [0, -30], [0, 40]), "Now playing", 26,
              color=[0.7, 0.8, 0.95, 1]),
