@@ -58,7 +58,7 @@ objects.append(box("Landing", [-7, 0.6, 7.9], [2.8, 1.2, 4], [0.75, 0.6, 0.45, 1
 objects.append(box("Table", [0, 0.4, 0], [2, 0.8, 1], wood))
 objects.append(box("ToothPaste", [0.3, 0.85, 0], [0.25, 0.08, 0.08], [0.3, 0.6, 0.95, 1]))
 objects.append(obj("Drinkable", [-0.5, 0.95, 0], None, [0.12, 0.15, 0.12],
-                   [{"type": "Renderer", "mesh": "Cylinder", "color": [0.55, 0.8, 1, 0.85]},
+                   [{"type": "Renderer", "mesh": "Cylinder", "color": [0.55, 0.8, 1, 0.85], "transparent": True},
                     {"type": "BoxCollider", "size": [2, 2, 2]}], tag="RaycastHitObject"))
 objects.append(box("Sandwich", [0.8, 0.84, 0.2], [0.3, 0.08, 0.2], [0.95, 0.8, 0.45, 1], tag="RaycastHitObject"))
 # The bathroom door: a hinge pivot whose collider sits beside it.
@@ -130,8 +130,9 @@ objects.append(trigger("NearBedPoint", [-6, 1, -6], [2, 2, 2]))
 objects.append(trigger("BedRoomPoint", [-6, 1, 0], [2, 2, 2]))
 objects.append(trigger("StairPoint", [-7, 2, 7.9], [2.6, 1.6, 3.6]))
 # The player
-# It starts in the south-west corner, looking into the room past the boxes.
-objects.append(obj("MomCharacterController", [-9, 1.0, -9], [0, 20, 0], None,
+# It starts in the south-west corner, looking into the room past the boxes, standing on the floor
+# (the capsule is 1.7 high).
+objects.append(obj("MomCharacterController", [-9, 0.85, -9], [0, 20, 0], None,
     [{"type": "CapsuleCollider", "radius": 0.35, "height": 1.7},
      {"type": "Rigidbody", "mass": 10},
      {"type": "RigidbodyFirstPersonController", "cam": "MomCharacterController/MainCamera"}],

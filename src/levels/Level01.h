@@ -57,7 +57,6 @@ public:
     void RunLevel3Script();
 
 private:
-    LevelCore& core() { return *this; }
     void CreateSavedMeters() override;
     void RunLevelScript();
     void BedroomTalkEntry();

@@ -10,12 +10,14 @@ using render::MeshPrimitive;
 
 namespace {
 
+// An alpha below 1 makes a see-through item, as glass is marked in a scene.
 render::DrawItem Item(MeshPrimitive mesh, glm::vec3 at, float alpha = 1.f,
                       render::TextureId tex = {}) {
     return {.mesh = mesh,
             .world = glm::translate(glm::mat4(1.f), at),
             .color = {1, 1, 1, alpha},
-            .texture = tex};
+            .texture = tex,
+            .transparent = alpha < 1.f};
 }
 
 // A camera at z = -10 that sees everything within 50 m.
@@ -80,6 +82,23 @@ TEST(DrawBatching, TransparentItemsComeLastFarthestFirst) {
             order.push_back(b.instances[batch.firstInstance + i].world[3].z);
     }
     EXPECT_EQ(order, (std::vector<float>{5.f, 3.f, 1.f}));
+}
+
+// A highlight fades a prop's colour towards alpha 0: an opaque prop must stay solid throughout.
+TEST(DrawBatching, OpaqueItemsIgnoreTheirAlpha) {
+    render::CameraPass pass = WideCamera();
+    for (float alpha : {0.f, 0.4f, 1.f}) {
+        render::DrawItem prop = Item(MeshPrimitive::Box, {0, 0, 1});
+        prop.color.a = alpha;
+        pass.items = {prop};
+        render::PassBatches b;
+        render::BuildPassBatches(pass, b);
+        ASSERT_EQ(b.batches.size(), 1u) << "alpha " << alpha;
+        EXPECT_FALSE(b.batches[0].transparent) << "alpha " << alpha;
+        EXPECT_EQ(b.instances[0].color.a, 1.f) << "alpha " << alpha;
+        render::ShadowCamera cam = render::FitShadowCamera({}, {}, &pass);
+        EXPECT_TRUE(cam.valid) << "still casts a shadow at alpha " << alpha;
+    }
 }
 
 TEST(DrawBatching, LeavesOutWhatTheCameraCannotSee) {

@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/window/DesktopWindow.h"
+#include "platform/window/GameWindow.h"
 
 namespace render = engine::render;
 namespace window = engine::window;
@@ -24,7 +24,7 @@ class GlRendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!std::getenv("DISPLAY")) return;
-        win_ = std::make_unique<window::DesktopWindow>();
+        win_ = std::make_unique<window::GameWindow>();
         if (!win_->Open({.width = kSize.x,
                          .height = kSize.y,
                          .resizable = false,
@@ -70,10 +70,12 @@ protected:
         return pass;
     }
 
+    // An alpha below 1 marks the quad see-through.
     static render::DrawItem Quad(glm::vec3 at, glm::vec4 color, float size = 1.5f) {
         return {.mesh = MeshPrimitive::Quad,
                 .world = glm::scale(glm::translate(glm::mat4(1.f), at), glm::vec3(size)),
-                .color = color};
+                .color = color,
+                .transparent = color.a < 1.f};
     }
 
     static render::RenderFrame Lit(render::CameraPass pass) {
@@ -84,7 +86,7 @@ protected:
         return f;
     }
 
-    static inline std::unique_ptr<window::DesktopWindow> win_;
+    static inline std::unique_ptr<window::GameWindow> win_;
     static inline std::unique_ptr<render::GlRenderer> renderer_;
 };
 
@@ -136,6 +138,21 @@ TEST_F(GlRendererTest, TransparentItemsBlendBackToFront) {
     const glm::ivec4 c = Pixel(kSize.x / 2, kSize.y / 2);
     EXPECT_GT(c.r, c.b + 40) << "red (near) drawn over blue (far)";
     EXPECT_GT(c.b, 40) << "blue shows through";
+}
+
+// The highlight's start colour has alpha 0: a blinking prop must not fade out or vanish.
+TEST_F(GlRendererTest, AnOpaqueItemWithAlphaZeroShowsItsFullColour) {
+    render::CameraPass pass = Camera();
+    pass.clearColorValue = {0, 0, 1, 1};
+    render::DrawItem prop = Quad({0, 0, 0}, {1, 0, 0, 1});
+    prop.color.a = 0.f;
+    pass.items = {prop};
+    render::RenderFrame f = Lit(pass);
+    f.shadows.enabled = false;
+    renderer_->Render(f, Framebuffer());
+    const glm::ivec4 c = Pixel(kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(c.r, 150);
+    EXPECT_LT(c.b, 30) << "the blue clear colour does not show through";
 }
 
 TEST_F(GlRendererTest, TexturesUpdateAndSurviveALostContext) {

@@ -41,7 +41,8 @@ TEST_F(SceneFrameTest, ActiveRenderersBecomeItemsWithTheirMeshWorldMatrixAndColo
     Start(R"({"objects": [
       {"name": "Eye", "components": [{"type": "Camera"}]},
       {"name": "Ball", "position": [1, 2, 3], "scale": [2, 2, 2],
-       "components": [{"type": "Renderer", "mesh": "Sphere", "color": [1, 0, 0, 0.5]}]},
+       "components": [{"type": "Renderer", "mesh": "Sphere", "color": [1, 0, 0, 0.5],
+                       "transparent": true}]},
       {"name": "Hidden", "active": false, "components": [{"type": "Renderer"}]},
       {"name": "Switched", "components": [{"type": "Renderer", "enabled": false}]},
       {"name": "Shut", "active": false, "children": [{"name": "Inside", "components": [{"type": "Renderer"}]}]},
@@ -55,6 +56,8 @@ TEST_F(SceneFrameTest, ActiveRenderersBecomeItemsWithTheirMeshWorldMatrixAndColo
     EXPECT_EQ(glm::vec3(items[0].world[3]), glm::vec3(1, 2, 3));
     EXPECT_FLOAT_EQ(glm::length(glm::vec3(items[0].world[0])), 2.f);
     EXPECT_EQ(items[0].color, glm::vec4(1, 0, 0, 0.5f));
+    EXPECT_TRUE(items[0].transparent);
+    EXPECT_FALSE(items[1].transparent) << "opaque unless the scene says otherwise";
     EXPECT_TRUE(items[0].castsShadow);
     EXPECT_FALSE(items[1].castsShadow) << "a floor casts no shadow";
 }
@@ -115,7 +118,8 @@ TEST_F(SceneFrameTest, ADirtLayerIsABlendedOverlayUploadedOnlyWhenItChanges) {
     EXPECT_FALSE(items[0].texture.IsValid());
     EXPECT_EQ(items[1].world, items[0].world);
     EXPECT_TRUE(renderer.IsTextureValid(items[1].texture));
-    EXPECT_LT(items[1].color.a, 1.f) << "blended, so the layer's alpha shows";
+    EXPECT_TRUE(items[1].transparent && items[1].color.a < 1.f)
+        << "blended, so the layer's alpha shows";
     EXPECT_FALSE(items[1].castsShadow);
     EXPECT_EQ(builder.PaintTextures().UploadsThisFrame(), 1);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Window tests: starts Xvfb on a free display, takes screenshots of the render demo and of the
-# game (`homelife --screenshot` in the Sandbox) and runs hl_present_tests (CPU parts, GL checks,
-# screenshot checks).
+# game (`homelife --screenshot` in the Sandbox), records a game played in the window and replays
+# it headless (record_replay.sh), and runs hl_present_tests (CPU parts, GL checks, screenshot
+# checks). First, a screenshot through tools/with_display.sh with no display set.
 #
 #   tests/window/run.sh [BUILD_DIR] [--measure]
 #
@@ -49,6 +50,25 @@ if ! command -v Xvfb >/dev/null 2>&1; then
     exit 77
 fi
 
+# ./play's screenshots on a machine without a display: a virtual one for the run, stopped
+# afterwards; without Xvfb, one line that says what to install.
+status=0
+rm -f "$out/no-display.png"
+if ! env -u DISPLAY -u WAYLAND_DISPLAY "$root/tools/with_display.sh" "$game" --screenshot \
+    "$out/no-display.png" --scene Sandbox --seconds 0.5 --no-audio >"$out/no-display.log" 2>&1 ||
+    [ ! -s "$out/no-display.png" ]; then
+    echo "FAILED: a screenshot without a display"
+    cat "$out/no-display.log"
+    status=1
+fi
+no_xvfb=$(env -u DISPLAY -u WAYLAND_DISPLAY PATH=/nonexistent "$BASH" "$root/tools/with_display.sh" \
+    "$game" 2>&1)
+if [ $? -eq 0 ] || [ "$(printf '%s\n' "$no_xvfb" | wc -l)" -ne 1 ] ||
+    ! printf '%s' "$no_xvfb" | grep -q "install Xvfb"; then
+    echo "FAILED: without Xvfb, with_display.sh should say in one line what to install: $no_xvfb"
+    status=1
+fi
+
 # A display number nobody uses: no socket and no lock file.
 display=""
 for n in $(seq 91 160); do
@@ -81,7 +101,6 @@ done
 export DISPLAY=":$display"
 
 cd "$root"
-status=0
 if ! "$demo" --screenshot "$out/demo.png" --frames 5 --no-audio >"$out/demo.log" 2>&1; then
     if grep -q "cannot create an OpenGL ES 3.0 window\|GLFW cannot start" "$out/demo.log"; then
         echo "SKIPPED: no OpenGL ES 3.0 context on this display"
@@ -109,6 +128,11 @@ shoot sandbox.png --seconds 1.5
 shoot sandbox-small.png --seconds 1.5 --size 960x540
 shoot action.png --seconds 1.5 --script "$out/aim.jsonl"
 echo "game screenshots: $out/sandbox.png, sandbox-small.png, action.png"
+
+# A game recorded in the window replays headless to the same state.
+rr_status=0
+"$root/tests/window/record_replay.sh" "$game" "$out" || rr_status=$?
+if [ "$rr_status" -ne 0 ] && [ "$rr_status" -ne 77 ]; then status=1; fi
 
 HL_DEMO_SCREENSHOT="$out/demo.png" HL_GAME_SCREENSHOTS="$out" "$tests" || status=1
 

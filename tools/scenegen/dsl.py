@@ -25,8 +25,12 @@ def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=Non
     return o
 
 
-def renderer(mesh, color):
-    return {"type": "Renderer", "mesh": mesh, "color": color}
+def renderer(mesh, color, transparent=False):
+    """A mesh in a material colour. Only a transparent (see-through) material blends by its alpha."""
+    r = {"type": "Renderer", "mesh": mesh, "color": color}
+    if transparent:
+        r["transparent"] = True
+    return r
 
 
 def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
@@ -40,13 +44,14 @@ def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
     return c
 
 
-def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, tag=None, active=None):
+def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, tag=None, active=None,
+         transparent=False):
     """A visual leaf: a primitive scaled to `size`. Cylinder and Capsule take (diameter, height,
     diameter); their meshes are 2 high, so the scale's y is half the height."""
     scale = list(size)
     if mesh in ("Cylinder", "Capsule"):
         scale[1] = size[1] / 2.0
-    comps = [renderer(mesh, color)]
+    comps = [renderer(mesh, color, transparent)]
     if solid:
         comps.append(box_collider(enabled=collider_on))
     return obj(name, pos, rot, scale, comps, tag=tag, active=active)

@@ -11,6 +11,7 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
     z=-26 +---------+---------+----------+----------+-----------+
 """
 import figures as fig
+import materials as mat
 from dsl import (animator, box, box_collider, camera, clip, group, look_at, obj, part, renderer, solid_box,
                  swing, track, trigger)
 
@@ -105,7 +106,7 @@ def window(name, pos, width, along_x=True):
     x, y, z = pos
     return group(name, (0, 0, 0), [
         box(name + "Frame", (x, y, z), (fw, h + 0.14, fd) if along_x else (fd, h + 0.14, fw), WHITE),
-        box(name + "Glass", (x, y, z), (w, h, d + 0.01) if along_x else (d + 0.01, h, w), GLASS),
+        box(name + "Glass", (x, y, z), (w, h, d + 0.01) if along_x else (d + 0.01, h, w), GLASS, transparent=True),
         box(name + "Sill", (x, y - 0.66, z), (fw + 0.1, 0.05, fd + 0.12) if along_x else (fd + 0.12, 0.05, fw + 0.1),
             WHITE)])
 
@@ -193,7 +194,8 @@ def bed(name, x, z, width, length, top, frame_colour, sheet, blanket, blanket_le
     return group(name, (0, 0, 0), parts)
 
 
-def inner(name, mesh, parent_scale, offset, size, colour, rot=None, active=None, comps=None, tag=None):
+def inner(name, mesh, parent_scale, offset, size, colour, rot=None, active=None, comps=None, tag=None,
+          transparent=False):
     """A child inside a scaled parent, given in the parent's unscaled terms (offset and size in
     metres); its local position and scale undo the parent's scale."""
     sx, sy, sz = parent_scale
@@ -202,7 +204,8 @@ def inner(name, mesh, parent_scale, offset, size, colour, rot=None, active=None,
         scale[1] = size[1] / 2
     local_scale = (scale[0] / sx, scale[1] / sy, scale[2] / sz)
     local_pos = (offset[0] / sx, offset[1] / sy, offset[2] / sz)
-    return obj(name, local_pos, rot, local_scale, [renderer(mesh, colour)] + (comps or []), tag=tag, active=active)
+    return obj(name, local_pos, rot, local_scale, [renderer(mesh, colour, transparent)] + (comps or []), tag=tag,
+               active=active)
 
 
 def cyl_scale(d, h):
@@ -242,7 +245,7 @@ def bedroom():
         solid_box("Wardrobe", (-25.5, 1.1, -14.5), (0.8, 2.2, 2.2), WOOD),
         box("WardrobeSeam", (-25.09, 1.1, -14.5), (0.02, 2.0, 0.02), DARK_WOOD),
         solid_box("Dresser", (-22.5, 0.45, -25.55), (1.6, 0.9, 0.6), LIGHT_WOOD),
-        box("DresserMirror", (-22.5, 1.5, -25.85), (1.0, 1.0, 0.04), GLASS),
+        box("DresserMirror", (-22.5, 1.5, -25.85), (1.0, 1.0, 0.04), [0.78, 0.86, 0.92, 1]),
         rug("BedroomRug", -18.5, -18.3, 3.4, 1.6, [0.85, 0.6, 0.62, 1]),
         plant("BedroomPlant", -25.4, -25.4),
         picture("BedroomPicture", (-18.5, 1.9, -25.88), (1.4, 0.7), [0.95, 0.7, 0.5, 1]),
@@ -257,7 +260,8 @@ def bathroom():
         fig.person("MotherBrushing", fig.MOTHER, pregnant=True, skirt=True, hand_items=[brush],
                    clips=fig.brush_teeth_clips(), pos=mum_pos, rot=mum_rot),
         camera("BrushTeethCamera", (-9.9, 1.85, -11.0), (-7.7, 1.35, -12.7))])
-    stream = part("TapWater", "Cylinder", (-7.28, 0.98, -12.6), (0.03, 0.16, 0.03), [0.6, 0.85, 1.0, 0.7])
+    stream = part("TapWater", "Cylinder", (-7.28, 0.98, -12.6), (0.03, 0.16, 0.03), [0.6, 0.85, 1.0, 0.7],
+                  transparent=True)
     wash_task = group("handWashAnimTask", active=False, children=[
         fig.person("MotherWashing", fig.MOTHER, pregnant=True, skirt=True, clips=fig.hand_wash_clips(),
                    pos=mum_pos, rot=mum_rot),
@@ -278,7 +282,7 @@ def bathroom():
         box("ToiletSeat", (-7.55, 0.46, -17.0), (0.48, 0.04, 0.58), [0.92, 0.92, 0.92, 1]),
         solid_box("ToiletTank", (-7.3, 0.72, -17.0), (0.2, 0.56, 0.55), WHITE),
         solid_box("ShowerTray", (-12.9, 0.05, -24.9), (2.0, 0.1, 2.0), WHITE),
-        solid_box("ShowerGlassN", (-12.9, 1.1, -23.9), (2.0, 2.0, 0.04), [0.75, 0.88, 0.95, 0.45]),
+        solid_box("ShowerGlassN", (-12.9, 1.1, -23.9), (2.0, 2.0, 0.04), [0.75, 0.88, 0.95, 0.45], transparent=True),
         box("ShowerPipe", (-13.85, 1.3, -25.0), (0.04, 1.8, 0.04), CHROME),
         part("ShowerHead", "Cylinder", (-13.7, 2.2, -25.0), (0.22, 0.05, 0.22), CHROME),
         box("TowelRail", (-9.5, 1.2, -25.88), (0.8, 0.04, 0.04), CHROME),
@@ -524,8 +528,9 @@ def kitchen():
         obj("tray", (8.8, top + 0.01, 7.45), None, tray_scale, [renderer("Box", LIGHT_WOOD), box_collider(enabled=False)], [
             inner("cupOnTray", "Cylinder", tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE, active=False),
             inner("plateOnTray", "Cylinder", tray_scale, (0.1, 0.02, 0), (0.26, 0.02, 0.26), WHITE, active=False)]),
-        solid_box("CupPointOnTray", (8.68, top + 0.08, 7.45), (0.14, 0.12, 0.14), GHOST, active=False),
-        solid_box("PlatePointOnTray", (8.9, top + 0.06, 7.45), (0.22, 0.08, 0.22), GHOST, active=False),
+        solid_box("CupPointOnTray", (8.68, top + 0.08, 7.45), (0.14, 0.12, 0.14), GHOST, active=False, transparent=True),
+        solid_box("PlatePointOnTray", (8.9, top + 0.06, 7.45), (0.22, 0.08, 0.22), GHOST, active=False,
+                  transparent=True),
     ]
 
     # Vegetables: the board and the carrot (used by the view ray), the cutting scene.
@@ -590,14 +595,15 @@ def kitchen():
         chair("DiningChairSW", tx - 0.5, tz - 0.9, 0), chair("DiningChairSE", tx + 0.5, tz - 0.9, 0),
         chair("DiningChairNW", tx - 0.5, tz + 0.9, 180), chair("DiningChairNE", tx + 0.5, tz + 0.9, 180),
         obj("Drinkable", (tx + 0.6, ty + 0.13, tz + 0.25), None, bottle_scale,
-            [renderer("Cylinder", [0.6, 0.82, 1.0, 0.6]), box_collider()],
+            [renderer("Cylinder", [0.6, 0.82, 1.0, 0.6], transparent=True), box_collider()],
             [inner("waterInBottle", "Cylinder", bottle_scale, (0, -0.03, 0), (0.075, 0.17, 0.075),
-                   [0.3, 0.6, 0.98, 0.9], active=False)], tag="RaycastHitObject"),
+                   [0.3, 0.6, 0.98, 0.9], active=False, transparent=True)], tag="RaycastHitObject"),
         part("SandwichPlate", "Cylinder", (tx + 0.2, ty + 0.01, tz + 0.3), (0.3, 0.02, 0.3), WHITE),
         part("Sandwich", "Box", (tx + 0.2, ty + 0.06, tz + 0.3), (0.2, 0.07, 0.15), [0.93, 0.78, 0.5, 1],
              solid=True, tag="RaycastHitObject", active=False),
         part("FruitBowl", "Sphere", (tx - 0.2, ty + 0.06, tz + 0.25), (0.34, 0.14, 0.34), [0.95, 0.7, 0.3, 1]),
-        solid_box("DiningTableTrayPoint", (tx - 0.5, ty + 0.05, tz - 0.25), (0.5, 0.1, 0.36), GHOST, active=False),
+        solid_box("DiningTableTrayPoint", (tx - 0.5, ty + 0.05, tz - 0.25), (0.5, 0.1, 0.36), GHOST, active=False,
+                  transparent=True),
         obj("diningTray", (tx - 0.5, ty + 0.01, tz - 0.25), None, diner_tray_scale,
             [renderer("Box", LIGHT_WOOD)], [
                 inner("DiningCup", "Cylinder", diner_tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
@@ -678,6 +684,25 @@ def waypoints():
     return group("Waypoints", children=[obj("Waypoint" + name, pos) for name, pos in spots])
 
 
+# Which texture each piece wears: by name first (floors by room), then by colour.
+MATERIAL_BY_NAME = [
+    ("WallShelf", mat.WOOD), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
+    ("BathRoomFloor", mat.TILES), ("KitchenFloor", mat.TILES), ("Floor", mat.WOOD),
+    ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES),
+    ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", mat.PLASTER),
+    ("Rug", mat.FABRIC), ("Mat", mat.FABRIC), ("Runner", mat.FABRIC), ("Blanket", mat.FABRIC),
+    ("Mattress", mat.FABRIC), ("Pillow", mat.FABRIC), ("Sofa", mat.FABRIC), ("Armchair", mat.FABRIC),
+    ("Towel", mat.FABRIC), ("Cushion", mat.FABRIC), ("Canopy", mat.FABRIC), ("Curtain", mat.FABRIC),
+    ("RoomPanel", mat.WOOD),
+]
+MATERIAL_BY_COLOUR = [
+    (WOOD, mat.WOOD), (DARK_WOOD, mat.WOOD), (LIGHT_WOOD, mat.WOOD), (CHROME, mat.METAL), (GLASS, mat.GLASS),
+    (FABRIC_BLUE, mat.FABRIC), (FABRIC_RED, mat.FABRIC), (FABRIC_GREEN, mat.FABRIC),
+    ([0.75, 0.88, 0.95, 0.45], mat.GLASS), ([0.25, 0.25, 0.28, 1], mat.METAL),
+]
+
+
 def house():
-    return {"objects": [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
-                        living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]}
+    objects = [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
+               living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]
+    return {"objects": mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR)}

@@ -9,9 +9,10 @@ existing piece of furniture (the fridge's and the microwave's insides, the oven'
 door) are hung into it there.
 """
 import figures as fig
+import materials as mat
 from dsl import (animator, box, box_collider, camera, clip, group, obj, part, renderer, solid_box, swing,
                  track, trigger)
-from house import BLACK, CHROME, GHOST, LIGHT_WOOD, WHITE, cyl_scale, inner
+from house import BLACK, CHROME, GHOST, LIGHT_WOOD, MATERIAL_BY_COLOUR, MATERIAL_BY_NAME, WHITE, cyl_scale, inner
 
 COUNTER_TOP = 0.9
 MANGO = [0.98, 0.68, 0.18, 1]
@@ -81,7 +82,7 @@ def fridge_inside():
         solid_box("FridgeSideE", (15.725, 0.95, z), (0.05, 1.9, 0.8), wall),
         solid_box("FridgeTop", (x, 1.875, z), (0.9, 0.05, 0.8), wall),
         solid_box("FridgeBottom", (x, 0.05, z), (0.9, 0.1, 0.8), wall),
-        solid_box("FridgeShelf", (x, 0.9, 7.5), (0.8, 0.03, 0.7), [0.8, 0.9, 0.98, 0.8]),
+        solid_box("FridgeShelf", (x, 0.9, 7.5), (0.8, 0.03, 0.7), [0.8, 0.9, 0.98, 0.8], transparent=True),
         box("FridgeLight", (x, 1.83, 7.7), (0.3, 0.02, 0.1), [1.0, 0.98, 0.85, 1]),
         box("FridgeMilk", (15.55, 1.05, 7.65), (0.1, 0.27, 0.1), WHITE),
         fish_plate("FishPlateInFridge", (15.25, 0.925, 7.4)),
@@ -162,7 +163,7 @@ def water_streams(x, z, top):
     for i, (dx, dz) in enumerate(((-0.12, 0), (0.12, 0.05), (0, -0.1), (0.05, 0.12), (-0.06, -0.02))):
         name = f"ShowerWater{i}"
         out.append(group(name + "Fall", (x + dx, top, z + dz), [
-            part(name, "Cylinder", (0, 0, 0), (0.025, 0.5, 0.025), WATER)],
+            part(name, "Cylinder", (0, 0, 0), (0.025, 0.5, 0.025), WATER, transparent=True)],
             comps=[animator([clip("Fall", [track(name, "position", [(0, (0, 0, 0)), (0.6, (0, -1.5, 0))])],
                                  speed=1 + i * 0.13)])]))
     return out
@@ -180,7 +181,7 @@ def mothers_chores():
     basin_pos, basin_rot = (-8.05, 0, -12.6), (0, 90, 0)
     face_wash = group("facewashTask", active=False, children=[
         _mother("MotherWashingFace", face_wash_clips(), basin_pos, basin_rot),
-        part("FaceWashWater", "Cylinder", (-7.28, 0.98, -12.6), (0.03, 0.16, 0.03), WATER),
+        part("FaceWashWater", "Cylinder", (-7.28, 0.98, -12.6), (0.03, 0.16, 0.03), WATER, transparent=True),
         camera("FaceWashCamera", (-9.8, 1.85, -11.2), (-7.7, 1.45, -12.6))])
     bottle = part("HeldPerfume", "Box", (0, -0.66, 0.05), (0.05, 0.1, 0.05), [0.7, 0.45, 0.85, 0.9])
     perfume = group("motherPerfumeTask", active=False, children=[
@@ -257,7 +258,7 @@ def living_room_chores():
     return group("LivingRoomChores", children=[
         tray, disc, film(), tv_task,
         box("DvdSlot", (-25.4, 0.645, 0.465), (0.3, 0.02, 0.01), BLACK),
-        solid_box("SofaSeatPoint", (-19.75, 0.6, 1.0), (0.6, 0.08, 0.8), GHOST, active=False),
+        solid_box("SofaSeatPoint", (-19.75, 0.6, 1.0), (0.6, 0.08, 0.8), GHOST, active=False, transparent=True),
         trigger("tvCleaningPoint", "TVcleaningPoint", (-24.4, 1, 1.0), (1.2, 2, 1.6)),
     ])
 
@@ -272,15 +273,18 @@ def bedroom_chores():
 
 def add_to(objects):
     """Adds the props to the house's object list, hollowing the fridge and the microwave."""
+    def dressed(pieces):
+        return mat.dress(pieces, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR)
+
     fridge = find(objects, "FridgeUnit")
     fridge["children"] = [c for c in fridge["children"] if c["name"] not in ("FridgeBody", "FridgeInside")]
-    fridge["children"] += fridge_inside()
+    fridge["children"] += dressed(fridge_inside())
     microwave = find(objects, "MicrowaveUnit")
     microwave["children"] = [c for c in microwave["children"] if c["name"] != "MicrowaveBody"]
-    microwave["children"] += microwave_inside()
+    microwave["children"] += dressed(microwave_inside())
     door = find(objects, "Microwave")
     door.setdefault("children", []).append(oven_cleaning_task())
-    objects += [kitchen_chores(), mothers_chores(), commode_chores(), living_room_chores(), bedroom_chores()]
+    objects += dressed([kitchen_chores(), mothers_chores(), commode_chores(), living_room_chores(), bedroom_chores()])
     # Round the coffee table: from the television to the couch.
     find(objects, "Waypoints")["children"] += [
         obj("Waypoint" + name, pos) for name, pos in (("LivingTv", (-24.4, 0, 1.0)), ("LivingSouth", (-22.4, 0, -1.2)),

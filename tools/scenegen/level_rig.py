@@ -6,7 +6,8 @@ import figures as fig
 from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
 from house import BREAD, TOAST, WHITE, LIGHT_WOOD
 
-PLAYER_START = (-8.0, 0.95, -8.0)  # in the corridor, facing west towards the bedroom
+PLAYER_START = (-8.0, 0.85, -8.0)  # in the corridor, facing west towards the bedroom; standing:
+# the capsule (1.7 high) rests on the floor at y 0
 RIG = "MomCharacterController"
 EYE = RIG + "/MainCamera"
 
@@ -80,7 +81,8 @@ def hand():
         return group(name, (0.3, -0.8, 0.5), [
             part(name + "Forearm", "Capsule", (0.05, -0.12, 0.02), (0.07, 0.3, 0.07), skin, rot=(-30, 0, 20)),
             part(name + "Palm", "Sphere", (0, 0.03, 0), (0.09, 0.08, 0.09), skin), item])
-    bottle = part("HeldBottle", "Cylinder", (-0.02, 0.09, 0.02), (0.08, 0.24, 0.08), [0.55, 0.8, 1.0, 0.8])
+    bottle = part("HeldBottle", "Cylinder", (-0.02, 0.09, 0.02), (0.08, 0.24, 0.08), [0.55, 0.8, 1.0, 0.8],
+                  transparent=True)
     sandwich = box("HeldSandwich", (-0.03, 0.06, 0.03), (0.18, 0.07, 0.14), [0.93, 0.78, 0.5, 1])
     clips = [
         clip("Drink", [track("HandDrink", "position", [(0, (0, 0, 0)), (0.4, (-0.22, 0.58, 0.0))]),

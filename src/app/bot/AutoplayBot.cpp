@@ -6,6 +6,7 @@
 
 #include "app/headless/ScriptDriver.h"
 #include "levels/Level01.h"
+#include "platform/math/Elementary.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/paint/RubToClean.h"
 #include "platform/runtime/Engine.h"
@@ -29,6 +30,8 @@ using P = RigidbodyFirstPersonController;
 namespace {
 
 constexpr int kBlinkMemoryFrames = 20;
+/// The input source of everything the bot presses.
+constexpr const char* kSource = "bot";
 constexpr int kListenFrames = 90;  // three seconds of the phone's music
 constexpr int kAimFrames = 150;    // every part of a thing looked at from one place
 constexpr int kSideFrames = 300;   // the longest walk to another side of it
@@ -52,7 +55,7 @@ float YawBetween(Vec3 from, Vec3 to) {
     from = Flat(from);
     to = Flat(to);
     if (glm::length(from) < 1e-5f || glm::length(to) < 1e-5f) return 0.f;
-    return glm::degrees(std::atan2(glm::cross(from, to).y, glm::dot(from, to)));
+    return glm::degrees(math::Atan2(glm::cross(from, to).y, glm::dot(from, to)));
 }
 
 /// The world box of a box trigger, as min and max corners.
@@ -77,6 +80,10 @@ std::vector<T*> Live(SceneIndex& index) {
 AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
     : engine_(engine), driver_(driver), navigator_(engine), index_(engine) {}
 
+AutoplayBot::~AutoplayBot() {
+    engine_.Input().ReleaseSource(kSource);
+}
+
 void AutoplayBot::SetDoing(std::string what) {
     if (what == doing_) return;
     doing_ = std::move(what);
@@ -84,22 +91,29 @@ void AutoplayBot::SetDoing(std::string what) {
 }
 
 void AutoplayBot::Idle() {
-    engine_.Input().SetAxis("bot", "Horizontal", 0.f);
-    engine_.Input().SetAxis("bot", "Vertical", 0.f);
-    engine_.Input().SetAxis("bot", "Mouse X", 0.f);
-    engine_.Input().SetAxis("bot", "Mouse Y", 0.f);
-    engine_.Input().SetButtonHeld("bot", "Jump", false);
+    engine_.Input().SetAxis(kSource, "Horizontal", 0.f);
+    engine_.Input().SetAxis(kSource, "Vertical", 0.f);
+    engine_.Input().SetAxis(kSource, "Mouse X", 0.f);
+    engine_.Input().SetAxis(kSource, "Mouse Y", 0.f);
+    engine_.Input().SetButtonHeld(kSource, "Jump", false);
 }
 
 void AutoplayBot::WatchBlinking() {
     ++frame_;
+    // Rebuilt from the live renderers each frame, so that no entry outlives its object (a scene
+    // load destroys them).
+    FirstSeenMap<const GameObject*, std::pair<Vec4, long>> seen;
     for (Renderer* r : index_.All<Renderer>()) {
-        auto& [colour, changed] = colours_[&r->gameObject()];
+        const GameObject* object = &r->gameObject();
+        auto& entry = seen[object];
+        if (const auto* before = colours_.Find(object)) entry = *before;
+        auto& [colour, changed] = entry;
         if (colour != r->color) {
             if (frame_ > 1) changed = frame_;
             colour = r->color;
         }
     }
+    colours_ = std::move(seen);
 }
 
 void AutoplayBot::BeforeFrame() {
@@ -305,11 +319,12 @@ bool AutoplayBot::LookAt(P& player, Vec3 target) {
     const Transform& eye = player.cam->transform();
     const Vec3 to = target - eye.position();
     const float yaw = YawBetween(eye.forward(), to);
-    const float pitchNow = glm::degrees(std::asin(std::clamp(-eye.forward().y, -1.f, 1.f)));
-    const float pitchWanted = glm::degrees(std::asin(std::clamp(-glm::normalize(to).y, -1.f, 1.f)));
+    const float pitchNow = glm::degrees(math::Asin(std::clamp(-eye.forward().y, -1.f, 1.f)));
+    const float pitchWanted =
+        glm::degrees(math::Asin(std::clamp(-glm::normalize(to).y, -1.f, 1.f)));
     const float pitch = pitchWanted - pitchNow;
-    engine_.Input().SetAxis("bot", "Mouse X", std::clamp(yaw / 2.f, -6.f, 6.f));
-    engine_.Input().SetAxis("bot", "Mouse Y", std::clamp(-pitch / 2.f, -6.f, 6.f));
+    engine_.Input().SetAxis(kSource, "Mouse X", std::clamp(yaw / 2.f, -6.f, 6.f));
+    engine_.Input().SetAxis(kSource, "Mouse Y", std::clamp(-pitch / 2.f, -6.f, 6.f));
     return std::abs(yaw) < 3.f && std::abs(pitch) < 3.f;
 }
 
@@ -331,10 +346,11 @@ bool AutoplayBot::Use(P& player) {
     for (const auto& [object, entry] : colours_) {
         if (frame_ - entry.second > kBlinkMemoryFrames || entry.second == 0) continue;
         if (!object->activeInHierarchy()) continue;
-        // The highlight may sit on the usable object, on a part of it, or around it.
+        // The highlight may sit on the usable object, on a part of it, or around it: look at it,
+        // its parent and its children (a highlight at the scene root has no parent).
         const GameObject* o = nullptr;
-        for (const GameObject* up = object; up && !o && up != object->parent()->parent();
-             up = up->parent()) {
+        const GameObject* above = object->parent() ? object->parent()->parent() : nullptr;
+        for (const GameObject* up = object; up && !o && up != above; up = up->parent()) {
             if (usable(up)) o = up;
         }
         for (const GameObject* child : object->children()) {
@@ -490,20 +506,21 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
         route_.erase(route_.begin());
     const Vec3 next = route_.front();
     const float yaw = YawBetween(player.transform().forward(), next - me);
-    engine_.Input().SetAxis("bot", "Mouse X", std::clamp(yaw / 2.f, -8.f, 8.f));
+    engine_.Input().SetAxis(kSource, "Mouse X", std::clamp(yaw / 2.f, -8.f, 8.f));
     // Keep the eyes a little below the horizon: doors and props come into view.
     if (player.cam) {
         const float pitchNow =
-            glm::degrees(std::asin(std::clamp(-player.cam->transform().forward().y, -1.f, 1.f)));
-        engine_.Input().SetAxis("bot", "Mouse Y", std::clamp(-(12.f - pitchNow) / 2.f, -4.f, 4.f));
+            glm::degrees(math::Asin(std::clamp(-player.cam->transform().forward().y, -1.f, 1.f)));
+        engine_.Input().SetAxis(kSource, "Mouse Y",
+                                std::clamp(-(12.f - pitchNow) / 2.f, -4.f, 4.f));
     }
     const float forward = std::abs(yaw) < 35.f ? 1.f : 0.f;
-    engine_.Input().SetAxis("bot", "Vertical", forward);
+    engine_.Input().SetAxis(kSource, "Vertical", forward);
 
     // Stuck against something: open the door in view, or side-step.
     if (unstick_ > 0) {
         --unstick_;
-        engine_.Input().SetAxis("bot", "Horizontal", unstickSide_);
+        engine_.Input().SetAxis(kSource, "Horizontal", unstickSide_);
         return false;
     }
     if (forward > 0.f && glm::length(Flat(me - lastPos_)) < 0.01f)
@@ -526,7 +543,7 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
             unstickSide_ = -unstickSide_;
             route_.clear();
             if (glm::length(Flat(me - lastStuck_)) < 0.2f)
-                engine_.Input().SetButtonHeld("bot", "Jump", true);
+                engine_.Input().SetButtonHeld(kSource, "Jump", true);
             lastStuck_ = me;
         }
     }

@@ -6,10 +6,10 @@
 // chore.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "app/bot/FirstSeenMap.h"
 #include "app/bot/Navigator.h"
 #include "app/bot/SceneIndex.h"
 #include "platform/math/Math.h"
@@ -28,6 +28,10 @@ class ScriptDriver;
 class AutoplayBot {
 public:
     AutoplayBot(engine::Engine& engine, ScriptDriver& driver);
+    /// Lets go of every input the bot holds: a stopped bot leaves the player standing still.
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
 
     /// Decides and feeds the inputs of the coming frame.
     void BeforeFrame();
@@ -74,9 +78,9 @@ private:
     float unstickSide_ = 1.f;
     engine::Vec3 lastStuck_{1e9f};  // where the last side-step began
     // Blinking objects: the frame each renderer's colour last changed.
-    std::map<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
+    FirstSeenMap<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
     long frame_ = 0;
-    std::map<const engine::GameObject*, int> dragTries_;
+    FirstSeenMap<const engine::GameObject*, int> dragTries_;
     const engine::GameObject* aimObject_ = nullptr;
     int aimFrames_ = 0;
     int side_ = 0;  // 0: from wherever it stands; then the sides of the thing in turn

@@ -4,18 +4,19 @@
 
 #include "platform/audio/SynthClips.h"
 #include "platform/log/Log.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiHost.h"
 
 namespace engine::audio {
 
-SceneAudio::SceneAudio(AudioDevice& device, Engine& engine) : device_(device), engine_(engine) {
+SceneAudio::SceneAudio(AudioDevice& device, UiHost& engine) : device_(device), engine_(engine) {
     music_ = device_.CreateClip(MakeMusicLoop());
     lullaby_ = device_.CreateClip(MakeLullaby());
     click_ = device_.CreateClip(MakeButtonClick());
     // The handler outlives nothing it points at: it only counts into a shared number.
-    engine_.Events().onButtonClicked.push_back([clicks = pendingClicks_](UIButton&) { ++*clicks; });
+    engine_.ListenToButtonClicks([clicks = pendingClicks_](UIButton&) { ++*clicks; });
 }
 
 SceneAudio::~SceneAudio() {

@@ -44,6 +44,15 @@ void Input::SetButtonHeld(std::string_view source, std::string_view name, bool h
     if (held && !before) pendingDown_.emplace_back(name);
 }
 
+void Input::ReleaseSource(std::string_view source) {
+    for (auto& [axis, sources] : axes_) {
+        if (auto it = sources.find(source); it != sources.end()) sources.erase(it);
+    }
+    for (auto& [name, sources] : held_) {
+        if (auto it = sources.find(source); it != sources.end()) sources.erase(it);
+    }
+}
+
 void Input::Reset() {
     queued_.clear();
     touches_.clear();

@@ -44,6 +44,8 @@ public:
     /// A press of a virtual button: down in the next frame.
     void PressButton(std::string_view name);
     void SetButtonHeld(std::string_view source, std::string_view name, bool held);
+    /// Drops every axis value and held button of one source (a bot or a script that stops).
+    void ReleaseSource(std::string_view source);
     /// Forgets every source and touch (a scene of another kind, a lost focus).
     void Reset();
 

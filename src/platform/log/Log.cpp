@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+// In a browser a line goes to the console method of its level (info, warn, error), so that the
+// page's console tells real warnings from information; elsewhere (Node) it returns 0 and the
+// line goes to standard error like a native one.
+// clang-format off
+EM_JS(int, hl_browser_console, (int level, const char* text), {
+    if (typeof document === 'undefined') return 0;
+    const line = UTF8ToString(text);
+    if (level === 2) console.error(line);
+    else if (level === 1) console.warn(line);
+    else console.info(line);
+    return 1;
+});
+// clang-format on
+#endif
 
 namespace engine {
 
@@ -56,6 +75,10 @@ void Write(LogLevel level, std::string_view text) {
         sinks = r.sinks;
     }
     if (sinks.empty()) {
+#ifdef __EMSCRIPTEN__
+        const int rank = level == LogLevel::Error ? 2 : level == LogLevel::Warning ? 1 : 0;
+        if (hl_browser_console(rank, std::string(text).c_str())) return;
+#endif
         std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()),
                      text.data());
         return;

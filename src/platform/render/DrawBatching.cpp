@@ -19,8 +19,12 @@ InstanceData MakeInstance(const DrawItem& item) {
     glm::mat3 n = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(m)) : m;
     for (int c = 0; c < 3; ++c)
         d.normal[c] = glm::vec4(n[c], 0.f);
-    d.normal[0].w = item.unlit ? 1.f : 0.f;  // read by the vertex shader
+    // Read by the vertex shader: unlit, the material's layer, the baked occlusion.
+    d.normal[0].w = item.unlit ? 1.f : 0.f;
+    d.normal[1].w = static_cast<float>(item.material);
+    d.normal[2].w = item.occlusion;
     d.color = item.color;
+    if (!item.transparent) d.color.a = 1.f;
     return d;
 }
 
@@ -104,11 +108,12 @@ void BuildPassBatches(const CameraPass& pass, PassBatches& out) {
     const std::array<glm::vec4, 6> planes = ClipPlanes(pass.projection * pass.view);
     for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
-        if (item.color.a <= 0.f) continue;
+        const bool blends = item.transparent && item.color.a < 1.f;
+        if (item.transparent && item.color.a <= 0.f) continue;
         if (!SphereInside(planes, glm::vec3(item.world[3]), BoundingRadius(item.mesh, item.world)))
             continue;
         Keyed k{GroupKey(item), ViewDepth(pass.view, item), i};
-        (item.color.a < 1.f ? blended : opaque).push_back(k);
+        (blends ? blended : opaque).push_back(k);
     }
     // Opaque: by group, near to far inside a group so the depth test rejects hidden pixels early.
     std::sort(opaque.begin(), opaque.end(), [](const Keyed& a, const Keyed& b) {
@@ -127,7 +132,7 @@ void BuildShadowCasterBatches(const CameraPass& pass, PassBatches& out) {
     std::vector<Keyed> casters;
     for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
-        if (!item.castsShadow || item.color.a < 0.5f) continue;
+        if (!CastsShadow(item)) continue;
         // Shadow maps ignore textures and handedness (no culling there).
         casters.push_back({static_cast<std::uint64_t>(item.mesh), 0.f, i});
     }

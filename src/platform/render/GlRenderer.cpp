@@ -16,6 +16,7 @@
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/MaterialTextures.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/ShadowCamera.h"
 #include "platform/render/UiGeometry.h"
@@ -105,7 +106,7 @@ struct TextureSlot {
 
 struct SceneUniforms {
     GLint viewProjection, lightViewProjection, texture, shadowMap, toLight, lightColor, sky, ground,
-        shadowTexel, contact, shadow, exposure;
+        shadowTexel, contact, shadow, exposure, materials, materialRepeats;
 };
 
 }  // namespace
@@ -126,6 +127,8 @@ struct GlRenderer::Impl {
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     GLuint atlasTexture = 0, whiteTexture = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
+    GLuint materialTexture = 0;                // one layer per material after None
+    std::vector<std::uint8_t> materialTexels;  // every layer, kept for a lost context
     std::vector<TextureSlot> textures;
 
     PassBatches batches;
@@ -169,7 +172,8 @@ bool GlRenderer::Impl::CreateGlObjects() {
              loc("uToLight"),        loc("uLightColor"),
              loc("uSkyColor"),       loc("uGroundColor"),
              loc("uShadowTexel"),    loc("uContact"),
-             loc("uShadow"),         loc("uExposure")};
+             loc("uShadow"),         loc("uExposure"),
+             loc("uMaterials"),      loc("uMaterialRepeats")};
     shadowViewProjection = glGetUniformLocation(shadowProgram, "uViewProjection");
     uiScreenSize = glGetUniformLocation(uiProgram, "uScreenSize");
     uiAtlas = glGetUniformLocation(uiProgram, "uAtlas");
@@ -251,6 +255,21 @@ bool GlRenderer::Impl::CreateGlObjects() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+    {
+        // Mipmapped and repeating: floors seen at a grazing angle stay calm.
+        constexpr int kLayers = kMaterialKindCount - 1;
+        glGenTextures(1, &materialTexture);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, materialTexture);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kMaterialTextureSize, kMaterialTextureSize,
+                     kLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE, materialTexels.data());
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    }
+
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &whiteTexture);
     glBindTexture(GL_TEXTURE_2D, whiteTexture);
@@ -315,6 +334,7 @@ void GlRenderer::Impl::DeleteGlObjects() {
     glDeleteBuffers(1, &uiIbo);
     glDeleteTextures(1, &atlasTexture);
     glDeleteTextures(1, &whiteTexture);
+    if (materialTexture) glDeleteTextures(1, &materialTexture);
     if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
     if (shadowTexture) glDeleteTextures(1, &shadowTexture);
     for (TextureSlot& t : textures) {
@@ -330,7 +350,7 @@ void GlRenderer::Impl::ForgetGlObjects() {
     shadowValid = false;
     meshes = {};
     instanceBuffer = uiVao = uiVbo = uiIbo = 0;
-    atlasTexture = whiteTexture = shadowFbo = shadowTexture = 0;
+    atlasTexture = whiteTexture = shadowFbo = shadowTexture = materialTexture = 0;
     sceneProgram = shadowProgram = uiProgram = 0;
     for (TextureSlot& t : textures) {
         t.gl = 0;
@@ -525,8 +545,17 @@ void GlRenderer::Impl::RenderPass(const RenderFrame& frame, const CameraPass& pa
                0.f};
     glUniform4fv(scene.contact, 1, &contact[0]);
     const bool useShadow = shadowsOn && pass.receivesShadows;
-    glUniform2f(scene.shadow, useShadow ? 1.f : 0.f, std::clamp(frame.shadows.strength, 0.f, 1.f));
+    glUniform3f(
+        scene.shadow, useShadow ? 1.f : 0.f, std::clamp(frame.shadows.strength, 0.f, 1.f),
+        settings.shadowMapSize > 0 ? 1.f / static_cast<float>(settings.shadowMapSize) : 0.f);
     glUniform1f(scene.exposure, settings.exposure);
+    glUniform1i(scene.materials, 2);
+    std::array<float, kMaterialKindCount> repeats{};
+    for (int k = 0; k < kMaterialKindCount; ++k)
+        repeats[k] = MaterialRepeatsPerMetre(static_cast<MaterialKind>(k));
+    glUniform1fv(scene.materialRepeats, kMaterialKindCount, repeats.data());
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, materialTexture);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowTexture);
 
@@ -536,6 +565,8 @@ void GlRenderer::Impl::RenderPass(const RenderFrame& frame, const CameraPass& pa
     glCullFace(GL_BACK);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     DrawBatches(batches, false, handedness < 0.f);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -621,6 +652,11 @@ bool GlRenderer::Init(const GlRendererSettings& settings) {
               std::to_string(static_cast<int>(bakeMs)) + " ms");
     for (int i = 0; i < kMeshPrimitiveCount; ++i) {
         m.meshData[i] = MakePrimitiveMesh(static_cast<MeshPrimitive>(i));
+    }
+    m.materialTexels.clear();
+    for (int k = 1; k < kMaterialKindCount; ++k) {
+        const std::vector<std::uint8_t> layer = MakeMaterialTexture(static_cast<MaterialKind>(k));
+        m.materialTexels.insert(m.materialTexels.end(), layer.begin(), layer.end());
     }
     if (!m.CreateGlObjects()) {
         m.DeleteGlObjects();

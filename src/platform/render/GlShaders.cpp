@@ -27,8 +27,11 @@ uniform vec3 uSkyColor;      // linear ambient from above
 uniform vec3 uGroundColor;   // linear ambient from below
 uniform float uShadowTexel;  // 1 / shadow map size
 uniform highp float uExposure;
+uniform float uMaterialRepeats[7];  // per material layer: repeats per metre
 out vec3 vShadowCoord;
 out vec2 vUv;
+out vec2 vMaterialUv;
+flat out float vLayer;       // material layer + 1; 0 = plain colour
 out vec4 vAmbient;           // colour times ambient light; alpha
 out vec3 vDirect;            // colour times direct light
 out vec2 vContact;           // world height, how much the face looks sideways or down
@@ -44,9 +47,22 @@ void main() {
     // ambient undoes the exposure and the tone curve for the untextured colour.
     vec3 own = 1.0 / (uExposure * max(vec3(1.0) - color, vec3(0.02)));
     vec3 ambient = mix(mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5), own, unlit);
+    // Material texture coordinates in metres of the object's own surface, projected along the
+    // mesh's main axis of the normal: stable as doors swing and props move.
+    vec3 sizeOf = vec3(length(aWorld0.xyz), length(aWorld1.xyz), length(aWorld2.xyz));
+    vec3 metres = aPosition * sizeOf;
+    vec3 an = abs(aNormal);
+    vec4 face = an.x > max(an.y, an.z) ? vec4(metres.zy, sizeOf.zy)
+              : (an.y > an.z ? vec4(metres.xz, sizeOf.xz) : vec4(metres.xy, sizeOf.xy));
+    // Grain and planks run along the longer side of a board.
+    vec2 st = face.z > face.w ? face.yx : face.xy;
+    vLayer = aNormal1.w;
+    vMaterialUv = st * uMaterialRepeats[int(aNormal1.w + 0.5)];
+    // Baked occlusion: what the room's sky light and lamps do not reach.
+    float open = 1.0 - 0.65 * aNormal2.w;
     // Colour and light meet per vertex: fewer values to interpolate per pixel.
-    vAmbient = vec4(color * ambient, aColor.a);
-    vDirect = color * uLightColor * diffuse * (1.0 - unlit);
+    vAmbient = vec4(color * ambient * mix(open, 1.0, unlit), aColor.a);
+    vDirect = color * uLightColor * diffuse * (1.0 - unlit) * (0.4 + 0.6 * open);
     vContact = vec2(world.y, (1.0 - max(n.y, 0.0)) * (1.0 - unlit));
     vUv = aUv;
     // Orthographic light: the shadow coordinate interpolates linearly. Faces turned from the
@@ -61,13 +77,17 @@ void main() {
 const char* const kSceneFragment = R"(#version 300 es
 precision mediump float;
 precision mediump sampler2DShadow;
+precision mediump sampler2DArray;
 uniform sampler2D uTexture;
+uniform sampler2DArray uMaterials;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uContact;   // floor y, height, strength, textured (1) or not (0)
-uniform vec2 uShadow;    // enabled, strength
+uniform vec3 uShadow;    // enabled, strength, shadow map texel
 uniform highp float uExposure;
 in highp vec3 vShadowCoord;
 in vec2 vUv;
+in highp vec2 vMaterialUv;
+flat in float vLayer;
 in vec4 vAmbient;
 in vec3 vDirect;
 in highp vec2 vContact;
@@ -75,10 +95,17 @@ out vec4 fragColor;
 void main() {
     vec4 tex = vec4(1.0);
     if (uContact.w > 0.5) tex = texture(uTexture, vUv);  // skipped for plain colours
+    if (vLayer > 0.5) tex.rgb *= texture(uMaterials, vec3(vMaterialUv, vLayer - 1.0)).rgb;
     float shadow = 1.0;
     if (uShadow.x > 0.5) {
-        // One hardware-filtered (2 x 2) comparison gives a soft edge.
-        shadow = 1.0 - uShadow.y * (1.0 - texture(uShadowMap, vShadowCoord));
+        // Four hardware-filtered (2 x 2) comparisons on a rotated grid: a soft, even edge
+        // without the saw-tooth of a single tap.
+        highp float t = uShadow.z;
+        float lit = texture(uShadowMap, vShadowCoord + vec3(-0.6 * t, -1.4 * t, 0.0)) +
+                    texture(uShadowMap, vShadowCoord + vec3(1.4 * t, -0.6 * t, 0.0)) +
+                    texture(uShadowMap, vShadowCoord + vec3(0.6 * t, 1.4 * t, 0.0)) +
+                    texture(uShadowMap, vShadowCoord + vec3(-1.4 * t, 0.6 * t, 0.0));
+        shadow = 1.0 - uShadow.y * (1.0 - 0.25 * lit);
     }
     // Contact shading: sides and undersides darken towards the floor.
     float nearFloor = 1.0 - smoothstep(0.0, uContact.y, vContact.x - uContact.x);
@@ -90,8 +117,8 @@ void main() {
 )";
 
 // The cheap variant for software rasterisers: the same light, all of it per vertex (no shadow
-// map, no contact shading), so a pixel costs one interpolated colour and, on dirt layers, one
-// texture read. The tone curve is applied per vertex too, which flat faces hardly show.
+// map, no contact shading), so a pixel costs one interpolated colour and a texture read for a
+// material or a dirt layer. The tone curve is applied per vertex too, which flat faces hardly show.
 const char* const kSimpleSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -111,7 +138,10 @@ uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
 uniform highp vec4 uContact;   // floor y, height, strength, textured
 uniform highp float uExposure;
+uniform float uMaterialRepeats[7];  // per material layer: repeats per metre
 out vec2 vUv;
+out vec2 vMaterialUv;
+flat out float vLayer;
 out vec4 vColor;
 void main() {
     vec4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3) * vec4(aPosition, 1.0);
@@ -123,8 +153,23 @@ void main() {
     vec3 ambient = mix(mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5), own, unlit);
     // Contact shading at the vertex: the lower corners of a side darken.
     float nearFloor = 1.0 - smoothstep(0.0, uContact.y, world.y - uContact.x);
+    // Material texture coordinates in metres of the object's own surface, projected along the
+    // mesh's main axis of the normal: stable as doors swing and props move.
+    vec3 sizeOf = vec3(length(aWorld0.xyz), length(aWorld1.xyz), length(aWorld2.xyz));
+    vec3 metres = aPosition * sizeOf;
+    vec3 an = abs(aNormal);
+    vec4 face = an.x > max(an.y, an.z) ? vec4(metres.zy, sizeOf.zy)
+              : (an.y > an.z ? vec4(metres.xz, sizeOf.xz) : vec4(metres.xy, sizeOf.xy));
+    // Grain and planks run along the longer side of a board.
+    vec2 st = face.z > face.w ? face.yx : face.xy;
+    vLayer = aNormal1.w;
+    vMaterialUv = st * uMaterialRepeats[int(aNormal1.w + 0.5)];
+    // Baked occlusion: what the room's sky light and lamps do not reach.
+    float open = 1.0 - 0.65 * aNormal2.w;
     float occlusion = 1.0 - uContact.z * nearFloor * (1.0 - max(n.y, 0.0)) * (1.0 - unlit);
-    vec3 lit = (color * ambient * occlusion + color * uLightColor * diffuse * (1.0 - unlit)) * uExposure;
+    occlusion *= mix(open, 1.0, unlit);
+    vec3 lit = (color * ambient * occlusion +
+                color * uLightColor * diffuse * (1.0 - unlit) * (0.4 + 0.6 * open)) * uExposure;
     lit = lit / (1.0 + lit);
     vColor = vec4(sqrt(lit), aColor.a);
     vUv = aUv;
@@ -134,18 +179,20 @@ void main() {
 
 const char* const kSimpleSceneFragment = R"(#version 300 es
 precision mediump float;
+precision mediump sampler2DArray;
 uniform sampler2D uTexture;
+uniform sampler2DArray uMaterials;
 uniform highp vec4 uContact;
 in vec2 vUv;
+in highp vec2 vMaterialUv;
+flat in float vLayer;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    if (uContact.w > 0.5) {
-        vec4 tex = texture(uTexture, vUv);
-        fragColor = vec4(vColor.rgb * tex.rgb, vColor.a * tex.a);
-    } else {
-        fragColor = vColor;
-    }
+    vec4 color = vColor;
+    if (vLayer > 0.5) color.rgb *= texture(uMaterials, vec3(vMaterialUv, vLayer - 1.0)).rgb;
+    if (uContact.w > 0.5) color *= texture(uTexture, vUv);
+    fragColor = color;
 }
 )";
 

@@ -29,6 +29,11 @@ namespace engine::render {
 enum class MeshPrimitive : std::uint8_t { Box, Sphere, Cylinder, Capsule, Quad, Plane };
 inline constexpr int kMeshPrimitiveCount = 6;
 
+/// Surface textures that the renderer makes itself and lays over a colour (see
+/// MaterialTextures.h). None is a plain colour.
+enum class MaterialKind : std::uint8_t { None, Wood, Tiles, Fabric, Plaster, Metal, Glass };
+inline constexpr int kMaterialKindCount = 7;
+
 /// A texture the renderer holds for the game (see GlRenderer::CreateTexture); 0 means none.
 struct TextureId {
     std::uint32_t value = 0;
@@ -36,13 +41,17 @@ struct TextureId {
     friend bool operator==(TextureId, TextureId) = default;
 };
 
-/// One mesh instance. Colours are sRGB; a colour alpha below 1 blends (drawn after the opaque
-/// items, back to front), and only blended items use the texture's alpha.
+/// One mesh instance. Colours are sRGB. An opaque item ignores its alpha (a highlight that
+/// fades the alpha to 0 must not make a prop vanish); a transparent one blends by it (drawn
+/// after the opaque items, back to front, and left out at alpha 0), with the texture's alpha.
 struct DrawItem {
     MeshPrimitive mesh = MeshPrimitive::Box;
     glm::mat4 world{1.f};
     glm::vec4 color{1.f};
-    TextureId texture{};      ///< multiplied with the colour; uv (0,0) is texel row 0
+    TextureId texture{};       ///< multiplied with the colour; uv (0,0) is texel row 0
+    bool transparent = false;  ///< see-through: glass, water, a dirt layer, a ghost marker
+    MaterialKind material = MaterialKind::None;  ///< surface texture, laid out in metres
+    float occlusion = 0.f;    ///< baked: 0 open to the room's light, 1 fully shut away from it
     bool castsShadow = true;  ///< walls, floors and ceilings usually should not
     bool unlit = false;       ///< shown in its own colour, without light (screens, the sky outside)
 };

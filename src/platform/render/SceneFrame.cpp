@@ -4,12 +4,13 @@
 
 #include "platform/input/OnScreenControls.h"
 #include "platform/paint/PaintLayer.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::render {
 namespace {
@@ -32,6 +33,10 @@ MeshPrimitive ToMesh(Primitive p) {
     }
     return MeshPrimitive::Box;
 }
+
+static_assert(static_cast<int>(Material::Glass) == static_cast<int>(MaterialKind::Glass) &&
+                  static_cast<int>(MaterialKind::Glass) + 1 == kMaterialKindCount,
+              "the scene's and the renderer's material lists must match");
 
 bool Live(const Component& c) {
     return c.enabled() && c.gameObject().activeInHierarchy();
@@ -115,6 +120,10 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
             item.mesh = ToMesh(r->mesh);
             item.world = r->transform().WorldMatrix();
             item.color = r->color;
+            item.transparent = r->transparent;
+            // The scene's and the renderer's lists of materials are the same, in the same order.
+            item.material = static_cast<MaterialKind>(r->material);
+            item.occlusion = r->occlusion;
             item.castsShadow = LargestSide(item.world) <= look.noShadowAbove;
             if (r->gameObject().tag == kMapOnlyTag) {
                 item.castsShadow = false;
@@ -127,6 +136,8 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
                 // by the layer's alpha (drawn after the opaque pieces, at equal depth).
                 DrawItem dirt = item;
                 dirt.color = {1.f, 1.f, 1.f, 0.999f};
+                dirt.transparent = true;
+                dirt.material = MaterialKind::None;
                 dirt.texture = paint_.TextureFor(*r->paintLayer);
                 dirt.castsShadow = false;
                 items_.push_back(dirt);
@@ -136,7 +147,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
     paint_.EndFrame();
 }
 
-void SceneFrameBuilder::AddUi(Engine& engine, RenderFrame& out) const {
+void SceneFrameBuilder::AddUi(UiHost& engine, RenderFrame& out) const {
     const std::vector<const Scene*> scenes = engine.Scenes();
     const float screenHeight = engine.ScreenSize().y;
     for (RectTransform* rt : engine.Ui().DrawOrder(scenes)) {
@@ -192,7 +203,7 @@ void SceneFrameBuilder::AddUi(Engine& engine, RenderFrame& out) const {
     }
 }
 
-void SceneFrameBuilder::Build(Engine& engine, RenderFrame& out) {
+void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
     out.passes.clear();
     out.ui.clear();
     out.light = look.light;

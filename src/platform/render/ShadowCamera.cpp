@@ -34,7 +34,7 @@ ShadowCamera FitShadowCamera(const DirectionalLight& light, const ShadowSettings
         glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
         bool any = false;
         for (const DrawItem& item : pass->items) {
-            if (!item.castsShadow || item.color.a < 0.5f) continue;
+            if (!CastsShadow(item)) continue;
             glm::mat3 m(item.world);
             glm::mat3 absM(glm::abs(m[0]), glm::abs(m[1]), glm::abs(m[2]));
             glm::vec3 half = absM * PrimitiveHalfExtents(item.mesh);

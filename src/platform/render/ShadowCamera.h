@@ -16,6 +16,12 @@ struct ShadowCamera {
     bool valid = false;
 };
 
+/// Whether an item goes into the shadow map: casters that are solid (mostly see-through ones
+/// throw no shadow).
+inline bool CastsShadow(const DrawItem& item) {
+    return item.castsShadow && (!item.transparent || item.color.a >= 0.5f);
+}
+
 /// Local half extents of a primitive mesh (the box around it).
 glm::vec3 PrimitiveHalfExtents(MeshPrimitive mesh);
 

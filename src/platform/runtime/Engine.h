@@ -29,6 +29,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/time/GameTime.h"
+#include "platform/ui/UiHost.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -47,7 +48,9 @@ struct EngineConfig {
     Vec2 screenSize{1280.f, 720.f};
 };
 
-class Engine {
+/// The engine is the host of its scenes' components: they see it through the narrow SceneHost
+/// and UiHost, the game's behaviours through all of it.
+class Engine final : public UiHost {
 public:
     Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes);
     ~Engine();
@@ -59,13 +62,14 @@ public:
 
     // --- scenes ------------------------------------------------------------------------------
     /// Loads a scene of the build list by name or position: at once outside a frame, at the end
-    /// of the frame inside one. Returns "" or why it was refused (also logged).
+    /// of the frame inside one. Returns "" or why it was refused (also logged when the game
+    /// asked from inside a frame).
     [[nodiscard]] std::string LoadScene(const std::string& name);
     [[nodiscard]] std::string LoadScene(int buildIndex);
     Scene* ActiveScene() const { return active_.get(); }
     Scene& PersistentScene() { return *persistent_; }
     /// The persistent scene and the active one, in update order.
-    std::vector<const Scene*> Scenes() const;
+    std::vector<const Scene*> Scenes() const override;
     const BuildList& Build() const { return *build_; }
     /// A load that failed at the end of a frame (bad scene data): the front stops with it.
     const std::string& fatalError() const { return fatalError_; }
@@ -80,17 +84,26 @@ public:
 
     // --- services ------------------------------------------------------------------------------
     GameTime& Time() { return time_; }
-    engine::Input& Input() { return input_; }
+    engine::Input& Input() override { return input_; }
     PreferenceStore& Prefs() { return *prefs_; }
-    UiSystem& Ui() { return ui_; }
+    UiSystem& Ui() override { return ui_; }
+    const UiSystem& Ui() const override { return ui_; }
     PhysicsBridge& Physics() { return *physics_; }
     Reachability& Network() { return network_; }
     RuntimeEvents& Events() { return events_; }
     const TypeRegistry& Types() const { return types_; }
 
-    Vec2 ScreenSize() const { return screen_; }
+    Vec2 ScreenSize() const override { return screen_; }
     /// Safe area in pixels (x, y, w, h); the whole screen unless a phone reports insets.
-    Vec4 SafeArea() const;
+    Vec4 SafeArea() const override;
+    std::optional<RaycastHit> RaycastWorld(Vec3 origin, Vec3 direction,
+                                           float maxDistance) const override;
+    BodyPort& Bodies() override;
+    void ButtonClicked(UIButton& button) override { events_.ButtonClicked(button); }
+    void TextChanged(UIText& text) override { events_.TextChanged(text); }
+    void ListenToButtonClicks(std::function<void(UIButton&)> listener) override {
+        events_.onButtonClicked.push_back(std::move(listener));
+    }
     void SetScreenSize(Vec2 size) { screen_ = size; }
     void SetSafeAreaInsets(Vec4 leftBottomRightTop) { insets_ = leftBottomRightTop; }
 

@@ -218,7 +218,23 @@ void RegisterEngineComponents(TypeRegistry& types) {
                                   detail::Describe(j));
                       return true;
                   })
-        .Field("color", &Renderer::color);
+        .Field("color", &Renderer::color)
+        .Field("transparent", &Renderer::transparent)
+        .Property("material",
+                  [](Renderer& r, const Json& j, LoadContext& ctx, const std::string& path) {
+                      if (!j.is_string() || !ParseMaterial(j.get<std::string>(), r.material))
+                          return ctx.Fail(path,
+                                          "expected one of None, Wood, Tiles, Fabric, Plaster, "
+                                          "Metal, Glass, got " +
+                                              detail::Describe(j));
+                      return true;
+                  })
+        .Field("occlusion", &Renderer::occlusion)
+        .Validate([](const Renderer& r) {
+            return r.occlusion >= 0.f && r.occlusion <= 1.f
+                       ? std::string()
+                       : std::string("a renderer's occlusion must be from 0 to 1");
+        });
 
     auto colliderFields = [](auto builder) {
         builder.Field("center", &Collider::center)

@@ -9,7 +9,24 @@ constexpr struct {
 } kPrimitives[] = {{Primitive::Box, "Box"},           {Primitive::Sphere, "Sphere"},
                    {Primitive::Cylinder, "Cylinder"}, {Primitive::Capsule, "Capsule"},
                    {Primitive::Quad, "Quad"},         {Primitive::Plane, "Plane"}};
+constexpr struct {
+    Material m;
+    const char* name;
+} kMaterials[] = {{Material::None, "None"},       {Material::Wood, "Wood"},
+                  {Material::Tiles, "Tiles"},     {Material::Fabric, "Fabric"},
+                  {Material::Plaster, "Plaster"}, {Material::Metal, "Metal"},
+                  {Material::Glass, "Glass"}};
 }  // namespace
+
+bool ParseMaterial(const std::string& text, Material& out) {
+    for (const auto& e : kMaterials) {
+        if (text == e.name) {
+            out = e.m;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool ParsePrimitive(const std::string& text, Primitive& out) {
     for (const auto& e : kPrimitives) {

@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/Engine.h"
+#include "platform/math/Elementary.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
-    float w = std::log2(std::max(screen.x, 1.f) / referenceResolution.x);
-    float h = std::log2(std::max(screen.y, 1.f) / referenceResolution.y);
+    float w = math::Log2(std::max(screen.x, 1.f) / referenceResolution.x);
+    float h = math::Log2(std::max(screen.y, 1.f) / referenceResolution.y);
     float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
-    return std::exp2(w + (h - w) * m);
+    return math::Exp2(w + (h - w) * m);
 }
 
 namespace {
@@ -29,7 +30,7 @@ const Canvas* CanvasAbove(const GameObject& o) {
 
 float RectTransform::Scale() const {
     const Canvas* c = CanvasAbove(gameObject());
-    return c && HasEngine() ? c->ScaleFactor(engine().ScreenSize()) : 1.f;
+    return c && HasHost() ? c->ScaleFactor(host().ScreenSize()) : 1.f;
 }
 
 ScreenRect RectTransform::Rect() const {
@@ -41,7 +42,7 @@ ScreenRect RectTransform::Rect() const {
         p = parentRect->Rect();
     } else {
         // A canvas root: the safe area of the screen.
-        Vec4 safe = HasEngine() ? engine().SafeArea() : Vec4(0.f, 0.f, 1280.f, 720.f);
+        Vec4 safe = HasHost() ? host().SafeArea() : Vec4(0.f, 0.f, 1280.f, 720.f);
         p = {safe.x, safe.y, safe.z, safe.w};
         if (gameObject().GetComponent<Canvas>()) return p;
     }

@@ -1,0 +1,26 @@
+#pragma once
+// The surface textures of the house, made in code when the renderer starts: wood planks,
+// bathroom and kitchen tiles, woven fabric, painted plaster, brushed metal and glass. Each is a
+// square, tileable greyscale-on-white layer that multiplies a material's colour, so one set of
+// layers serves every colour of wood or fabric.
+//
+//   std::vector<std::uint8_t> wood = engine::render::MakeMaterialTexture(MaterialKind::Wood, 128);
+//   float repeats = engine::render::MaterialRepeatsPerMetre(MaterialKind::Tiles);  // 1 = 1 m
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/RenderFrame.h"
+
+namespace engine::render {
+
+/// Texels per side of each layer (a power of two, so mipmaps reach 1 x 1).
+inline constexpr int kMaterialTextureSize = 128;
+
+/// RGBA8 texels of the layer, size x size, tileable at its edges. None gives plain white.
+std::vector<std::uint8_t> MakeMaterialTexture(MaterialKind kind, int size = kMaterialTextureSize);
+
+/// How often the layer repeats per metre of surface.
+float MaterialRepeatsPerMetre(MaterialKind kind);
+
+}  // namespace engine::render
