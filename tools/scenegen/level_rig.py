@@ -3,6 +3,8 @@ the minimap, the managers, the level's UI, and the Level01 fields that every lev
 core, the needs meters, the baby). A level module (level01.py, level02.py, ...) adds its own
 wiring and UI and calls `level_objects`."""
 import figures as fig
+import hands
+import store
 from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
 from house import BREAD, TOAST, WHITE, LIGHT_WOOD
 
@@ -73,29 +75,6 @@ def hand_items():
                                         phone])
 
 
-def hand():
-    """The mother's hand for drinking and eating (the player controller's handMoveAnim): both
-    hands rest below the view; the clips raise the one that holds the bottle or the sandwich."""
-    skin = fig.SKIN
-    def arm(name, item):
-        return group(name, (0.3, -0.8, 0.5), [
-            part(name + "Forearm", "Capsule", (0.05, -0.12, 0.02), (0.07, 0.3, 0.07), skin, rot=(-30, 0, 20)),
-            part(name + "Palm", "Sphere", (0, 0.03, 0), (0.09, 0.08, 0.09), skin), item])
-    bottle = part("HeldBottle", "Cylinder", (-0.02, 0.09, 0.02), (0.08, 0.24, 0.08), [0.55, 0.8, 1.0, 0.8],
-                  transparent=True)
-    sandwich = box("HeldSandwich", (-0.03, 0.06, 0.03), (0.18, 0.07, 0.14), [0.93, 0.78, 0.5, 1])
-    clips = [
-        clip("Drink", [track("HandDrink", "position", [(0, (0, 0, 0)), (0.4, (-0.22, 0.58, 0.0))]),
-                       track("HandDrink", "rotation", [(0, (0, 0, 0)), (0.4, (0, 0, 30)), (1.4, (0, 0, 40))])],
-             parameter="isDrinking", loop=False),
-        clip("Eat", [track("HandEat", "position", [(0, (0, 0, 0)), (0.4, (-0.24, 0.52, 0.0)), (0.8, (-0.24, 0.56, -0.04)),
-                                                   (1.2, (-0.24, 0.52, 0.0))])],
-             parameter="isEating"),
-    ]
-    return obj("Hand", comps=[animator(clips, {"isDrinking": False, "isEating": False, "isItching": False})],
-               children=[arm("HandDrink", bottle), arm("HandEat", sandwich)])
-
-
 def player_controls():
     """The player's own controls on a canvas of the rig: hidden with the rig whenever the player is
     frozen (a chore, a talk, the reward panel), so a finger then reaches the chore instead (the
@@ -128,7 +107,8 @@ def player_rig():
          "ActionButton": RIG + "/PlayerControls/ActionButton"},
         {"type": "MoveObect", "draggingTag": "MovingObject", "cam": cam},
         {"type": "MoveObect", "draggingTag": "MovingCloth", "cam": cam},
-        {"type": "MoveObect", "draggingTag": "MovingShoe", "cam": cam}], children=[hand(), hand_items()])
+        {"type": "MoveObect", "draggingTag": "MovingShoe", "cam": cam}],
+        children=[hands.first_person_hands(), hand_items()])
     marker = group("PlayerMapMarker", (0, 2.6, 0), [
         part("PlayerMapDot", "Cylinder", (0, 0, 0), (0.9, 0.05, 0.9), [0.2, 0.55, 1.0, 1]),
         box("PlayerMapNose", (0, 0, 0.6), (0.3, 0.05, 0.5), [0.2, 0.55, 1.0, 1])])
@@ -231,8 +211,9 @@ def canvas(end_text, extra_ui):
         text("LevelEndSubtitle", center([0, -10], [900, 50]), end_text, 26)])
     pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
-        button("ResumeButton", center([0, 10], [300, 80]), "Resume", "Level01.ResumeGame", GREEN),
-        button("HomeButton", center([0, -90], [300, 80]), "Home", "Level01.HomeMenu")])
+        button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN),
+        store.store_button(-60),
+        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu")])
     offline = [
         image("checkInternetConnectionPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [520, 50]),
               [0.75, 0.2, 0.2, 0.9], 18, active=False, raycast=False,
@@ -265,3 +246,8 @@ def level_objects(level_index, wiring, end_text, extra_ui=(), overrides=None):
     if overrides:
         house["overrides"] = overrides
     return [house, player_rig()] + minimap() + managers() + [level, canvas(end_text, list(extra_ui))]
+
+
+def store_objects(paths):
+    """The store, opened from the pause menu; `paths` maps names to paths in the level."""
+    return store.in_level(paths, ["Canvas", RIG + "/PlayerControls"])

@@ -29,6 +29,7 @@ import level01  # noqa: E402
 import level02  # noqa: E402
 import level03  # noqa: E402
 import level_rig  # noqa: E402
+import store  # noqa: E402
 
 LEVELS = [level01, level02, level03]
 
@@ -188,16 +189,22 @@ def build(dump):
             "The family's house: one floor, nine rooms, the family and the chore props of the levels.",
             generated]),
     }
+    store_scene = store.scene()
     for level in LEVELS:
         level_tree = level.level_objects({})  # the objects, to learn their paths
         paths = index_paths(prefab["objects"], "House/")
         index_paths([o for o in level_tree if "prefab" not in o], "", paths)
         wiring = level_wiring(level, dump, paths)
-        missing_types = component_types(prefab["objects"] + level_tree) - set(dump["types"])
+        # Every level brings the store, opened from its pause menu.
+        shop = level_rig.store_objects(paths)
+        missing_types = component_types(prefab["objects"] + level_tree + shop + store_scene["objects"]) - set(
+            dump["types"])
         if missing_types:
             sys.exit("scenegen: the game has no component types " + ", ".join(sorted(missing_types)))
-        scene = {"objects": level.level_objects(wiring)}
+        scene = {"objects": level.level_objects(wiring) + shop}
         files[os.path.join(ROOT, "assets", "scenes", level.SCENE + ".json")] = dumps(scene, [level.HEADER, generated])
+    files[os.path.join(ROOT, "assets", "scenes", "Store.json")] = dumps(store_scene, [
+        "The cosmetics store on its own: the six pages, the preview stage and the screen.", generated])
     files[os.path.join(ROOT, "docs", "scene-types.md")] = types_doc(dump)
     return files
 

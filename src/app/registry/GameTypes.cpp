@@ -17,6 +17,15 @@
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SmallBehaviours.h"
 #include "services/GameAdManager.h"
+#include "store/StoreManageBabyPacifier.h"
+#include "store/StoreManageBabySkin.h"
+#include "store/StoreManageFpsHand.h"
+#include "store/StoreManageHandBracelet.h"
+#include "store/StoreManageHandRing.h"
+#include "store/StoreManageWatchHand.h"
+#include "store/StorePreviewSpin.h"
+#include "store/StoreScreen.h"
+#include "store/StoreSwatchBadge.h"
 
 namespace game {
 
@@ -111,6 +120,24 @@ void RegisterManagers(TypeRegistry& types) {
         .Field("buttonSound", &ButtonAudioManager::buttonSound);
 }
 
+template <class T>
+void RegisterDescribed(TypeRegistry& types, const char* name) {
+    auto type = types.Register<T>(name);
+    T::Describe(type);
+}
+
+void RegisterStore(TypeRegistry& types) {
+    RegisterDescribed<StoreManageFpsHand>(types, "StoreManageFpsHand");
+    RegisterDescribed<StoreManageHandRing>(types, "StoreManageHandRing");
+    RegisterDescribed<StoreManageHandBracelet>(types, "StoreManageHandBracelet");
+    RegisterDescribed<StoreManageBabyPacifier>(types, "StoreManageBabyPacifier");
+    RegisterDescribed<StoreManageBabySkin>(types, "StoreManageBabySkin");
+    RegisterDescribed<StoreManageWatchHand>(types, "StoreManageWatchHand");
+    RegisterDescribed<StoreScreen>(types, "StoreScreen");
+    RegisterDescribed<StorePreviewSpin>(types, "StorePreviewSpin");
+    RegisterDescribed<StoreSwatchBadge>(types, "StoreSwatchBadge");
+}
+
 }  // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -118,6 +145,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPaint(types);
     RegisterPlayer(types);
     RegisterManagers(types);
+    RegisterStore(types);
 }
 
 void ResetGameStatics() {
@@ -128,6 +156,13 @@ void ResetGameStatics() {
     BoxTopSensor::clothCounter = 0;
     BoxTopSensor1::shoeCounter = 0;
     DoorController::isOvenDoorOpen = false;
+    StoreManageFpsHand::handMatValue = 0;
+    StoreManageHandRing::ringMatValue = 0;
+    StoreManageHandBracelet::braceletMatValue = 0;
+    StoreManageBabyPacifier::pacifierMatValue = 0;
+    StoreManageBabySkin::babySkinMatValue = 0;
+    StoreManageWatchHand::watchModelValue = 0;
+    StorePage::ResetNotes();
 }
 
 }  // namespace game
