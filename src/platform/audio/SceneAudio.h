@@ -8,8 +8,8 @@
 //   ...every frame, after engine.Frame():
 //   sceneAudio.Update();
 //
-// Clips by name: "music" is the synthesised loop, "click" the button click; other names are
-// silent (and said once in the log).
+// Clips by name: "music" is the synthesised loop, "lullaby" the music box, "click" the button
+// click; other names are silent (and said once in the log).
 
 #include <memory>
 #include <string>
@@ -48,12 +48,13 @@ private:
         std::string clip;
         int playCount = 0;
         bool playing = false;
+        bool awoken = false;  // playOnAwake has been honoured
     };
     void Sync(AudioSource& component, Voice& voice);
 
     AudioDevice& device_;
     UiHost& engine_;
-    ClipId music_{}, click_{};
+    ClipId music_{}, lullaby_{}, click_{};
     std::unordered_map<const AudioSource*, Voice> voices_;
     // Button clicks since the last Update; shared with the engine's event handler.
     std::shared_ptr<int> pendingClicks_ = std::make_shared<int>(0);
