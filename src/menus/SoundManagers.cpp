@@ -30,6 +30,14 @@ void AudioManager::BackgroundMusicAction() {
         backgroundMusic->Play();
 }
 
+void AudioManager::PauseBackgroundMusic() {
+    if (backgroundMusic) backgroundMusic->Pause();
+}
+
+void AudioManager::PlayBackgroundMusic() {
+    if (backgroundMusic && !backgroundMusic->isPlaying()) backgroundMusic->Play();
+}
+
 engine::LiveInstance<ButtonAudioManager>& ButtonAudioManager::instance() {
     static engine::LiveInstance<ButtonAudioManager> slot;
     return slot;

@@ -20,6 +20,8 @@ public:
     void OnDestroy() override;
     /// Toggles the background music: pauses it when playing, plays it otherwise.
     void BackgroundMusicAction() override;
+    void PauseBackgroundMusic() override;
+    void PlayBackgroundMusic() override;
 };
 
 class ButtonAudioManager : public engine::Behaviour, public ButtonSoundCalls {

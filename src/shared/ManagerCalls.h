@@ -26,6 +26,10 @@ public:
     virtual ~MusicCalls() = default;
     /// Toggles the background music (pause and resume do this).
     virtual void BackgroundMusicAction() = 0;
+    /// Pauses the music (a full-screen ad opens).
+    virtual void PauseBackgroundMusic() = 0;
+    /// Plays the music whatever its state before (a full-screen ad closes).
+    virtual void PlayBackgroundMusic() = 0;
     static engine::LiveInstance<MusicCalls>& Live() {
         static engine::LiveInstance<MusicCalls> slot;
         return slot;

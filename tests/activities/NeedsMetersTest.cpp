@@ -85,7 +85,10 @@ TEST_F(NeedsMetersTest, AMeterLeftAtFortyContinuesFromFortyInTheNextLevelAndAfte
         config.assetsDir = files;
         config.prefsStorage = std::make_unique<FilePrefsStorage>(folder.Path());
         engine_.reset();
-        engine_ = std::make_unique<Engine>(std::move(config), game::RegisterGameTypes);
+        engine_ = std::make_unique<Engine>(std::move(config), [](TypeRegistry& t) {
+            game::RegisterGameTypes(t);
+            testing_support::AdCallsSpy::Register(t);
+        });
         ASSERT_EQ(engine_->Init(), "");
         if (run == 0) engine_->Prefs().SetFloat("WaterLevel", 40.f);
         ASSERT_EQ(engine_->LoadScene(0), "");

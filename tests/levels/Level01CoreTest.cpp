@@ -8,7 +8,7 @@
 #include "platform/scene/Renderer.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/RigidbodyFirstPersonController.h"
-#include "services/GameAdManager.h"
+#include "support/AdCallsSpy.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -19,7 +19,7 @@ using P = game::RigidbodyFirstPersonController;
 
 // A level scene with the controller's UI, an ad manager and a prop to highlight.
 constexpr const char* kLevelScene = R"({"objects": [
-  {"name": "GameAdManager", "components": [{"type": "GameAdManager"}]},
+  {"name": "GameAdManager", "components": [{"type": "AdCallsSpy"}]},
   {"name": "Prop", "components": [{"type": "Renderer"}]},
   {"name": "Marker"}, {"name": "Target", "position": [3, 0, 4]},
   {"name": "Player"},
@@ -116,7 +116,7 @@ TEST_F(Level01Test, RewardCycleAddsAfterTheWaitAndOpensTheGate) {
         EXPECT_TRUE(Object("rewardBonusBtn").activeSelf());
         EXPECT_FALSE(Level01::isRewardAdShown);
         EXPECT_FALSE(Object("Player").activeSelf()) << "the next step wakes the player";
-        EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").interstitialRequests,
+        EXPECT_EQ(Get<testing_support::AdCallsSpy>("GameAdManager").interstitialRequests,
                   c.rewarded ? 0 : 1);
     }
 }
@@ -220,18 +220,18 @@ TEST_F(Level01Test, LevelEndRunsOnceAndUnlocksTheNextLevel) {
     EXPECT_TRUE(Object("levelEndPanel").activeSelf());
     EXPECT_FALSE(Object("Prop").activeSelf());
     EXPECT_EQ(e.Prefs().GetInt("Level02Value"), 1);
-    EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").interstitialRequests, 1);
+    EXPECT_EQ(Get<testing_support::AdCallsSpy>("GameAdManager").interstitialRequests, 1);
 }
 
 TEST_F(Level01Test, TheAppOpenRequestComesOnceAfterFifteenSecondsPerProcess) {
     Engine& e = StartLevel();
     RunSeconds(14.9);
-    EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").appOpenRequests, 0);
+    EXPECT_EQ(Get<testing_support::AdCallsSpy>("GameAdManager").appOpenRequests, 0);
     RunSeconds(0.2);
-    EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").appOpenRequests, 1);
+    EXPECT_EQ(Get<testing_support::AdCallsSpy>("GameAdManager").appOpenRequests, 1);
     ASSERT_EQ(e.LoadScene(0), "");
     RunSeconds(20);
-    EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").appOpenRequests, 0);
+    EXPECT_EQ(Get<testing_support::AdCallsSpy>("GameAdManager").appOpenRequests, 0);
 }
 
 TEST_F(Level01Test, OverlaysFollowReachabilityEveryFrame) {

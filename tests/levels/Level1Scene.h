@@ -115,7 +115,7 @@ inline std::string Level1SceneJson(int levelIndex = 1) {
     };
     auto wire = [&](const std::string& field, const std::string& path) { wiring[field] = path; };
 
-    objects.push_back(Obj("GameAdManager", true, Json::array({{{"type", "GameAdManager"}}})));
+    objects.push_back(Obj("GameAdManager", true, Json::array({{{"type", "AdCallsSpy"}}})));
     add("MomCharacterController", Obj("Player"));
     add("mapObjectPoint", Obj("mapObjectPoint"));
 

@@ -14,7 +14,7 @@
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
 #include "player/DropSensors.h"
-#include "services/GameAdManager.h"
+#include "support/AdCallsSpy.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -135,7 +135,7 @@ TEST_F(Level1Test, TheWholeMorningRunsInOrderAndEndsTheLevel) {
     Frames(1);
     EXPECT_EQ(Get<UIText>("nameText").text(), "Mom");
     EXPECT_EQ(Get<UIText>("dialogueText").text(), "Get up, Leo.");
-    const int adsBefore = Get<game::GameAdManager>("GameAdManager").interstitialRequests;
+    const int adsBefore = Get<testing_support::AdCallsSpy>("GameAdManager").interstitialRequests;
     Talk(6);
     EXPECT_TRUE(level().isMomSonTalkDone);
     EXPECT_TRUE(Shown("levelEndPanel"));
@@ -143,7 +143,8 @@ TEST_F(Level1Test, TheWholeMorningRunsInOrderAndEndsTheLevel) {
     EXPECT_FALSE(Shown("momSonAnimTask"));
     EXPECT_TRUE(Shown("directionArrowKidsRoom"));
     EXPECT_EQ(e.Prefs().GetInt("Level02Value"), 1);
-    EXPECT_EQ(Get<game::GameAdManager>("GameAdManager").interstitialRequests, adsBefore + 1);
+    EXPECT_EQ(Get<testing_support::AdCallsSpy>("GameAdManager").interstitialRequests,
+              adsBefore + 1);
     EXPECT_EQ(e.Prefs().GetInt("total_score"), 12 * 20) << "twelve rewards: every step but Leo's";
 
     const std::vector<std::string> expected = {

@@ -13,6 +13,7 @@
 #include "app/registry/GameTypes.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/runtime/Engine.h"
+#include "support/AdCallsSpy.h"
 
 namespace testing_support {
 
@@ -65,6 +66,7 @@ protected:
         config.assetsDir = WriteAssets(files);
         auto types = [this](engine::TypeRegistry& t) {
             game::RegisterGameTypes(t);
+            AdCallsSpy::Register(t);
             if (extraTypes) extraTypes(t);
         };
         engine_ = std::make_unique<engine::Engine>(std::move(config), types);

@@ -120,7 +120,15 @@ void AutoplayBot::BeforeFrame() {
     index_.Refresh();
     WatchBlinking();
     Idle();
-    if (finished_ || driver_.busy()) return;
+    if (driver_.busy()) return;
+    if (const engine::AdOverlay* ad = engine_.Ads().Overlay()) {
+        // A player waits for the close button and presses it.
+        if (!ad->closeVisible) return SetDoing("watch ad");
+        SetDoing("close ad");
+        driver_.Tap(ScriptDriver::kAdCloseButton);
+        return;
+    }
+    if (finished_) return;
     if (wait_ > 0) {
         --wait_;
         return;

@@ -87,7 +87,17 @@ void ScriptDriver::BeforeFrame() {
     std::erase_if(gestures_, [](auto& g) { return !g(); });
 }
 
+std::optional<Vec2> ScriptDriver::AdButtonCenter(const std::string& name) const {
+    const AdOverlay* up = engine_.Ads().Overlay();
+    if (!up || (name != kAdCloseButton && name != kAdSkipButton)) return std::nullopt;
+    const Vec2 screen = engine_.ScreenSize();
+    const AdOverlayLayout layout = LayoutAdOverlay(screen.x, screen.y);
+    const AdRect& r = name == kAdCloseButton ? layout.close : layout.skip;
+    return Vec2(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+}
+
 std::string ScriptDriver::Tap(const std::string& name) {
+    if (std::optional<Vec2> ad = AdButtonCenter(name)) return TapAt(*ad);
     RectTransform* target = nullptr;
     for (const Scene* s : engine_.Scenes()) {
         for (RectTransform* rt : s->FindComponents<RectTransform>()) {
@@ -99,7 +109,10 @@ std::string ScriptDriver::Tap(const std::string& name) {
         if (target) break;
     }
     if (!target) return "tap: no UI element named \"" + name + "\" is shown";
-    const Vec2 at = target->Rect().Center();
+    return TapAt(target->Rect().Center());
+}
+
+std::string ScriptDriver::TapAt(Vec2 at) {
     const int finger = nextFinger_++;
     engine_.Input().QueueTouch({finger, TouchPhase::Began, at});
     // The finger lifts in the next frame, over the same point: a real press and release.

@@ -42,10 +42,15 @@ public:
                 std::function<std::optional<engine::Vec3>()> target, float seconds);
     /// Zigzags a finger across the object's screen rectangle for `seconds`.
     void RubAcross(engine::GameObject& object, engine::Camera& cam, float seconds);
-    /// A press and release at the centre of a shown UI element; "" or why not.
+    /// A press and release at the centre of a shown UI element; "" or why not. While a
+    /// full-screen ad is up, kAdCloseButton and kAdSkipButton name its buttons.
     std::string Tap(const std::string& name);
+    static constexpr const char* kAdCloseButton = "AdCloseButton";
+    static constexpr const char* kAdSkipButton = "AdSkipButton";
 
 private:
+    std::optional<engine::Vec2> AdButtonCenter(const std::string& name) const;
+    std::string TapAt(engine::Vec2 at);
     engine::GameObject* FindObject(const std::string& name) const;
     std::string Drag(const ScriptDrag& drag);
     std::string Rub(const ScriptRub& rub);

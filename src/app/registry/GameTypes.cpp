@@ -16,6 +16,10 @@
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SmallBehaviours.h"
+#include "services/AdInitialize.h"
+#include "shared/LevelSignals.h"
+#include "services/AppServicesInit.h"
+#include "services/BannerAdScript.h"
 #include "services/GameAdManager.h"
 #include "store/StoreManageBabyPacifier.h"
 #include "store/StoreManageBabySkin.h"
@@ -113,7 +117,10 @@ void RegisterPlayer(TypeRegistry& types) {
 }
 
 void RegisterManagers(TypeRegistry& types) {
-    types.Register<GameAdManager>("GameAdManager");
+    GameAdManager::Register(types);
+    types.Register<AdInitialize>("AdInitialize");
+    BannerAdScript::Register(types);
+    types.Register<AppServicesInit>("AppServicesInit");
     types.Register<AudioManager>("AudioManager")
         .Field("backgroundMusic", &AudioManager::backgroundMusic);
     types.Register<ButtonAudioManager>("ButtonAudioManager")
@@ -163,6 +170,7 @@ void ResetGameStatics() {
     StoreManageBabySkin::babySkinMatValue = 0;
     StoreManageWatchHand::watchModelValue = 0;
     StorePage::ResetNotes();
+    LevelSignals::Reset();
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "platform/runtime/Engine.h"
 
+#include "platform/device/OperatingSystem.h"
 #include "platform/input/OnScreenControls.h"
 #include "platform/log/Log.h"
+#include "platform/log/MainThread.h"
+#include "platform/notify/SystemNotifier.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/runtime/EngineComponents.h"
 #include "platform/runtime/PhysicsBridge.h"
@@ -45,9 +48,23 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this, this);
     persistent_->SetLive(true);
     WireObservers(*persistent_);
+
+    MarkMainThread();
+    osDescription_ =
+        config_.osDescription.empty() ? OperatingSystemDescription() : config_.osDescription;
+    http_ = std::make_unique<HttpClient>(config_.httpMode, &network_);
+    auto schedule = std::move(config_.notificationStorage);
+    if (!schedule) schedule = std::make_unique<MemoryPrefsStorage>();
+    notifications_ = std::make_unique<NotificationCenter>(std::move(schedule));
+    appServices_ = std::make_unique<engine::AppServices>(config_.appServicesResult);
+    ads_ = AdService::Make(
+        config_.adSettings, config_.adDelivery,
+        [this](std::function<void()> task) { Post(std::move(task)); },
+        [this] { return network_.reachable(); });
 }
 
 Engine::~Engine() {
+    ads_->Stop();  // no ad event runs while the scenes go
     if (active_) {
         physics_->RemoveScene(*active_);
         active_->DestroyAll();
@@ -194,10 +211,13 @@ void Engine::Frame(float unscaledSeconds) {
     inFrame_ = true;
     time_.BeginFrame(unscaledSeconds);
     DrainPosted();
+    ads_->Tick(unscaledSeconds);
+    http_->Poll();
+    appServices_->Poll();
+    ShowDueNotifications();
 
     // Input: this frame's touches, and the UI's share of them.
-    std::vector<TouchEvent> events = input_.BeginFrame();
-    ui_.Route(Scenes(), events);
+    RouteTouches(input_.BeginFrame());
 
     // Physics steps in scaled game time.
     fixedAccumulator_ += static_cast<double>(unscaledSeconds) * time_.timeScale();
@@ -230,6 +250,29 @@ void Engine::Frame(float unscaledSeconds) {
     if (time_.timeScale() == 0.f && lastTimeScale_ != 0.f) prefs_->Flush();
     lastTimeScale_ = time_.timeScale();
     prefs_->Tick(time_.unscaledTime());
+}
+
+void Engine::RouteTouches(const std::vector<TouchEvent>& events) {
+    if (!ads_->Overlay()) {
+        ui_.Route(Scenes(), events);
+        return;
+    }
+    // A full-screen ad covers the game: its buttons take every touch.
+    for (const TouchEvent& e : events) {
+        if (e.phase == TouchPhase::Began)
+            ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
+    }
+    ui_.Route(Scenes(), {});
+}
+
+void Engine::ShowDueNotifications() {
+    if (!config_.showNotifications || time_.unscaledTime() < nextNotificationCheck_) return;
+    nextNotificationCheck_ = time_.unscaledTime() + 1.0;
+    for (const ScheduledNotification& due : notifications_->TakeDue()) {
+        const bool shown = ShowSystemNotification(due.notification.title, due.notification.text);
+        log::Info("Reminder " + std::to_string(due.id) + (shown ? " shown: " : " due: ") +
+                  due.notification.title);
+    }
 }
 
 namespace {

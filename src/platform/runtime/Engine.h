@@ -21,8 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdService.h"
+#include "platform/appservices/AppServices.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
+#include "platform/notify/NotificationCenter.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/scene/BuildList.h"
@@ -46,6 +50,20 @@ struct EngineConfig {
     std::unique_ptr<PrefsStorage> prefsStorage;
     PreferenceStoreSettings prefsSettings;
     Vec2 screenSize{1280.f, 720.f};
+
+    // --- device and SDK services (headless defaults: simulated and deterministic) ----------
+    AdServiceSettings adSettings;
+    AdEventQueue::Mode adDelivery = AdEventQueue::Mode::Frames;
+    HttpClient::Mode httpMode = HttpClient::Mode::Simulated;
+    /// When set, the internet check asks this address instead of the game's own setting.
+    std::string probeUrl;
+    /// Where the notification schedule lives; in memory when null.
+    std::unique_ptr<PrefsStorage> notificationStorage;
+    /// Hand reminders that come due to the desktop or the browser (the window and the page).
+    bool showNotifications = false;
+    DependencyStatus appServicesResult = DependencyStatus::Available;
+    /// The operating system as the game sees it; the device's own when empty.
+    std::string osDescription;
 };
 
 /// The engine is the host of its scenes' components: they see it through the narrow SceneHost
@@ -90,6 +108,14 @@ public:
     const UiSystem& Ui() const override { return ui_; }
     PhysicsBridge& Physics() { return *physics_; }
     Reachability& Network() { return network_; }
+    AdService& Ads() { return *ads_; }
+    HttpClient& Http() { return *http_; }
+    /// The address the internet check asks instead of the game's own, or "".
+    const std::string& ProbeUrlOverride() const { return config_.probeUrl; }
+    NotificationCenter& Notifications() { return *notifications_; }
+    /// The one-line description of the operating system and its version.
+    const std::string& OsDescription() const { return osDescription_; }
+    engine::AppServices& AppServices() { return *appServices_; }
     RuntimeEvents& Events() { return events_; }
     const TypeRegistry& Types() const { return types_; }
 
@@ -107,7 +133,8 @@ public:
     void SetScreenSize(Vec2 size) { screen_ = size; }
     void SetSafeAreaInsets(Vec4 leftBottomRightTop) { insets_ = leftBottomRightTop; }
 
-    /// Runs `task` on the main thread at the start of the next frame (callable from any thread).
+    /// Runs `task` on the main thread at the start of the next frame (callable from any thread):
+    /// the ad service's main-thread executor.
     void Post(std::function<void()> task);
 
 private:
@@ -118,6 +145,8 @@ private:
     void RunRoutines(RoutineRunner::Phase phase);
     void DrainPosted();
     void WireObservers(Scene& scene);
+    void RouteTouches(const std::vector<TouchEvent>& events);
+    void ShowDueNotifications();
 
     EngineConfig config_;
     TypeRegistry types_;
@@ -140,6 +169,12 @@ private:
     std::string fatalError_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::string osDescription_;
+    std::unique_ptr<HttpClient> http_;
+    std::unique_ptr<NotificationCenter> notifications_;
+    double nextNotificationCheck_ = 0.0;
+    std::unique_ptr<engine::AppServices> appServices_;
+    std::shared_ptr<AdService> ads_;  // last: its worker stops first
 };
 
 }  // namespace engine

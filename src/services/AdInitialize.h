@@ -1,0 +1,13 @@
+#pragma once
+// Initialises the ad service when its scene starts, with a completion that does nothing.
+
+#include "platform/scene/Behaviour.h"
+
+namespace game {
+
+class AdInitialize : public engine::Behaviour {
+public:
+    void Start() override;
+};
+
+}  // namespace game
