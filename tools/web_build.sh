@@ -46,7 +46,7 @@ cmake --build "$build_dir" --target "$target" -j4
 # A fresh folder: no program of an earlier build lingers beside this one.
 rm -rf "$out"
 mkdir -p "$out"
-for f in index.html app.js manifest.webmanifest icon-192.png icon-512.png; do
+for f in index.html app.js manifest.webmanifest icon-192.png icon-512.png probe.txt; do
     cp "$root/web/$f" "$out/$f"
 done
 files=()

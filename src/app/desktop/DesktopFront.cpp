@@ -40,6 +40,7 @@ int RunWindow(FrontOptions& o) {
     settings.shading = o.shading;
     settings.window.msaaSamples = o.msaaSamples;
     settings.recordPath = o.record;
+    settings.game.liveServices = true;
     const bool fixedFrames = !o.screenshot.empty() || o.measureFrames > 0;
     settings.window.vsync = !fixedFrames;
     if (!o.game.dataDir.empty()) {
@@ -51,6 +52,7 @@ int RunWindow(FrontOptions& o) {
         // A player's game keeps its progress; screenshot and timing runs leave it alone.
         settings.prefsStorage =
             std::make_unique<engine::FilePrefsStorage>(engine::DefaultPrefsFolder());
+        settings.game.dataDir = engine::DefaultPrefsFolder().string();  // the reminder beside it
     }
 
     GameFront front;

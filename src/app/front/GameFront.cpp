@@ -12,6 +12,7 @@
 #include "platform/audio/SceneAudio.h"
 #include "platform/log/Log.h"
 #include "platform/log/StartupMarks.h"
+#include "platform/render/AdOverlayFrame.h"
 #include "platform/render/SceneFrame.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
@@ -172,6 +173,7 @@ std::string GameFront::Start(FrontSettings settings) {
 void GameFront::RenderPhase() {
     Parts& p = *parts_;
     p.builder->Build(session_->Engine(), p.frame);
+    render::AddAdOverlay(session_->Engine().Ads(), session_->Engine().ScreenSize(), p.frame);
     sceneItems_ = 0;
     for (const render::CameraPass& pass : p.frame.passes)
         sceneItems_ += static_cast<int>(pass.items.size());

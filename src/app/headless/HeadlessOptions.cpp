@@ -1,5 +1,7 @@
 #include "app/headless/HeadlessOptions.h"
 
+#include "platform/ads/AdSettings.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -112,6 +114,22 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             o.frameHashes = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--ads") {
+            if (!value(o.adSettings)) return std::nullopt;
+            engine::AdServiceSettings check;
+            if (std::string why = engine::ApplyAdSettingsText(check, o.adSettings); !why.empty()) {
+                error = "--ads: " + why;
+                return std::nullopt;
+            }
+        } else if (a == "--probe-url") {
+            if (!value(o.probeUrl)) return std::nullopt;
+            if (o.probeUrl.rfind("http://", 0) != 0 && o.probeUrl.rfind("https://", 0) != 0) {
+                error = "--probe-url expects an http:// or https:// address, got \"" + o.probeUrl +
+                        "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--os") {
+            if (!value(o.osDescription)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\" (see docs/headless.md)";
             return std::nullopt;

@@ -25,6 +25,15 @@ struct HeadlessOptions {
     bool frameHashes = false;  ///< with the trace: a fingerprint of the game after every frame
     bool autoplay = false;
     std::string assetsDir;  ///< empty: the repository's assets folder
+    /// The ad service's settings as "KEY=VALUE,..." (over those of ads.json in the data folder).
+    std::string adSettings;
+    /// Real HEAD requests to this address for the internet check (else simulated headless).
+    std::string probeUrl;
+    /// The operating system the game believes it runs on (the exclusion list); "" the device's.
+    std::string osDescription;
+    /// Set by the window and the page, not an option: ad events on a worker thread, real HTTP,
+    /// due reminders shown by the desktop or the browser.
+    bool liveServices = false;
 };
 
 /// Parses the arguments after "--headless"; on failure returns nullopt and sets `error`.

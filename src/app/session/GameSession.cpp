@@ -1,12 +1,16 @@
 #include "app/session/GameSession.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/headless/ScriptDriver.h"
 #include "app/registry/GameTypes.h"
 #include "platform/log/Log.h"
+#include "platform/prefs/FilePrefsStorage.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
+#include "platform/prefs/WebPrefsStorage.h"
 #include "platform/runtime/Engine.h"
 
 #ifndef HL_DEFAULT_ASSETS
@@ -38,6 +42,51 @@ void GameSession::Fail(int status, std::string why) {
 double GameSession::Clock() const {
     return static_cast<double>(fixedFrames_) * kFrameSeconds + otherSeconds_;
 }
+
+namespace {
+
+/// The device and SDK services of the engine, from the options and the data folder.
+std::string ConfigureServices(const HeadlessOptions& options, engine::EngineConfig& config) {
+    using engine::AdEventQueue;
+    // Beside the prefs: the ad service's settings (optional) and the reminder schedule.
+    if (!options.dataDir.empty()) {
+        const std::filesystem::path adsFile = std::filesystem::path(options.dataDir) / "ads.json";
+        if (std::filesystem::exists(adsFile)) {
+            std::ifstream in(adsFile, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+            if (std::string why = engine::ApplyAdSettingsJson(config.adSettings, text);
+                !why.empty())
+                return adsFile.string() + ": " + why;
+        }
+        config.notificationStorage =
+            std::make_unique<engine::FilePrefsStorage>(options.dataDir, "notifications.json");
+    }
+#ifdef __EMSCRIPTEN__
+    if (options.liveServices)
+        config.notificationStorage =
+            std::make_unique<engine::WebPrefsStorage>("homelife-notifications");
+#endif
+    if (std::string why = engine::ApplyAdSettingsText(config.adSettings, options.adSettings);
+        !why.empty())
+        return "--ads: " + why;
+#ifdef __EMSCRIPTEN__
+    constexpr bool kThreads = false;  // the page has no worker threads: events come by frames
+#else
+    constexpr bool kThreads = true;
+#endif
+    config.adDelivery =
+        options.liveServices && kThreads ? AdEventQueue::Mode::Worker : AdEventQueue::Mode::Frames;
+    config.httpMode = options.liveServices || !options.probeUrl.empty()
+                          ? engine::HttpClient::Mode::Real
+                          : engine::HttpClient::Mode::Simulated;
+    config.probeUrl = options.probeUrl;
+    config.osDescription = options.osDescription;
+    config.showNotifications = options.liveServices;
+    return {};
+}
+
+}  // namespace
 
 bool GameSession::Start(const HeadlessOptions& options,
                         std::unique_ptr<engine::PrefsStorage> storage, engine::Vec2 screenSize,
@@ -71,6 +120,7 @@ bool GameSession::Start(const HeadlessOptions& options,
         }
         return false;
     });
+    if (error = ConfigureServices(options, config); !error.empty()) return Fail(2, error), false;
     config.prefsStorage = std::move(storage);
     if (!config.prefsStorage) config.prefsStorage = std::make_unique<engine::MemoryPrefsStorage>();
     engine_ = std::make_unique<engine::Engine>(std::move(config), RegisterGameTypes);

@@ -83,6 +83,9 @@ int RunWebFront(const std::vector<std::string>& args) {
     settings.shading = options.shading;
     settings.window.msaaSamples = options.msaaSamples;
     settings.prefsStorage = std::make_unique<engine::WebPrefsStorage>();
+    settings.game.liveServices = true;
+    // A cross-origin HEAD cannot be read here: the page asks its own server for a small file.
+    if (settings.game.probeUrl.empty()) settings.game.probeUrl = "probe.txt";
     settings.record = !options.record.empty();  // kept in memory; the page downloads it
     offlineByOption = options.game.offline;
     front = std::make_unique<GameFront>();

@@ -24,7 +24,13 @@ struct HttpClient::Job {
 namespace {
 
 bool IsHttpUrl(const std::string& url) {
-    return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) return true;
+#ifdef __EMSCRIPTEN__
+    // The page's own server: an address relative to the page, without a scheme.
+    return !url.empty() && url.find(':') == std::string::npos && url.rfind("//", 0) != 0;
+#else
+    return false;
+#endif
 }
 
 #ifndef __EMSCRIPTEN__

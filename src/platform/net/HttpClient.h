@@ -58,7 +58,8 @@ public:
     void SetMode(Mode mode) { mode_ = mode; }
 
     /// Starts a HEAD request for `url` that gives up after `timeoutSeconds` (at least 0.05).
-    /// Only http and https addresses are fetched; anything else fails at once.
+    /// Only http and https addresses (in the browser also ones relative to the page) are
+    /// fetched; anything else fails at once.
     std::shared_ptr<HttpHeadRequest> Head(const std::string& url, float timeoutSeconds);
     /// Main thread, once per frame: completes the requests whose answers are in.
     void Poll();
