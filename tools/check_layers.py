@@ -19,7 +19,11 @@ PLATFORM_RANKS = {
     "platform/time": 1,
     "platform/prefs": 1,
     "platform/physics": 1,
-    "platform/net": 1,
+    "platform/net": 2,  # requests are awaited by timed routines
+    "platform/device": 1,
+    "platform/ads": 1,
+    "platform/appservices": 1,
+    "platform/notify": 2,  # the schedule is kept by a prefs storage
     "platform/input": 2,  # touches and virtual axes
     "platform/scene": 3,
     "platform/ui": 4,
