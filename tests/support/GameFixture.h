@@ -64,6 +64,7 @@ protected:
     engine::Engine& Start(const GameFiles& files) {
         engine::EngineConfig config;
         config.assetsDir = WriteAssets(files);
+        if (configure) configure(config);
         auto types = [this](engine::TypeRegistry& t) {
             game::RegisterGameTypes(t);
             AdCallsSpy::Register(t);
@@ -111,6 +112,8 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
     /// Test-only behaviour types to register besides the game's.
     std::function<void(engine::TypeRegistry&)> extraTypes;
+    /// Changes the engine's settings before Start makes it (ad service, network, ...).
+    std::function<void(engine::EngineConfig&)> configure;
 };
 
 }  // namespace testing_support
