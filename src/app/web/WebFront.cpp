@@ -149,6 +149,13 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     j["audible"] = sound != nullptr && f.Sound().IsAudible();
     j["musicPlaying"] = f.IsClipPlaying("music");
     j["clicks"] = sound ? sound->ClicksHeard() : 0;
+    // The full-screen ad on screen, if any, and whether its close button may be pressed.
+    if (const engine::AdOverlay* ad = f.Engine().Ads().Overlay()) {
+        j["ad"] = engine::ToString(ad->format);
+        j["adCloseVisible"] = ad->closeVisible;
+    } else {
+        j["ad"] = nullptr;
+    }
     // The buttons a player can press now (shown and interactable), in draw order.
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
     engine::Engine& e = f.Engine();
