@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/log/Log.h"
 #include "support/GameFixture.h"
 
@@ -28,10 +25,7 @@ TEST_F(AppServicesInitTest, TheDefaultAppArrivesWhenAvailableAndAFailureLogsOneE
         RunFrames(1);
         auto& init = Get<game::AppServicesInit>("Services");
         const bool available = status == DependencyStatus::Available;
-        for (int i = 0; i < 200; ++i) {
-            if (init.app() || !log.Lines().empty()) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        engine_->AppServices().Join();
         EXPECT_EQ(init.app() != nullptr, available);
         if (available) {
             EXPECT_TRUE(log.Lines().empty());

@@ -24,7 +24,16 @@ bool ParseDependencyStatus(const std::string& name, DependencyStatus& out) {
 }
 
 AppServices::~AppServices() {
-    for (auto& t : workers_)
+    Join();
+}
+
+void AppServices::Join() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& t : workers)
         if (t.joinable()) t.join();
 }
 

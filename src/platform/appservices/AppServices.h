@@ -49,6 +49,8 @@ public:
     /// The default app object (lives as long as this service).
     const AppServicesApp* DefaultInstance() const { return &app_; }
 
+    /// Waits until every check started so far has completed (natively; shutdown and tests).
+    void Join();
     /// Browser: completes the checks started since the last call (main thread, each frame).
     void Poll();
 
