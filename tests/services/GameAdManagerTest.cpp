@@ -255,6 +255,10 @@ TEST_F(GameAdManagerTest, TheBannerLoadsFiveSecondsInAndGoesWithItsBehaviour) {
     RunSeconds(0.6);
     ASSERT_EQ(e.Ads().VisibleBanners().size(), 1u);
     EXPECT_EQ(e.Ads().VisibleBanners()[0]->position(), AdPosition::Top);
+    ASSERT_EQ(e.LoadScene(0), "");  // the next scene: the old banner went with its behaviour
+    EXPECT_TRUE(e.Ads().VisibleBanners().empty());
+    RunSeconds(5.6);
+    ASSERT_EQ(e.Ads().VisibleBanners().size(), 1u);
     auto& banner = Get<game::BannerAdScript>("Banner");
     banner.DestroyAds();
     EXPECT_EQ(banner.bannerView, nullptr) << "no later load goes into a destroyed view";

@@ -68,7 +68,8 @@ std::shared_ptr<FullScreenAd> AdService::CreateRewarded(std::string unitId) {
 std::shared_ptr<BannerView> AdService::CreateBanner(std::string unitId, AdPosition position) {
     auto banner = std::make_shared<BannerView>(std::move(unitId), position, weak_from_this());
     std::lock_guard lock(bannersMutex_);
-    std::erase_if(banners_, [](const std::weak_ptr<BannerView>& b) { return b.expired(); });
+    std::erase_if(banners_,
+                  [](const auto& b) { return b->state() == BannerView::State::Destroyed; });
     banners_.push_back(banner);
     return banner;
 }
@@ -167,8 +168,8 @@ void AdService::LoadBanner(const std::shared_ptr<BannerView>& banner) {
 std::vector<std::shared_ptr<BannerView>> AdService::VisibleBanners() const {
     std::vector<std::shared_ptr<BannerView>> out;
     std::lock_guard lock(bannersMutex_);
-    for (const auto& weak : banners_) {
-        if (auto b = weak.lock(); b && b->IsVisible()) out.push_back(b);
+    for (const auto& b : banners_) {
+        if (b->IsVisible()) out.push_back(b);
     }
     return out;
 }

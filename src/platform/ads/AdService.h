@@ -100,7 +100,8 @@ private:
     std::optional<AdOverlay> overlay_;
     int shownCount_ = 0;
     mutable std::mutex bannersMutex_;
-    std::vector<std::weak_ptr<BannerView>> banners_;
+    // Held until destroyed, as a banner view on a phone stays up until its owner destroys it.
+    std::vector<std::shared_ptr<BannerView>> banners_;
     AdEventQueue events_;  // last: its worker stops before the rest goes
 };
 
