@@ -238,6 +238,27 @@ try {
         `the cheapest ring is bought (owned ${bought.RingMaterial01}, score ${bought.total_score})`);
   check((await state()).texts.storeScoreTxt === '260', 'the store shows the score left');
 
+  // A rewarded ad on a phone-sized touch screen: the bot plays level 1 to its first reward
+  // panel, then the player asks for the ad (the page's own probe.txt passes the internet check),
+  // watches it to its end and closes it with a finger; it pays 40.
+  await page.setViewportSize({ width: 844, height: 390 });
+  await visit(url + 'index.html?scene=FullPrototypeLevel01&autoplay=1');
+  await page.waitForFunction(() => window.hl.status().buttons.includes('rewardBonusBtn'), null, { timeout: 30000 });
+  await script({ t: 0, autoplay: false });
+  const scoreBefore = (await state()).prefs.total_score || 0;  // kept from the visits above
+  check((await script({ t: 0, tap: 'rewardBonusBtn' })) === '', 'the player asks for the rewarded ad');
+  await page.waitForFunction(() => window.hl.status().ad === 'rewarded', null, { timeout: 10000 });
+  await page.waitForFunction(() => window.hl.status().adCloseVisible, null, { timeout: 15000 });
+  // The close button: a square of a tenth of the short side, 0.3 of it from the top right.
+  const unit = Math.max(32, 390 * 0.1);
+  await touch('touchStart', [{ x: 844 - 0.8 * unit, y: 0.8 * unit, id: 7 }]);
+  await frames(2);
+  await touch('touchEnd', []);
+  await page.waitForFunction(() => window.hl.status().ad !== 'rewarded', null, { timeout: 5000 });
+  await page.waitForFunction((want) => window.hl.state().prefs.total_score === want, scoreBefore + 40,
+                             { timeout: 10000 });
+  check(true, 'the rewarded ad was watched, closed by a tap and paid 40');
+
   // The engine's information lines reach the console as information, not as warnings or
   // errors (the glyph atlas line is one the page always logs).
   const atlasLines = consoleLines.filter(([, text]) => text.includes('Renderer: glyph atlas'));
