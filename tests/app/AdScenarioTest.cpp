@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GameFixture.h"
 #include "support/RunGame.h"
 
 namespace {
@@ -88,6 +89,23 @@ TEST(AdScenario, BadAdSettingsAreRefusedWithTheKey) {
     const GameRun run = RunLevel1({"--ads", "rewarded.colour=red"}, 1, "");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("rewarded.colour"), std::string::npos) << run.err;
+}
+
+TEST(AdScenario, TheAdSettingsFileBesideThePrefsIsReadAndABadOneIsRefused) {
+    const auto dir = testing_support::FreshFolder("ads-file");
+    testing_support::WriteFile(dir / "ads.json", R"({"interstitial.fill": false})");
+    const GameRun quiet = RunLevel1({"--autoplay", "--data-dir", dir.string()}, 12, "");
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_FALSE(quiet.Logged("Interstitial Ad showing from GameAdManager."));
+    EXPECT_EQ(quiet.State()["prefs"]["total_score"], 20);
+    EXPECT_TRUE(std::filesystem::exists(dir / "notifications.json"))
+        << "the reminder is kept there";
+
+    testing_support::WriteFile(dir / "ads.json", R"({"interstitial.fill": "often"})");
+    const GameRun bad = RunLevel1({"--data-dir", dir.string()}, 1, "");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("ads.json"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("interstitial.fill"), std::string::npos) << bad.err;
 }
 
 }  // namespace
