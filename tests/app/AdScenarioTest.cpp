@@ -98,7 +98,7 @@ TEST(AdScenario, TheAdSettingsFileBesideThePrefsIsReadAndABadOneIsRefused) {
     ASSERT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_FALSE(quiet.Logged("Interstitial Ad showing from GameAdManager."));
     EXPECT_EQ(quiet.State()["prefs"]["total_score"], 20);
-    EXPECT_TRUE(std::filesystem::exists(dir / "notifications.json"))
+    EXPECT_TRUE(std::filesystem::exists(dir / "notifications" / "schedule.json"))
         << "the reminder is kept there";
 
     testing_support::WriteFile(dir / "ads.json", R"({"interstitial.fill": "often"})");

@@ -59,8 +59,9 @@ std::string ConfigureServices(const HeadlessOptions& options, engine::EngineConf
                 !why.empty())
                 return adsFile.string() + ": " + why;
         }
-        config.notificationStorage =
-            std::make_unique<engine::FilePrefsStorage>(options.dataDir, "notifications.json");
+        // A folder of its own: a storage locks its folder, and the prefs hold theirs.
+        config.notificationStorage = std::make_unique<engine::FilePrefsStorage>(
+            std::filesystem::path(options.dataDir) / "notifications", "schedule.json");
     }
 #ifdef __EMSCRIPTEN__
     if (options.liveServices)

@@ -1,13 +1,16 @@
 #pragma once
 // The local notification schedule: channels and notifications by identifier, as a phone's
 // notification service keeps them, persisted beside the prefs so that it survives the game.
-// The schedule is the truth; while the game runs, Tick hands each reminder that has come due to
-// the front's display (the desktop's notification service, the browser's Notifications API).
+// The schedule is the truth; while the game runs, TakeDue hands each reminder that has come due
+// to the front's display (the desktop's notification service, the browser's Notifications API).
 //
-//   engine::NotificationCenter center(std::make_unique<FilePrefsStorage>(dir,
-//   "notifications.json")); center.RegisterChannel({.id = "hollin_notification", ...}); if
-//   (center.Status(111) == NotificationStatus::Scheduled) center.Replace(111, n,
-//   "hollin_notification"); else center.Send(n, "hollin_notification", 111);
+// clang-format off
+//   auto file = std::make_unique<FilePrefsStorage>(dir / "notifications", "schedule.json");
+//   engine::NotificationCenter center(std::move(file));
+//   center.RegisterChannel({.id = "hollin_notification", ...});
+//   if (center.Status(111) == NotificationStatus::Scheduled) center.Replace(111, n, "hollin_notification");
+//   else center.Send(n, "hollin_notification", 111);
+// clang-format on
 //
 // Times are seconds since the Unix epoch of the device's clock.
 
