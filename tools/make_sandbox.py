@@ -157,9 +157,9 @@ objects.append(obj("MapCamera", [0, 22, 0], [90, 0, 0], None,
 # Managers
 objects.append(obj("GameAdManager", comps=[{"type": "GameAdManager"}]))
 objects.append(obj("AudioManager", comps=[{"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.5, "playOnAwake": True},
-    {"type": "AudioManager", "backgroundMusic": "AudioManager"}]))
+    {"type": "AudioManager"}]))
 objects.append(obj("ButtonAudioManager", comps=[{"type": "AudioSource", "clip": "click"},
-    {"type": "ButtonAudioManager", "buttonSound": "ButtonAudioManager"}]))
+    {"type": "ButtonAudioManager"}]))
 # The level controller
 objects.append(obj("Level", comps=[{"type": "Level01", "levelIndex": 0,
     "direcionalText": "Canvas/HintPanel/direcionalText",

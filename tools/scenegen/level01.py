@@ -1,6 +1,7 @@
 """The level-1 scene: the house, the player rig, the level controller wired to every object it
 switches, the minimap and the level's UI."""
 import figures as fig
+import menus
 from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
 from house import BREAD, TOAST, WHITE, LIGHT_WOOD
 
@@ -245,9 +246,7 @@ def canvas():
                "Level01.CollectScore20"),
         button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]), "Watch ad: 40",
                "Level01.CollectAdScore40", GREEN)])
-    level_end = image("levelEndPanel", FULL, [0.1, 0.08, 0.12, 0.8], 0, active=False, children=[
-        text("LevelEndTitle", center([0, 60], [800, 80]), "Level complete!", 48, bold=True),
-        text("LevelEndSubtitle", center([0, -10], [900, 50]), "The family is up and ready for the day.", 26)])
+    level_end = menus.level_end_panel("The family is up and ready for the day.")
     pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
         button("ResumeButton", center([0, 10], [300, 80]), "Resume", "Level01.ResumeGame", GREEN),
@@ -261,18 +260,15 @@ def canvas():
               children=[text("NoConnectionPlayerText", FULL, "Offline", 22)]),
     ]
     return obj("Canvas", comps=[{"type": "Canvas"}, {"type": "RectTransform"}],
-               children=hud + [dialogue, reward, level_end, pause] + offline)
+               children=hud + [dialogue, reward, level_end, pause] + offline + [menus.loading_panel()])
 
 
 def managers():
     return [
         obj("GameAdManager", comps=[{"type": "GameAdManager"}]),
-        dict(obj("AudioManager", comps=[{"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.5,
-                                         "playOnAwake": True},
-                                        {"type": "AudioManager", "backgroundMusic": "AudioManager"}]), persistent=True),
-        obj("ButtonAudioManager", comps=[{"type": "AudioSource", "clip": "click"},
-                                         {"type": "ButtonAudioManager", "buttonSound": "ButtonAudioManager"}]),
+    ] + menus.sound_players() + [
         obj("FrameRate", comps=[{"type": "TargetFPS"}]),
+        menus.next_menu(),
     ]
 
 

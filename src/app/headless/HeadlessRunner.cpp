@@ -154,6 +154,11 @@ int RunHeadless(const HeadlessOptions& options) {
 
     if (std::string error = engine.Init(); !error.empty()) return Fail(error);
     engine.Network().SetReachable(!options.offline);
+    // No desktop to show a page on: the address goes to the log (and so the trace).
+    engine.Links().SetBackend([](const std::string& address) {
+        log::Info("Opening " + address);
+        return true;
+    });
     for (const PrefSeed& seed : options.prefs) {
         if (const int* i = std::get_if<int>(&seed.value))
             engine.Prefs().SetInt(seed.key, *i);

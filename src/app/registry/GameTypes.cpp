@@ -1,7 +1,14 @@
 #include "app/registry/GameTypes.h"
 
 #include "levels/Level01.h"
-#include "menus/SoundManagers.h"
+#include "menus/AudioManager.h"
+#include "menus/ButtonAudioManager.h"
+#include "menus/FirstScene.h"
+#include "menus/LevelMenu.h"
+#include "menus/LinksManager.h"
+#include "menus/MainMenu.h"
+#include "menus/MyReviewManager.h"
+#include "menus/NextMenu.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/paint/RubToClean.h"
 #include "platform/scene/Animator.h"
@@ -17,6 +24,7 @@
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SmallBehaviours.h"
 #include "services/GameAdManager.h"
+#include "shared/LevelSignals.h"
 
 namespace game {
 
@@ -105,10 +113,17 @@ void RegisterPlayer(TypeRegistry& types) {
 
 void RegisterManagers(TypeRegistry& types) {
     types.Register<GameAdManager>("GameAdManager");
-    types.Register<AudioManager>("AudioManager")
-        .Field("backgroundMusic", &AudioManager::backgroundMusic);
-    types.Register<ButtonAudioManager>("ButtonAudioManager")
-        .Field("buttonSound", &ButtonAudioManager::buttonSound);
+    AudioManager::Register(types);
+    ButtonAudioManager::Register(types);
+}
+
+void RegisterMenus(TypeRegistry& types) {
+    FirstScene::Register(types);
+    MainMenu::Register(types);
+    LevelMenu::Register(types);
+    LinksManager::Register(types);
+    NextMenu::Register(types);
+    MyReviewManager::Register(types);
 }
 
 }  // namespace
@@ -118,6 +133,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPaint(types);
     RegisterPlayer(types);
     RegisterManagers(types);
+    RegisterMenus(types);
 }
 
 void ResetGameStatics() {
@@ -128,6 +144,8 @@ void ResetGameStatics() {
     BoxTopSensor::clothCounter = 0;
     BoxTopSensor1::shoeCounter = 0;
     DoorController::isOvenDoorOpen = false;
+    NextMenu::ResetStatics();
+    LevelSignals::Reset();
 }
 
 }  // namespace game

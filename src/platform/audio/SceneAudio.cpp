@@ -13,8 +13,6 @@ namespace engine::audio {
 SceneAudio::SceneAudio(AudioDevice& device, Engine& engine) : device_(device), engine_(engine) {
     music_ = device_.CreateClip(MakeMusicLoop());
     click_ = device_.CreateClip(MakeButtonClick());
-    // The handler outlives nothing it points at: it only counts into a shared number.
-    engine_.Events().onButtonClicked.push_back([clicks = pendingClicks_](UIButton&) { ++*clicks; });
 }
 
 SceneAudio::~SceneAudio() {
@@ -59,10 +57,7 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
             device_.Stop(v.source);
             device_.Play(v.source);
             v.playing = true;
-            if (c.clip == "click") {
-                *pendingClicks_ = 0;  // the game's own click sound is the click of the frame
-                ++clicks_;
-            }
+            if (c.clip == "click") ++clicks_;
             return;
         }
     }
@@ -111,11 +106,6 @@ void SceneAudio::Update() {
             }
             Sync(*c, v);
         }
-    }
-    if (*pendingClicks_ > 0) {
-        device_.PlayOneShot(click_, 0.8f);  // several in one frame sound as one
-        ++clicks_;
-        *pendingClicks_ = 0;
     }
 }
 

@@ -23,7 +23,9 @@
 
 #include "platform/input/Input.h"
 #include "platform/net/Reachability.h"
+#include "platform/net/WebOpener.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/review/ReviewService.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
@@ -67,6 +69,9 @@ public:
     /// The persistent scene and the active one, in update order.
     std::vector<const Scene*> Scenes() const;
     const BuildList& Build() const { return *build_; }
+    /// Hides `object` at once and destroys it (with its children) when the frame or the scene
+    /// start in progress is over; its behaviours get OnDestroy then.
+    void Destroy(GameObject& object);
     /// A load that failed at the end of a frame (bad scene data): the front stops with it.
     const std::string& fatalError() const { return fatalError_; }
 
@@ -85,6 +90,10 @@ public:
     UiSystem& Ui() { return ui_; }
     PhysicsBridge& Physics() { return *physics_; }
     Reachability& Network() { return network_; }
+    /// Opens web addresses (http and https only).
+    WebOpener& Links() { return links_; }
+    /// The in-app review flow.
+    ReviewService& Review() { return review_; }
     RuntimeEvents& Events() { return events_; }
     const TypeRegistry& Types() const { return types_; }
 
@@ -105,6 +114,7 @@ private:
     void RunRoutines(RoutineRunner::Phase phase);
     void DrainPosted();
     void WireObservers(Scene& scene);
+    void DestroyPending();
 
     EngineConfig config_;
     TypeRegistry types_;
@@ -115,6 +125,8 @@ private:
     UiSystem ui_;
     std::unique_ptr<PhysicsBridge> physics_;
     Reachability network_;
+    WebOpener links_;
+    ReviewService review_{network_};
     RuntimeEvents events_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
@@ -124,6 +136,7 @@ private:
     float lastTimeScale_ = 1.f;
     bool inFrame_ = false;
     std::optional<int> pendingLoad_;
+    std::vector<WeakRef<GameObject>> pendingDestroy_;
     std::string fatalError_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
