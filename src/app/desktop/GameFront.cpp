@@ -38,6 +38,7 @@ struct GameFront::Parts {
     std::vector<ScriptStep> steps;
     std::set<std::string> noticed;
     std::unique_ptr<AutoplayBot> bot;
+    bool playOn = false;  // started at the first screen: the bot goes on after a level
     engine::audio::AudioDevice sound;
     std::unique_ptr<engine::audio::SceneAudio> sceneAudio;
 
@@ -126,6 +127,7 @@ std::string GameFront::Start(FrontSettings settings) {
     e.onRender = [this] { RenderPhase(); };
 
     parts->driver = std::make_unique<ScriptDriver>(e);
+    parts->playOn = settings_.game.scene.empty();
     Parts* p = parts.get();
     p->driver->onNotice = [p](const std::string& text) {
         if (p->noticed.insert(text).second) engine::log::Warning(text);
@@ -133,6 +135,7 @@ std::string GameFront::Start(FrontSettings settings) {
     p->driver->onAutoplay = [p](bool on) {
         if (on && !p->bot) {
             p->bot = std::make_unique<AutoplayBot>(*p->engine, *p->driver);
+            p->bot->playOn = p->playOn;
         } else if (!on) {
             p->bot.reset();
         }

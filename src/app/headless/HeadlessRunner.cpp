@@ -178,6 +178,8 @@ int RunHeadless(const HeadlessOptions& options) {
     driver.onAutoplay = [&](bool on) {
         if (on && !bot) {
             bot = std::make_unique<AutoplayBot>(engine, driver);
+            // A run from the first screen plays on level after level; one level otherwise.
+            bot->playOn = options.scene.empty();
             bot->onDoing = [&trace](const std::string& what) {
                 auto line = trace.Begin("bot");
                 line["doing"] = what;
