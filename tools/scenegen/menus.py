@@ -48,6 +48,33 @@ def loading_panel():
              color=[1, 0.9, 0.8, 1])])
 
 
+def padlock(name):
+    """A padlock drawn from rounded rectangles: the shackle over the body."""
+    return obj(name, comps=[center([0, 20], [90, 100])], children=[
+        image(name + "Shackle", center([0, 22], [56, 60]), [0.85, 0.82, 0.78, 1], 28, raycast=False, children=[
+            image(name + "ShackleHole", center([0, -4], [32, 44]), [0.3, 0.27, 0.3, 1], 16, raycast=False)]),
+        image(name + "Body", center([0, -14], [80, 60]), [0.98, 0.75, 0.3, 1], 10, raycast=False, children=[
+            image(name + "Keyhole", center([0, 2], [12, 22]), [0.35, 0.22, 0.12, 1], 6, raycast=False)])])
+
+
+def house_picture(name, pos):
+    """The family's house in flat shapes: walls, a stepped roof, windows with light, a door."""
+    wall = [0.98, 0.93, 0.84, 1]
+    roof = [0.72, 0.33, 0.28, 1]
+    lit = [1.0, 0.86, 0.45, 1]
+    parts = [image(name + "Roof%d" % i, center([0, 78 + i * 22], [300 - i * 70, 24]), roof, 6, raycast=False)
+             for i in range(4)]
+    parts += [
+        image(name + "Chimney", center([80, 130], [26, 50]), roof, 4, raycast=False),
+        image(name + "Walls", center([0, 0], [260, 140]), wall, 6, raycast=False),
+        image(name + "WindowLeft", center([-78, 20], [58, 50]), lit, 6, raycast=False),
+        image(name + "WindowRight", center([78, 20], [58, 50]), lit, 6, raycast=False),
+        image(name + "Door", center([0, -30], [54, 80]), [0.55, 0.35, 0.22, 1], 8, raycast=False),
+        image(name + "Path", center([0, -82], [120, 14]), [0.86, 0.6, 0.48, 1], 6, raycast=False),
+    ]
+    return obj(name, comps=[rect([0.5, 0], [0.5, 0], [0.5, 0], pos, [320, 240])], children=parts)
+
+
 def backdrop(title, subtitle):
     return [
         image("Backdrop", FULL, [0.96, 0.84, 0.7, 1], 0, raycast=False),
@@ -63,7 +90,8 @@ def backdrop(title, subtitle):
 def first_scene():
     tap = button("TapToStart", FULL, "", "FirstScene.StartNextScene", [0, 0, 0, 0], target="FirstScene")
     ui = backdrop("Homelife", "A day in the family's house") + [
-        text("TapHint", rect([0, 0], [1, 0], [0.5, 0], [0, 80], [0, 50]), "Tap to start", 34, color=CREAM,
+        house_picture("HousePicture", [0, 190]),
+        text("TapHint", rect([0, 0], [1, 0], [0.5, 0], [0, 60], [0, 50]), "Tap to start", 34, color=CREAM,
              bold=True),
         tap]
     return {"objects": [obj("FirstScene", comps=[{"type": "FirstScene"}])] + sound_players() + [canvas(ui)]}
@@ -106,6 +134,7 @@ def main_menu():
                       "appStoreLink": LINKS["appStoreLink"], "rateAppLink": LINKS["rateAppLink"],
                       "privacyPolicyLink": LINKS["privacyPolicy"], "termsOfUseLink": LINKS["termsOfUse"]})
     ui = backdrop("Homelife", "Look after the family, one day at a time") + [
+        house_picture("HousePicture", [-420, 120]),
         button("PlayButton", center([0, -10], [360, 100]), "Play", "MainMenu.GotoLevelMenu", GREEN,
                target="MainMenu", label_size=44),
         button("SettingsButton", rect([1, 1], [1, 1], [1, 1], [-24, -24], [200, 64]), "Settings",
@@ -140,8 +169,10 @@ def level_menu():
         buttons.append(b)
         if n > 1:
             # Over the button, not in it: a tap on a locked level lands on the lock.
-            buttons.append(image("Level%dLock" % n, center([x, 0], [190, 190]), [0.2, 0.18, 0.22, 0.85], 14,
-                                 children=[text("Level%dLockText" % n, FULL, "Locked", 28, bold=True)]))
+            buttons.append(image("Level%dLock" % n, center([x, 0], [190, 190]), [0.24, 0.2, 0.22, 0.97], 14,
+                                 children=[padlock("Level%dPadlock" % n),
+                                           text("Level%dLockText" % n, rect([0, 0], [1, 0], [0.5, 0], [0, 14], [0, 34]),
+                                                "Locked", 24, bold=True)]))
             locks.append("Canvas/Level%dLock" % n)
     ui = backdrop("Choose a level", "Finish a level to open the next one") + buttons + [
         button("BackButton", rect([0, 1], [0, 1], [0, 1], [24, -24], [180, 64]), "Back", "LevelMenu.BackToMainMenu",
