@@ -133,8 +133,9 @@ def player_controls():
             children=[text("JumpLabel", FULL, "JUMP", 20, bold=True)]),
         text("objectNameText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, -40], [500, 40]), " ", 24),
         image("Crosshair", center([0, 0], [8, 8]), [1, 1, 1, 0.8], 4, raycast=False),
-        button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "USE",
-               "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target=RIG, active=False),
+        menus.with_click(button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "USE",
+                                "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target=RIG,
+                                active=False)),
     ]
     return obj("PlayerControls", comps=[{"type": "Canvas", "sortOrder": -1}, {"type": "RectTransform"}],
                children=controls)
@@ -235,17 +236,18 @@ def canvas():
              [0.55, 0.25, 0.2, 1], True),
         text("dialogueText", rect([0, 0], [1, 1], [0.5, 0.5], [0, -14], [-48, -70]), "", 24, "UpperLeft",
              [0.2, 0.18, 0.2, 1]),
-        button("DialogueNextButton", rect([1, 0], [1, 0], [1, 0], [-16, 14], [130, 50]), "Next", "Level01.ButtonCunter")])
+        menus.with_click(button("DialogueNextButton", rect([1, 0], [1, 0], [1, 0], [-16, 14], [130, 50]), "Next",
+                                "Level01.ButtonCunter"))])
     reward = image("RewardPanel", center([0, 0], [560, 380]), [0.99, 0.93, 0.8, 0.98], 18, active=False, children=[
         text("RewardTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 60]), "Well done!", 40,
              color=[0.5, 0.25, 0.15, 1], bold=True),
         text("RewardSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -78], [0, 36]), "Collect your reward", 24,
              color=[0.45, 0.3, 0.2, 1]),
         gems(),
-        button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
-               "Level01.CollectScore20"),
-        button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]), "Watch ad: 40",
-               "Level01.CollectAdScore40", GREEN)])
+        menus.with_click(button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
+                                "Level01.CollectScore20")),
+        menus.with_click(button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]),
+                                "Watch ad: 40", "Level01.CollectAdScore40", GREEN))])
     level_end = menus.level_end_panel("The family is up and ready for the day.")
     pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),

@@ -40,6 +40,15 @@ def sound_players():
     ]
 
 
+def with_click(button_obj):
+    """A button whose operation plays no sound of its own clicks through the button-sound player
+    (heard only while the music plays)."""
+    for c in button_obj["components"]:
+        if c["type"] == "Button":
+            c["onClick"].append({"target": "ButtonAudioManager", "call": "ButtonAudioManager.PlayButtonSound"})
+    return button_obj
+
+
 def loading_panel():
     """The full-screen loading overlay, over everything else of its canvas."""
     return image("loadingPanel", FULL, [0.16, 0.1, 0.16, 0.97], 0, active=False, children=[
@@ -117,15 +126,15 @@ def settings_panel():
 
 def review_dialog():
     """The rating dialog of the review layer: five stars and "Not now"."""
-    stars = [button("Star%d" % n, center([(n - 3) * 96, -10], [80, 80]), str(n), "ReviewDialog.Rate", GOLD,
-                    target="ReviewDialog", arg=n, label_size=34) for n in range(1, 6)]
+    stars = [with_click(button("Star%d" % n, center([(n - 3) * 96, -10], [80, 80]), str(n), "ReviewDialog.Rate",
+                               GOLD, target="ReviewDialog", arg=n, label_size=34)) for n in range(1, 6)]
     panel = image("ReviewPanel", center([0, 0], [620, 360]), CREAM, 22, active=False, children=[
         text("ReviewTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 56]), "Enjoying Homelife?", 40,
              color=PLUM, bold=True),
         text("ReviewQuestion", rect([0, 1], [1, 1], [0.5, 1], [0, -80], [0, 40]), "Tap the stars you would give it",
              24, color=BROWN)] + stars + [
-        button("NotNowButton", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [220, 56]), "Not now",
-               "ReviewDialog.NotNow", GREY, target="ReviewDialog")])
+        with_click(button("NotNowButton", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [220, 56]), "Not now",
+                          "ReviewDialog.NotNow", GREY, target="ReviewDialog"))])
     return panel
 
 
@@ -138,7 +147,7 @@ def main_menu():
         button("PlayButton", center([0, -10], [360, 100]), "Play", "MainMenu.GotoLevelMenu", GREEN,
                target="MainMenu", label_size=44),
         button("SettingsButton", rect([1, 1], [1, 1], [1, 1], [-24, -24], [200, 64]), "Settings",
-               "MainMenu.SettinPanelActive", BLUE, target="MainMenu"),
+               "MainMenu.SettinPanelActive", BLUE, target="MainMenu"),  # silent, as the menu's panel buttons are
         settings_panel(),
         review_dialog(),
         loading_panel()]

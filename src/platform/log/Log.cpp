@@ -10,18 +10,17 @@
 
 // In a browser a line goes to the console method of its level (info, warn, error), so that the
 // page's console tells real warnings from information; elsewhere (Node) it returns 0 and the
-// line goes to standard error like a native one.
+// line goes to standard error like a native one. (clang-format would split the script's ===.)
+// clang-format off
 EM_JS(int, hl_browser_console, (int level, const char* text), {
-    if (typeof document == = 'undefined') return 0;
+    if (typeof document === 'undefined') return 0;
     const line = UTF8ToString(text);
-    if (level == = 2)
-        console.error(line);
-    else if (level == = 1)
-        console.warn(line);
-    else
-        console.info(line);
+    if (level === 2) console.error(line);
+    else if (level === 1) console.warn(line);
+    else console.info(line);
     return 1;
 });
+// clang-format on
 #endif
 
 namespace engine {

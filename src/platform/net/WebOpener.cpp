@@ -28,10 +28,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 #if defined(__EMSCRIPTEN__)
 // noopener: the new tab gets no handle back to the game's page.
+// clang-format off
 EM_JS(int, hl_open_tab, (const char* address), {
-    var w = window.open(UTF8ToString(address), '_blank', 'noopener');
+    window.open(UTF8ToString(address), '_blank', 'noopener');
     return 1;
 });
+// clang-format on
 
 bool OpenTab(const std::string& address) {
     return hl_open_tab(address.c_str()) != 0;
