@@ -1,6 +1,6 @@
 # Presentation backends: renderer (GLES 3 / WebGL 2), window and input (GLFW / html5), audio
 # (OpenAL). Included by the root CMakeLists.txt; defines hl_present, the render demo and the
-# window tests. The desktop front (hl_desktop) is defined elsewhere.
+# window tests and the windowed fronts (hl_front).
 
 if(NOT HL_WEB AND NOT HL_WITH_WINDOW)
   return()
@@ -47,12 +47,12 @@ else()
 endif()
 
 # --- window tests: CPU parts plus GL checks that need a display (tests/window/run.sh) ------
-# They link the whole front (hl_desktop), so they can start tiny scenes and feed it input.
+# They link the whole front (hl_front), so they can start tiny scenes and feed it input.
 if(NOT HL_WEB AND HL_TESTS)
   find_package(GTest REQUIRED)
   file(GLOB PRESENT_TEST_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/tests/window/*.cpp)
   add_executable(hl_present_tests ${PRESENT_TEST_SRC})
-  target_link_libraries(hl_present_tests PRIVATE hl_desktop GTest::gtest GTest::gtest_main)
+  target_link_libraries(hl_present_tests PRIVATE hl_front GTest::gtest GTest::gtest_main)
   target_compile_definitions(hl_present_tests PRIVATE HL_SOURCE_DIR="${HL_PRESENT_ROOT}")
   # The CPU tests of the fronts use the game's small-scene fixture (tests/support).
   target_include_directories(hl_present_tests PRIVATE ${HL_PRESENT_ROOT}/tests)
@@ -61,19 +61,21 @@ if(NOT HL_WEB AND HL_TESTS)
 endif()
 
 # --- the game's windowed fronts: desktop (GLFW) and web (Emscripten) ------------------------
-# hl_desktop holds the front (window, renderer, sound and input around the engine); the root
-# CMakeLists.txt links it into `homelife`, whose main calls game::RunDesktop.
-file(GLOB DESKTOP_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/desktop/*.cpp)
+# hl_front holds the game in a window (src/app/front: window, renderer, sound and input around
+# the session) and the loop around it: src/app/desktop on the desktop, src/app/web in the
+# browser. The root CMakeLists.txt links it into `homelife`.
+file(GLOB FRONT_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/front/*.cpp)
 if(HL_WEB)
-  file(GLOB WEB_FRONT_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/web/*.cpp)
-  list(APPEND DESKTOP_SRC ${WEB_FRONT_SRC})
+  file(GLOB LOOP_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/web/*.cpp)
+else()
+  file(GLOB LOOP_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/desktop/*.cpp)
 endif()
-add_library(hl_desktop STATIC ${DESKTOP_SRC})
-target_link_libraries(hl_desktop PUBLIC hl_app hl_present)
+add_library(hl_front STATIC ${FRONT_SRC} ${LOOP_SRC})
+target_link_libraries(hl_front PUBLIC hl_app hl_present)
 if(HL_WEB)
   # The page (web/index.html with web/app.js) fetches homelife.wasm and homelife.data itself.
   # The scenes, prefabs and fonts are packed into homelife.data and mounted at /assets.
-  target_link_options(hl_desktop PUBLIC
+  target_link_options(hl_front PUBLIC
     "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/scenes@assets/scenes"
     "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/prefabs@assets/prefabs"
     "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans.ttf@assets/fonts/DejaVuSans.ttf"

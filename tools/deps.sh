@@ -6,8 +6,9 @@ set -u
 HL_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev libglfw3-dev libgles-dev libegl-dev libopenal-dev
   libcurl4-openssl-dev fonts-dejavu-core)
+# xdotool: the window tests press keys and click through the X server like a player.
 HL_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri chromium emscripten node-acorn clang
-  libclang-rt-14-dev python3)
+  libclang-rt-14-dev python3 xdotool)
 
 hl_need_packages() {
   local missing=()

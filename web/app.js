@@ -91,7 +91,7 @@
   }
 
   // Ask for the WebGL 2 context now, so the browser's GPU side starts up while the files
-  // download; the program gets this same context later (same attributes as DesktopWindow).
+  // download; the program gets this same context later (same attributes as GameWindow).
   try {
     canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false, antialias: true,
                                   premultipliedAlpha: false, preserveDrawingBuffer: false,
@@ -102,8 +102,12 @@
   canvas.addEventListener('webglcontextrestored', () => showNotice(''));
 
   // A few of the game's options may come from the page address, for tests and demos:
-  //   index.html?scene=Sandbox&pref=total_score=130&offline=1&autoplay=1
-  // Only these pass; the game checks the scene name against its build list.
+  //   index.html?scene=Sandbox&pref=total_score=130&offline=1&autoplay=1&record=1
+  // Only these pass; the game checks the scene name against its build list. With record=1 the
+  // game writes down what the player does and the page offers it as a file for the headless
+  // runner (./play --headless --script FILE).
+  const recording = new URLSearchParams(window.location.search).get('record');
+  const recordingOn = recording !== null && recording !== '0';
   function argumentsFromAddress() {
     const args = [];
     const query = new URLSearchParams(window.location.search);
@@ -111,7 +115,28 @@
       if (key === 'scene' || key === 'pref') args.push('--' + key, value);
       else if (['offline', 'autoplay', 'no-audio', 'no-shadows'].includes(key) && value !== '0') args.push('--' + key);
     }
+    if (recordingOn) args.push('--record', 'page');
     return args;
+  }
+
+  // The recording so far, as a file to save.
+  function offerRecording() {
+    const button = document.createElement('button');
+    button.id = 'save-recording';
+    button.textContent = 'Save recording';
+    button.style.cssText = 'position:fixed;right:8px;top:8px;z-index:10;padding:6px 10px;' +
+      'font:14px sans-serif;opacity:0.8';
+    button.addEventListener('click', () => {
+      const text = window.hl.recording() || '';
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([text], { type: 'application/x-ndjson' }));
+      link.download = 'homelife-recording.jsonl';
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    });
+    document.body.appendChild(button);
   }
 
   async function start() {
@@ -152,6 +177,7 @@
         window.hlFirstFrameAt = performance.now();
         loading.classList.add('done');
         setTimeout(() => { loading.style.display = 'none'; }, 400);
+        if (recordingOn) offerRecording();
         canvas.focus();
       },
       onAbort: (what) => fail('The game stopped: ' + what),
@@ -171,6 +197,10 @@
     ready: () => window.hlFirstFrameAt !== undefined,
     state: () => call('hl_state', null),
     status: () => call('hl_status', null),
+    recording: () => {
+      const M = window.Module;
+      return M && M._hl_recording && window.hlFirstFrameAt !== undefined ? M.UTF8ToString(M._hl_recording()) : null;
+    },
     script: (step) => {
       const M = window.Module;
       if (!M || window.hlFirstFrameAt === undefined) return 'the game has not started';

@@ -9,7 +9,9 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/registry/SchemaDump.h"
 
-#ifdef HL_HAS_DESKTOP
+#if defined(HL_HAS_WINDOW) && defined(__EMSCRIPTEN__)
+#include "app/web/WebFront.h"
+#elif defined(HL_HAS_WINDOW)
 #include "app/desktop/DesktopFront.h"
 #endif
 
@@ -29,7 +31,9 @@ int main(int argc, char** argv) {
         }
         return game::RunHeadless(*options);
     }
-#ifdef HL_HAS_DESKTOP
+#if defined(HL_HAS_WINDOW) && defined(__EMSCRIPTEN__)
+    return game::RunWebFront(args);
+#elif defined(HL_HAS_WINDOW)
     return game::RunDesktop(args);
 #else
     if (!args.empty()) {

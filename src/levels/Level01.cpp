@@ -9,13 +9,13 @@ namespace game {
 
 // The core is the first base, so it exists before the parts take a reference to it.
 Level01::Level01()
-    : TimedActivities(core()),
-      ToastMaking(core()),
-      CoffeeMaking(core()),
-      BreakfastTray(core(), *this),
-      NeedsMeters(core()),
-      BabyCare(core()),
-      CleaningProgress(core()) {}
+    : TimedActivities(static_cast<LevelCore&>(*this)),
+      ToastMaking(static_cast<LevelCore&>(*this)),
+      CoffeeMaking(static_cast<LevelCore&>(*this)),
+      BreakfastTray(static_cast<LevelCore&>(*this), static_cast<CoffeeMaking&>(*this)),
+      NeedsMeters(static_cast<LevelCore&>(*this)),
+      BabyCare(static_cast<LevelCore&>(*this)),
+      CleaningProgress(static_cast<LevelCore&>(*this)) {}
 
 void Level01::Describe(engine::TypeBuilder<Level01>& type) {
     type.Part<LevelCore>()

@@ -49,7 +49,6 @@ public:
     void RunLevel1Script();
 
 private:
-    LevelCore& core() { return *this; }
     void CreateSavedMeters() override;
     void RunLevelScript();
     void BedroomTalkEntry();

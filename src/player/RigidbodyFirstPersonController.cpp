@@ -5,6 +5,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/math/Elementary.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/PhysicsBridge.h"
 #include "platform/scene/Animator.h"
@@ -103,7 +104,7 @@ void RigidbodyFirstPersonController::RotateView() {
     if (mouseLook.clampVerticalRotation) {
         // Pitch of the camera target, clamped, keeping it a pure rotation about x.
         Quat q = glm::normalize(mouseLook.cameraTargetRot);
-        float pitch = glm::degrees(2.f * std::atan2(q.x, q.w));
+        float pitch = glm::degrees(2.f * math::Atan2(q.x, q.w));
         if (pitch > 180.f) pitch -= 360.f;
         if (pitch < -180.f) pitch += 360.f;
         pitch = std::clamp(pitch, mouseLook.MinimumX, mouseLook.MaximumX);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "support/RunGame.h"
 
 namespace {
@@ -74,6 +77,12 @@ TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
         {{"--scene", "../../etc/passwd"}, "", "not in the build list"},
         {{"--seconds", "soon"}, "", "--seconds expects"},
         {{"--size", "10x"}, "", "--size expects"},
+        {{"--size", "4294968576x720"}, "", "--size expects"},
+        {{"--size", "+640x480"}, "", "--size expects"},
+        {{"--scene", ""}, "", "--scene needs a value"},
+        {{"--assets", ""}, "", "--assets needs a value"},
+        {{"--data-dir", ""}, "", "--data-dir needs a value"},
+        {{"--pref", std::string(5000, 'k') + "=1"}, "", "--pref: a key of 5000 bytes is too long"},
         {{"--pref", "total_score=12abc"}, "", "is not a 32-bit integer"},
         {{"--pref", "=1"}, "", "--pref expects KEY=VALUE"},
         {{"--frobnicate"}, "", "unknown option"},
@@ -85,12 +94,24 @@ TEST(HeadlessRunner, BadInputExitsWithStatusTwoAndSaysWhy) {
         {{"--seconds", "1"},
          "{\"t\": 0.1, \"teleport\": \"Atlantis\"}",
          "teleport: no object named \"Atlantis\""},
+        {{"--seconds", "1"}, "{\"t\": 0, \"size\": [0, 720]}", ":1: size expects"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"size\": [1280.5, 720]}", ":1: size expects"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"pref\": {\"key\": \"k\"}}", ":1: pref expects"},
+        {{"--seconds", "1"},
+         "{\"t\": 0, \"pref\": {\"key\": \"k\", \"value\": 3000000000}}",
+         ":1: pref value must be"},
+        {{"--seconds", "1"}, "{\"t\": 0, \"scene\": \"Atlantis\"}", "not in the build list"},
+        {{"--seconds", "1"}, "{\"t\": 0.5, \"scene\": \"Atlantis\"}", "not in the build list"},
     };
     for (const Case& c : cases) {
         auto run = RunHeadless(c.args, c.script);
         EXPECT_EQ(run.status, 2) << c.reason;
-        EXPECT_NE(run.err.find(c.reason), std::string::npos)
-            << "wanted \"" << c.reason << "\" in: " << run.err;
+        const auto at = run.err.find(c.reason);
+        EXPECT_NE(at, std::string::npos) << "wanted \"" << c.reason << "\" in: " << run.err;
+        if (at != std::string::npos) {
+            EXPECT_EQ(run.err.find(c.reason, at + 1), std::string::npos)
+                << "said once, not twice: " << run.err;
+        }
     }
 }
 
@@ -104,4 +125,37 @@ TEST(HeadlessRunner, PrefsPersistInTheDataFolder) {
     EXPECT_EQ(second.State()["texts"]["totalScoreTxt"], "60");
 }
 
+TEST(HeadlessRunner, ADamagedPrefsFileIsSetAsideAndTheTraceSaysSo) {
+    std::string dir = std::string(HL_BINARY_DIR) + "/tests/damaged-" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/prefs.txt") << "this is not a prefs file\n";
+    auto run = RunHeadless({"--scene", "Sandbox", "--data-dir", dir, "--seconds", "0.1", "--trace"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    bool said = false;
+    for (const auto& line : run.Kind("log"))
+        said = said || line["text"].get<std::string>().find("prefs: the saved file") == 0;
+    EXPECT_TRUE(said) << run.out;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
+
+// A recording starts with the scene, the prefs and the screen size it was made with: they hold
+// before the first scene loads, whatever the command line said.
+TEST(HeadlessRunner, AScriptsStartLinesChooseTheSceneThePrefsAndTheSize) {
+    const std::string script =
+        "{\"t\": 0, \"size\": [960, 540]}\n"
+        "{\"t\": 0, \"scene\": \"Sandbox\"}\n"
+        "{\"t\": 0, \"pref\": {\"key\": \"total_score\", \"value\": 77}}\n"
+        "{\"t\": 0, \"pref\": {\"key\": \"FoodLevel\", \"value\": 12.5}}\n";
+    auto run = RunHeadless({"--scene", "FullPrototypeLevel01", "--pref", "total_score=5",
+                            "--seconds", "0.1", "--trace"},
+                           script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto scenes = run.Kind("scene");
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(scenes[0]["name"], "Sandbox");
+    EXPECT_EQ(run.State()["prefs"]["total_score"], 77);
+    EXPECT_TRUE(run.State()["prefs"]["FoodLevel"].is_number_float());
+    EXPECT_EQ(run.State()["prefs"]["FoodLevel"].get<double>(), 12.5);
+}

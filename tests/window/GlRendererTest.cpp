@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/window/DesktopWindow.h"
+#include "platform/window/GameWindow.h"
 
 namespace render = engine::render;
 namespace window = engine::window;
@@ -24,7 +24,7 @@ class GlRendererTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!std::getenv("DISPLAY")) return;
-        win_ = std::make_unique<window::DesktopWindow>();
+        win_ = std::make_unique<window::GameWindow>();
         if (!win_->Open({.width = kSize.x,
                          .height = kSize.y,
                          .resizable = false,
@@ -86,7 +86,7 @@ protected:
         return f;
     }
 
-    static inline std::unique_ptr<window::DesktopWindow> win_;
+    static inline std::unique_ptr<window::GameWindow> win_;
     static inline std::unique_ptr<render::GlRenderer> renderer_;
 };
 

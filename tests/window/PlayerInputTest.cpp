@@ -3,8 +3,8 @@
 // Also the windowed front's command line.
 #include <gtest/gtest.h>
 
-#include "app/desktop/DesktopOptions.h"
-#include "app/desktop/PlayerInput.h"
+#include "app/front/FrontOptions.h"
+#include "app/front/PlayerInput.h"
 #include "app/headless/ScriptDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/window/WindowInput.h"
@@ -134,11 +134,11 @@ TEST_F(PlayerInputTest, EscapePausesAndResumes) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"PauseButton", "ResumeButton"}));
 }
 
-TEST(DesktopOptions, TheWindowsOwnOptionsAndTheGamesOnes) {
+TEST(FrontOptions, TheWindowsOwnOptionsAndTheGamesOnes) {
     std::string error;
-    auto o = game::ParseDesktopOptions({"--screenshot", "a.png", "--scene", "Sandbox", "--msaa",
-                                        "0", "--shading", "simple", "--size", "960x540"},
-                                       error);
+    auto o = game::ParseFrontOptions({"--screenshot", "a.png", "--scene", "Sandbox", "--msaa", "0",
+                                      "--shading", "simple", "--size", "960x540"},
+                                     error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->screenshot, "a.png");
     EXPECT_EQ(o->game.scene, "Sandbox");
@@ -146,7 +146,7 @@ TEST(DesktopOptions, TheWindowsOwnOptionsAndTheGamesOnes) {
     EXPECT_EQ(o->shading, "simple");
     EXPECT_EQ(o->game.width, 960);
     EXPECT_DOUBLE_EQ(o->game.seconds, 1.0) << "a screenshot after one second unless told";
-    o = game::ParseDesktopOptions({"--autoplay", "--seconds", "3"}, error);
+    o = game::ParseFrontOptions({"--autoplay", "--seconds", "3"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->game.autoplay);
     EXPECT_TRUE(o->secondsGiven);
@@ -163,7 +163,7 @@ TEST(DesktopOptions, TheWindowsOwnOptionsAndTheGamesOnes) {
     };
     for (const auto& args : bad) {
         error.clear();
-        EXPECT_FALSE(game::ParseDesktopOptions(args, error)) << args[0];
+        EXPECT_FALSE(game::ParseFrontOptions(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Window tests: starts Xvfb on a free display, takes screenshots of the render demo and of the
-# game (`homelife --screenshot` in the Sandbox) and runs hl_present_tests (CPU parts, GL checks,
-# screenshot checks). First, a screenshot through tools/with_display.sh with no display set.
+# game (`homelife --screenshot` in the Sandbox), records a game played in the window and replays
+# it headless (record_replay.sh), and runs hl_present_tests (CPU parts, GL checks, screenshot
+# checks). First, a screenshot through tools/with_display.sh with no display set.
 #
 #   tests/window/run.sh [BUILD_DIR] [--measure]
 #
@@ -127,6 +128,11 @@ shoot sandbox.png --seconds 1.5
 shoot sandbox-small.png --seconds 1.5 --size 960x540
 shoot action.png --seconds 1.5 --script "$out/aim.jsonl"
 echo "game screenshots: $out/sandbox.png, sandbox-small.png, action.png"
+
+# A game recorded in the window replays headless to the same state.
+rr_status=0
+"$root/tests/window/record_replay.sh" "$game" "$out" || rr_status=$?
+if [ "$rr_status" -ne 0 ] && [ "$rr_status" -ne 77 ]; then status=1; fi
 
 HL_DEMO_SCREENSHOT="$out/demo.png" HL_GAME_SCREENSHOTS="$out" "$tests" || status=1
 

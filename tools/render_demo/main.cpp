@@ -26,7 +26,7 @@
 #include "platform/log/Log.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/window/DesktopWindow.h"
+#include "platform/window/GameWindow.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -100,7 +100,7 @@ std::string AssetPath(const std::string& relative) {
 
 struct DemoApp {
     Options options;
-    window::DesktopWindow window;
+    window::GameWindow window;
     render::GlRenderer renderer;
     audio::AudioDevice sound;
     audio::ClipId clickClip{};
@@ -420,7 +420,7 @@ int main(int argc, char** argv) {
         engine::log::Error("Render demo: cannot start (see above)");
         return 1;
     }
-    window::DesktopWindow::RunLoop([] { return app->Frame(); });
+    window::GameWindow::RunLoop([] { return app->Frame(); });
 #ifndef __EMSCRIPTEN__
     app.reset();
 #endif

@@ -9,6 +9,7 @@
 #include "menus/FirstScene.h"
 #include "menus/LevelMenu.h"
 #include "menus/MainMenu.h"
+#include "platform/math/Elementary.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/review/ReviewDialog.h"
 #include "platform/runtime/Engine.h"
@@ -54,7 +55,7 @@ float YawBetween(Vec3 from, Vec3 to) {
     from = Flat(from);
     to = Flat(to);
     if (glm::length(from) < 1e-5f || glm::length(to) < 1e-5f) return 0.f;
-    return glm::degrees(std::atan2(glm::cross(from, to).y, glm::dot(from, to)));
+    return glm::degrees(math::Atan2(glm::cross(from, to).y, glm::dot(from, to)));
 }
 
 /// The world box of a box trigger, as min and max corners.
@@ -181,13 +182,12 @@ void AutoplayBot::WatchBlinking() {
     ++frame_;
     // Rebuilt from the live renderers each frame, so that no entry outlives its object (a scene
     // load destroys them).
-    std::map<const GameObject*, std::pair<Vec4, long>> seen;
+    FirstSeenMap<const GameObject*, std::pair<Vec4, long>> seen;
     for (const Scene* s : engine_.Scenes()) {
         for (Renderer* r : s->FindComponents<Renderer>()) {
             const GameObject* object = &r->gameObject();
             auto& entry = seen[object];
-            if (auto before = colours_.find(object); before != colours_.end())
-                entry = before->second;
+            if (const auto* before = colours_.Find(object)) entry = *before;
             auto& [colour, changed] = entry;
             if (colour != r->color) {
                 if (frame_ > 1) changed = frame_;
@@ -392,8 +392,9 @@ bool AutoplayBot::LookAt(P& player, Vec3 target) {
     const Transform& eye = player.cam->transform();
     const Vec3 to = target - eye.position();
     const float yaw = YawBetween(eye.forward(), to);
-    const float pitchNow = glm::degrees(std::asin(std::clamp(-eye.forward().y, -1.f, 1.f)));
-    const float pitchWanted = glm::degrees(std::asin(std::clamp(-glm::normalize(to).y, -1.f, 1.f)));
+    const float pitchNow = glm::degrees(math::Asin(std::clamp(-eye.forward().y, -1.f, 1.f)));
+    const float pitchWanted =
+        glm::degrees(math::Asin(std::clamp(-glm::normalize(to).y, -1.f, 1.f)));
     const float pitch = pitchWanted - pitchNow;
     engine_.Input().SetAxis(kSource, "Mouse X", std::clamp(yaw / 2.f, -6.f, 6.f));
     engine_.Input().SetAxis(kSource, "Mouse Y", std::clamp(-pitch / 2.f, -6.f, 6.f));
@@ -511,7 +512,7 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
     // Keep the eyes a little below the horizon: doors and props come into view.
     if (player.cam) {
         const float pitchNow =
-            glm::degrees(std::asin(std::clamp(-player.cam->transform().forward().y, -1.f, 1.f)));
+            glm::degrees(math::Asin(std::clamp(-player.cam->transform().forward().y, -1.f, 1.f)));
         engine_.Input().SetAxis(kSource, "Mouse Y",
                                 std::clamp(-(12.f - pitchNow) / 2.f, -4.f, 4.f));
     }

@@ -6,11 +6,11 @@
 // chore.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/bot/FirstSeenMap.h"
 #include "app/bot/Navigator.h"
 #include "platform/math/Math.h"
 
@@ -86,9 +86,9 @@ private:
     int unstick_ = 0;
     float unstickSide_ = 1.f;
     // Blinking objects: the frame each renderer's colour last changed.
-    std::map<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
+    FirstSeenMap<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
     long frame_ = 0;
-    std::map<const engine::GameObject*, int> dragTries_;
+    FirstSeenMap<const engine::GameObject*, int> dragTries_;
     const engine::GameObject* aimObject_ = nullptr;
     int aimFrames_ = 0;
 };

@@ -7,13 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/desktop/DesktopOptions.h"
-#include "app/desktop/GameFront.h"
+#include "app/front/FrontOptions.h"
+#include "app/front/GameFront.h"
 #include "platform/prefs/FilePrefsStorage.h"
-
-#ifdef __EMSCRIPTEN__
-#include "app/web/WebFront.h"
-#endif
 
 namespace game {
 namespace {
@@ -23,7 +19,6 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-#ifndef __EMSCRIPTEN__
 constexpr float kFixedFrame = 1.f / 30.f;
 
 void PrintMeasure(std::vector<float> ms, GameFront& front) {
@@ -37,13 +32,14 @@ void PrintMeasure(std::vector<float> ms, GameFront& front) {
         s.triangles, front.SceneItems(), s.uiQuads, s.cpuMilliseconds);
 }
 
-int RunWindow(DesktopOptions& o) {
+int RunWindow(FrontOptions& o) {
     FrontSettings settings;
     settings.game = o.game;
     settings.audio = o.audio;
     settings.shadows = o.shadows;
     settings.shading = o.shading;
     settings.window.msaaSamples = o.msaaSamples;
+    settings.recordPath = o.record;
     const bool fixedFrames = !o.screenshot.empty() || o.measureFrames > 0;
     settings.window.vsync = !fixedFrames;
     if (!o.game.dataDir.empty()) {
@@ -96,21 +92,20 @@ int RunWindow(DesktopOptions& o) {
                 o.game.seconds)
             break;
     }
+    if (!o.record.empty()) {
+        front.EndRecording();
+        std::printf("recording %s (%ld frames)\n", o.record.c_str(), front.FrameCount());
+    }
     return front.Error().empty() ? 0 : Fail(front.ExitStatus(), front.Error());
 }
-#endif  // !__EMSCRIPTEN__
 
 }  // namespace
 
 int RunDesktop(const std::vector<std::string>& args) {
     std::string error;
-    auto options = ParseDesktopOptions(args, error);
+    auto options = ParseFrontOptions(args, error);
     if (!options) return Fail(2, error + " (see README.md)");
-#ifdef __EMSCRIPTEN__
-    return RunWebFront(*options);
-#else
     return RunWindow(*options);
-#endif
 }
 
 }  // namespace game

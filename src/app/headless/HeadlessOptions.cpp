@@ -4,12 +4,35 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/prefs/PrefsFormat.h"
+
 namespace game {
+
+namespace {
+
+// A whole number of pixels from 16 to 16384, digits only: no sign, no overflow.
+bool ReadPixels(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const int v = std::atoi(text.c_str());
+    if (v < 16 || v > 16384) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
 
 std::optional<PrefSeed> ParsePrefSeed(const std::string& text, std::string& error) {
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0) {
         error = "--pref expects KEY=VALUE, got \"" + text + "\"";
+        return std::nullopt;
+    }
+    if (eq > engine::kMaxPrefKeyBytes) {
+        error = "--pref: a key of " + std::to_string(eq) + " bytes is too long (at most " +
+                std::to_string(engine::kMaxPrefKeyBytes) + ")";
         return std::nullopt;
     }
     PrefSeed seed{text.substr(0, eq), 0};
@@ -40,7 +63,7 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = a + " needs a value";
                 return false;
             }
@@ -73,9 +96,9 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(v.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 16 ||
-                h < 16 || w > 16384 || h > 16384) {
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ReadPixels(v.substr(0, x), w) ||
+                !ReadPixels(v.substr(x + 1), h)) {
                 error = "--size expects WxH in pixels (16 to 16384), got \"" + v + "\"";
                 return std::nullopt;
             }
@@ -85,6 +108,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             if (!value(o.script)) return std::nullopt;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--frame-hashes") {
+            o.frameHashes = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else {

@@ -22,6 +22,7 @@ struct HeadlessOptions {
     int width = 1280, height = 720;
     std::string script;
     bool trace = false;
+    bool frameHashes = false;  ///< with the trace: a fingerprint of the game after every frame
     bool autoplay = false;
     std::string assetsDir;  ///< empty: the repository's assets folder
 };

@@ -10,7 +10,4 @@ namespace game {
 /// Runs the game headless; returns the process exit status (0 normal, 2 bad arguments or data).
 int RunHeadless(const HeadlessOptions& options);
 
-/// The assets folder: the given one, else ./assets, else the one in the source tree.
-std::string ResolveAssetsDir(const std::string& given);
-
 }  // namespace game

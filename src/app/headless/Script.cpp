@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -25,8 +26,8 @@ bool String(const Json& j, const char* key, std::string& out) {
 }
 
 std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
-    static const char* kKinds[] = {"axis", "button",   "tap", "touch",   "drag",
-                                   "rub",  "teleport", "aim", "autoplay"};
+    static const char* kKinds[] = {"axis",     "button", "tap",      "touch", "drag",  "rub",
+                                   "teleport", "aim",    "autoplay", "size",  "scene", "pref"};
     std::vector<std::string> present;
     for (const char* k : kKinds) {
         if (j.contains(k)) present.emplace_back(k);
@@ -42,7 +43,7 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     if (present.size() != 1) {
         why =
             "expected exactly one action (axis, button, tap, touch, drag, rub, teleport, aim, "
-            "autoplay)";
+            "autoplay, size, scene, pref)";
         return std::nullopt;
     }
     const std::string kind = present[0];
@@ -59,6 +60,26 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         if (!String(j, "button", s)) return why = "button needs a name", std::nullopt;
         return ScriptButton{s};
     }
+    if (kind == "scene") {
+        if (!String(j, "scene", s)) return why = "scene needs a scene name", std::nullopt;
+        return ScriptScene{s};
+    }
+    if (kind == "pref") {
+        const Json& p = j["pref"];
+        ScriptPref pref;
+        if (!p.is_object() || !String(p, "key", pref.key) || !p.contains("value") || p.size() != 2)
+            return why = "pref expects {\"key\": name, \"value\": number}", std::nullopt;
+        const Json& v = p["value"];
+        if (v.is_number_integer() && v.get<double>() >= INT32_MIN && v.get<double>() <= INT32_MAX) {
+            pref.value = static_cast<int>(v.get<long long>());
+        } else if (v.is_number_float() && std::isfinite(v.get<double>()) &&
+                   std::abs(v.get<double>()) <= 3.4e38) {
+            pref.value = static_cast<float>(v.get<double>());
+        } else {
+            return why = "pref value must be a 32-bit integer or a finite float", std::nullopt;
+        }
+        return pref;
+    }
     if (kind == "tap" || kind == "teleport" || kind == "aim") {
         if (!String(j, kind.c_str(), s)) return why = kind + " needs an object name", std::nullopt;
         if (kind == "tap") return ScriptTap{s};
@@ -69,6 +90,16 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         if (!j["autoplay"].is_boolean())
             return why = "autoplay expects true or false", std::nullopt;
         return ScriptAutoplay{j["autoplay"].get<bool>()};
+    }
+    if (kind == "size") {
+        const Json& size = j["size"];
+        const auto pixels = [&](int i) {
+            return size[i].is_number_integer() && size[i].get<long long>() >= 16 &&
+                   size[i].get<long long>() <= 16384;
+        };
+        if (!size.is_array() || size.size() != 2 || !pixels(0) || !pixels(1))
+            return why = "size expects [width, height] in whole pixels (16 to 16384)", std::nullopt;
+        return ScriptSize{size[0].get<int>(), size[1].get<int>()};
     }
     if (kind == "touch") {
         const Json& list = j["touch"];

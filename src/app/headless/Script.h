@@ -6,6 +6,7 @@
 //   {"t":3,"drag":{"from":"Potato1","to":"Basket","seconds":1}}
 //   {"t":4,"rub":{"object":"FridgeDirt","seconds":2}}
 //   {"t":0,"teleport":"KitchenPoint"}   {"t":0,"aim":"ToothPaste"}   {"t":0,"autoplay":true}
+//   {"t":0,"size":[1280,720]}   {"t":0,"scene":"Sandbox"}   {"t":0,"pref":{"key":"k","value":1}}
 
 #include <optional>
 #include <string>
@@ -46,9 +47,24 @@ struct ScriptAim {
 struct ScriptAutoplay {
     bool on;
 };
+/// The screen size in pixels (a recording starts with the size of the window it was made in).
+struct ScriptSize {
+    int width, height;
+};
+/// Loads a scene of the build list; at t 0 it is the first scene (a recording starts with it).
+struct ScriptScene {
+    std::string name;
+};
+/// Writes a pref: an int32, or a float when the value has a fraction part or point. At t 0 it
+/// is written before the first scene loads (a recording starts with the prefs it found).
+struct ScriptPref {
+    std::string key;
+    std::variant<int, float> value;
+};
 
-using ScriptAction = std::variant<ScriptAxis, ScriptButton, ScriptTap, ScriptTouch, ScriptDrag,
-                                  ScriptRub, ScriptTeleport, ScriptAim, ScriptAutoplay>;
+using ScriptAction =
+    std::variant<ScriptAxis, ScriptButton, ScriptTap, ScriptTouch, ScriptDrag, ScriptRub,
+                 ScriptTeleport, ScriptAim, ScriptAutoplay, ScriptSize, ScriptScene, ScriptPref>;
 
 struct ScriptStep {
     double t;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/math/Elementary.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/PhysicsBridge.h"
 #include "platform/scene/Camera.h"
@@ -67,6 +68,15 @@ std::string ScriptDriver::Apply(const ScriptStep& step) {
                 return Aim(a.object);
             } else if constexpr (std::is_same_v<A, ScriptAutoplay>) {
                 if (onAutoplay) onAutoplay(a.on);
+            } else if constexpr (std::is_same_v<A, ScriptScene>) {
+                return engine_.LoadScene(a.name);
+            } else if constexpr (std::is_same_v<A, ScriptPref>) {
+                if (const int* i = std::get_if<int>(&a.value))
+                    engine_.Prefs().SetInt(a.key, *i);
+                else
+                    engine_.Prefs().SetFloat(a.key, std::get<float>(a.value));
+            } else if constexpr (std::is_same_v<A, ScriptSize>) {
+                engine_.SetScreenSize({static_cast<float>(a.width), static_cast<float>(a.height)});
             }
             return {};
         },
@@ -228,8 +238,8 @@ std::string ScriptDriver::Aim(const std::string& name) {
     Vec3 dir = ObjectCenter(*target) - eye;
     if (glm::length(dir) < 1e-4f) return {};
     dir = glm::normalize(dir);
-    const float yaw = glm::degrees(std::atan2(dir.x, dir.z));
-    const float pitch = glm::degrees(std::asin(std::clamp(-dir.y, -1.f, 1.f)));
+    const float yaw = glm::degrees(math::Atan2(dir.x, dir.z));
+    const float pitch = glm::degrees(math::Asin(std::clamp(-dir.y, -1.f, 1.f)));
     Quat body = AngleAxis(yaw, kUp);
     Quat head = AngleAxis(pitch, kRight);
     player->transform().SetLocalRotation(body);

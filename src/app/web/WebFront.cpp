@@ -9,7 +9,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include "app/desktop/GameFront.h"
+#include "app/front/FrontOptions.h"
+#include "app/front/GameFront.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SceneAudio.h"
 #include "platform/prefs/WebPrefsStorage.h"
@@ -67,7 +68,14 @@ const char* OnUnload(int, const void*, void*) {
 
 }  // namespace
 
-int RunWebFront(const DesktopOptions& options) {
+int RunWebFront(const std::vector<std::string>& args) {
+    std::string why;
+    const auto parsed = ParseFrontOptions(args, why);
+    if (!parsed) {
+        std::fprintf(stderr, "error: %s\n", why.c_str());
+        return 2;
+    }
+    const FrontOptions& options = *parsed;
     FrontSettings settings;
     settings.game = options.game;
     settings.audio = options.audio;
@@ -75,6 +83,7 @@ int RunWebFront(const DesktopOptions& options) {
     settings.shading = options.shading;
     settings.window.msaaSamples = options.msaaSamples;
     settings.prefsStorage = std::make_unique<engine::WebPrefsStorage>();
+    settings.record = !options.record.empty();  // kept in memory; the page downloads it
     offlineByOption = options.game.offline;
     front = std::make_unique<GameFront>();
     if (std::string error = front->Start(std::move(settings)); !error.empty()) {
@@ -84,7 +93,7 @@ int RunWebFront(const DesktopOptions& options) {
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibility);
     emscripten_set_beforeunload_callback(nullptr, &OnUnload);
     FollowThePage();
-    engine::window::DesktopWindow::RunLoop([] {
+    engine::window::GameWindow::RunLoop([] {
         static int frames = 0;
         if (frames++ % 30 == 0) FollowThePage();  // twice a second is plenty
         if (front->Frame(0.f)) return true;
@@ -108,6 +117,12 @@ EMSCRIPTEN_KEEPALIVE const char* hl_state() {
 EMSCRIPTEN_KEEPALIVE const char* hl_script(const char* jsonLine) {
     game::reply = game::front ? game::front->ApplyScriptLine(jsonLine ? jsonLine : "")
                               : std::string("the game has not started");
+    return game::reply.c_str();
+}
+
+/// What the player did so far as a headless script ("" unless the page asked to record).
+EMSCRIPTEN_KEEPALIVE const char* hl_recording() {
+    game::reply = game::front ? game::front->Recording() : std::string();
     return game::reply.c_str();
 }
 

@@ -7,21 +7,23 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/math/Elementary.h"
+
 namespace engine::audio {
 namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
 
 double MidiToHz(int note) {
-    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+    return 440.0 * math::Pow(2.0, (note - 69) / 12.0);
 }
 
-// A sine table: a few thousand table reads are far cheaper than std::sin per sample.
+// A sine table: a few thousand table reads are far cheaper than a sine per sample.
 class SineTable {
 public:
     SineTable() {
         for (std::size_t i = 0; i <= kSize; ++i)
-            table_[i] = static_cast<float>(std::sin(kTau * i / kSize));
+            table_[i] = static_cast<float>(math::Sin(kTau * i / kSize));
     }
     float operator()(double phase) const {  // phase in cycles
         double p = (phase - std::floor(phase)) * kSize;
@@ -91,7 +93,7 @@ void AddBass(LoopBuffer& out, const SineTable& sine, int sampleRate, double star
     const auto frames = static_cast<std::size_t>((length + 0.3) * sampleRate);
     for (std::size_t k = 0; k < frames; ++k) {
         const double t = static_cast<double>(k) / sampleRate;
-        double env = std::min(1.0, t / 0.02) * std::exp(-t * 1.4);
+        double env = std::min(1.0, t / 0.02) * math::Exp(-t * 1.4);
         if (t > length) env *= std::max(0.0, 1.0 - (t - length) / 0.3);
         const float v = sine(hz * t) + 0.2f * sine(hz * 2.0 * t);
         const auto s = static_cast<float>(0.16 * env) * v;
@@ -134,9 +136,9 @@ void AddBell(LoopBuffer& out, const SineTable& sine, int sampleRate, double star
     const auto frames = static_cast<std::size_t>(2.5 * sampleRate);
     for (std::size_t k = 0; k < frames; ++k) {
         const double t = static_cast<double>(k) / sampleRate;
-        const double env = std::min(1.0, t / 0.005) * std::exp(-t * 2.2);
+        const double env = std::min(1.0, t / 0.005) * math::Exp(-t * 2.2);
         const float v =
-            sine(hz * t) + 0.3f * sine(hz * 2.76 * t) * static_cast<float>(std::exp(-t * 4.0));
+            sine(hz * t) + 0.3f * sine(hz * 2.76 * t) * static_cast<float>(math::Exp(-t * 4.0));
         const auto s = static_cast<float>(0.05 * env) * v;
         out.Add(first + k, s * 0.8f, s);
     }
@@ -234,12 +236,12 @@ PcmClip MakeButtonClick(int sampleRate) {
     for (std::size_t k = 0; k < frames; ++k) {
         const double t = static_cast<double>(k) / sampleRate;
         // A quick downward chirp (a knock on wood) plus a tiny breath of noise at the start.
-        const double hz = 1400.0 * std::exp(-t * 30.0) + 500.0;
+        const double hz = 1400.0 * math::Exp(-t * 30.0) + 500.0;
         phase += hz / sampleRate;
-        const double body = std::sin(kTau * phase) * std::exp(-t * 90.0);
+        const double body = math::Sin(kTau * phase) * math::Exp(-t * 90.0);
         seed = seed * 1664525u + 1013904223u;
         const double noise =
-            (static_cast<double>((seed >> 8) & 0xFFFF) / 32768.0 - 1.0) * std::exp(-t * 900.0);
+            (static_cast<double>((seed >> 8) & 0xFFFF) / 32768.0 - 1.0) * math::Exp(-t * 900.0);
         const double fadeIn = std::min(1.0, t / 0.0008);
         s[k] = static_cast<float>(fadeIn * (body + 0.25 * noise));
     }

@@ -10,7 +10,7 @@
 
 // In a browser a line goes to the console method of its level (info, warn, error), so that the
 // page's console tells real warnings from information; elsewhere (Node) it returns 0 and the
-// line goes to standard error like a native one. (clang-format would split the script's ===.)
+// line goes to standard error like a native one.
 // clang-format off
 EM_JS(int, hl_browser_console, (int level, const char* text), {
     if (typeof document === 'undefined') return 0;

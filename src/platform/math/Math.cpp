@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "platform/math/Elementary.h"
+
 namespace engine {
 
 Quat AngleAxis(float degrees, Vec3 axis) {
     float len = glm::length(axis);
     if (len <= 0.f) return Quat(1.f, 0.f, 0.f, 0.f);
-    return glm::angleAxis(glm::radians(degrees), axis / len);
+    const float half = glm::radians(degrees) * 0.5f;
+    return Quat(math::Cos(half), axis / len * math::Sin(half));
 }
 
 Quat EulerDegrees(Vec3 d) {
@@ -20,13 +23,13 @@ Vec3 ToEulerDegrees(Quat q) {
     // m = Ry * Rx * Rz; column-major: m[col][row].
     float sx = -m[2][1];
     sx = glm::clamp(sx, -1.f, 1.f);
-    float x = std::asin(sx);
+    float x = math::Asin(sx);
     float y, z;
     if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
+        y = math::Atan2(m[2][0], m[2][2]);
+        z = math::Atan2(m[0][1], m[1][1]);
     } else {
-        y = std::atan2(-m[0][2], m[0][0]);
+        y = math::Atan2(-m[0][2], m[0][0]);
         z = 0.f;
     }
     auto wrap = [](float rad) {
@@ -55,7 +58,18 @@ float AngleDegrees(Vec3 a, Vec3 b) {
     float la = glm::length(a), lb = glm::length(b);
     if (la <= 0.f || lb <= 0.f) return 0.f;
     float c = glm::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f);
-    return glm::degrees(std::acos(c));
+    return glm::degrees(math::Acos(c));
+}
+
+Mat4 Perspective(float fovYRadians, float aspect, float nearClip, float farClip) {
+    const float tanHalf = math::Tan(fovYRadians / 2.f);
+    Mat4 m(0.f);
+    m[0][0] = 1.f / (aspect * tanHalf);
+    m[1][1] = 1.f / tanHalf;
+    m[2][2] = (farClip + nearClip) / (farClip - nearClip);
+    m[2][3] = 1.f;
+    m[3][2] = -(2.f * farClip * nearClip) / (farClip - nearClip);
+    return m;
 }
 
 bool IsFinite(Vec3 v) {

@@ -29,6 +29,9 @@ Vec3 ToEulerDegrees(Quat q);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// Rotation that turns kForward to look along `forward` with `up` as near up as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
+/// The left-handed perspective projection with depth -1..1 (as glm::perspective), its tangent
+/// computed by the game's own functions.
+Mat4 Perspective(float fovYRadians, float aspect, float nearClip, float farClip);
 /// Angle between two vectors in degrees.
 float AngleDegrees(Vec3 a, Vec3 b);
 /// True when every component is finite.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/math/Elementary.h"
+
 namespace engine::render {
 namespace {
 
@@ -63,7 +65,7 @@ void AddLathe(MeshData& mesh, int segments, int rings, float v0, float v1, Profi
         for (int s = 0; s <= segments; ++s) {
             float u = static_cast<float>(s) / static_cast<float>(segments);
             float a = u * 2.f * kPi;
-            glm::vec3 dir{std::sin(a), 0.f, std::cos(a)};
+            glm::vec3 dir{math::Sin(a), 0.f, math::Cos(a)};
             glm::vec3 pos = dir * p.x + glm::vec3{0.f, p.y, 0.f};
             glm::vec3 n = glm::normalize(dir * p.z + glm::vec3{0.f, p.w, 0.f});
             AddVertex(mesh, pos, n, {u, v0 + (v1 - v0) * t});
@@ -88,7 +90,7 @@ void AddDisc(MeshData& mesh, int segments, float y, float radius, bool up) {
     auto center = AddVertex(mesh, {0.f, y, 0.f}, n, {0.5f, 0.5f});
     for (int s = 0; s <= segments; ++s) {
         float a = static_cast<float>(s) / static_cast<float>(segments) * 2.f * kPi;
-        glm::vec3 dir{std::sin(a), 0.f, std::cos(a)};
+        glm::vec3 dir{math::Sin(a), 0.f, math::Cos(a)};
         AddVertex(mesh, dir * radius + glm::vec3{0.f, y, 0.f}, n,
                   {0.5f + 0.5f * dir.x, 0.5f + 0.5f * dir.z});
     }
@@ -107,7 +109,7 @@ MeshData MakeSphere() {
     MeshData mesh;
     AddLathe(mesh, 20, 10, 0.f, 1.f, [](float t) {
         float phi = (t - 0.5f) * kPi;  // -90..90 degrees of latitude
-        float c = std::cos(phi), s = std::sin(phi);
+        float c = math::Cos(phi), s = math::Sin(phi);
         return glm::vec4{0.5f * c, 0.5f * s, c, s};
     });
     return mesh;
@@ -129,7 +131,7 @@ MeshData MakeCapsule() {
     const int capRings = 5;
     AddLathe(mesh, 20, capRings, 0.f, 0.25f, [](float t) {
         float phi = (t - 1.f) * 0.5f * kPi;
-        float c = std::cos(phi), s = std::sin(phi);
+        float c = math::Cos(phi), s = math::Sin(phi);
         return glm::vec4{0.5f * c, -0.5f + 0.5f * s, c, s};
     });
     AddLathe(mesh, 20, 1, 0.25f, 0.75f, [](float t) {
@@ -137,7 +139,7 @@ MeshData MakeCapsule() {
     });
     AddLathe(mesh, 20, capRings, 0.75f, 1.f, [](float t) {
         float phi = t * 0.5f * kPi;
-        float c = std::cos(phi), s = std::sin(phi);
+        float c = math::Cos(phi), s = math::Sin(phi);
         return glm::vec4{0.5f * c, 0.5f + 0.5f * s, c, s};
     });
     return mesh;

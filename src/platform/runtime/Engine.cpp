@@ -101,7 +101,7 @@ std::string Engine::LoadScene(const std::string& name) {
         std::string error = "Scene '" + name +
                             "' couldn't be loaded because it is not in the build list (" +
                             (config_.assetsDir / "scenes" / "build.json").string() + ")";
-        log::Error(error);
+        if (inFrame_) log::Error(error);  // the game asked: outside a frame the caller reports it
         return error;
     }
     return LoadScene(index);
@@ -112,7 +112,7 @@ std::string Engine::LoadScene(int buildIndex) {
         std::string error = "Scene at build position " + std::to_string(buildIndex) +
                             " couldn't be loaded: the build list has " +
                             std::to_string(build_ ? build_->entries().size() : 0) + " scenes";
-        log::Error(error);
+        if (inFrame_) log::Error(error);
         return error;
     }
     if (inFrame_) {

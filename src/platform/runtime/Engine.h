@@ -61,7 +61,8 @@ public:
 
     // --- scenes ------------------------------------------------------------------------------
     /// Loads a scene of the build list by name or position: at once outside a frame, at the end
-    /// of the frame inside one. Returns "" or why it was refused (also logged).
+    /// of the frame inside one. Returns "" or why it was refused (also logged when the game
+    /// asked from inside a frame).
     [[nodiscard]] std::string LoadScene(const std::string& name);
     [[nodiscard]] std::string LoadScene(int buildIndex);
     Scene* ActiveScene() const { return active_.get(); }

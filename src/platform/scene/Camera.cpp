@@ -26,8 +26,7 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
     if (override_) return *override_;
-    return glm::perspective(glm::radians(fieldOfView), aspect > 0.f ? aspect : 1.f, nearClip,
-                            farClip);
+    return Perspective(glm::radians(fieldOfView), aspect > 0.f ? aspect : 1.f, nearClip, farClip);
 }
 
 Mat4 Camera::ProjectionMatrix() const {

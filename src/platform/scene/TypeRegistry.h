@@ -70,8 +70,10 @@ struct FieldReader<bool> {
 template <>
 struct FieldReader<int> {
     static bool Read(const Json& j, int& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number_integer() || j.get<long long>() < INT32_MIN ||
-            j.get<long long>() > INT32_MAX)
+        // An unsigned value above the signed range (2^64 - 1) would read back as -1.
+        if (!j.is_number_integer() ||
+            (j.is_number_unsigned() && j.get<unsigned long long>() > INT32_MAX) ||
+            j.get<long long>() < INT32_MIN || j.get<long long>() > INT32_MAX)
             return ctx.Fail(path, "expected a 32-bit integer, got " + detail::Describe(j));
         out = static_cast<int>(j.get<long long>());
         return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/Elementary.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -10,10 +11,10 @@ namespace engine {
 
 float Canvas::ScaleFactor(Vec2 screen) const {
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
-    float w = std::log2(std::max(screen.x, 1.f) / referenceResolution.x);
-    float h = std::log2(std::max(screen.y, 1.f) / referenceResolution.y);
+    float w = math::Log2(std::max(screen.x, 1.f) / referenceResolution.x);
+    float h = math::Log2(std::max(screen.y, 1.f) / referenceResolution.y);
     float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
-    return std::exp2(w + (h - w) * m);
+    return math::Exp2(w + (h - w) * m);
 }
 
 namespace {

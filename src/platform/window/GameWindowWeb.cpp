@@ -1,4 +1,4 @@
-// Browser backend of DesktopWindow: the page's canvas, a WebGL 2 context and html5 events
+// Browser backend of GameWindow: the page's canvas, a WebGL 2 context and html5 events
 // (several fingers at once), run by the browser's animation frames.
 #ifdef __EMSCRIPTEN__
 
@@ -13,7 +13,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/GlApi.h"
-#include "platform/window/DesktopWindow.h"
+#include "platform/window/GameWindow.h"
 #include "platform/window/TouchTracker.h"
 #include "platform/window/WindowScreenshot.h"
 
@@ -71,7 +71,7 @@ void ApplyLoopTiming() {
 
 }  // namespace
 
-struct DesktopWindow::Impl {
+struct GameWindow::Impl {
     WindowSettings settings{};
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     WindowInput input;
@@ -215,12 +215,12 @@ struct DesktopWindow::Impl {
     }
 };
 
-DesktopWindow::DesktopWindow() : impl_(std::make_unique<Impl>()) {}
-DesktopWindow::~DesktopWindow() {
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+GameWindow::~GameWindow() {
     Close();
 }
 
-bool DesktopWindow::Open(const WindowSettings& settings) {
+bool GameWindow::Open(const WindowSettings& settings) {
     Impl& m = *impl_;
     m.settings = settings;
     if (m.settings.canvasSelector.empty()) m.settings.canvasSelector = "#canvas";
@@ -263,7 +263,7 @@ bool DesktopWindow::Open(const WindowSettings& settings) {
     return true;
 }
 
-void DesktopWindow::Close() {
+void GameWindow::Close() {
     Impl& m = *impl_;
     if (!m.context) return;
     emscripten_html5_remove_all_event_listeners();
@@ -271,11 +271,11 @@ void DesktopWindow::Close() {
     m.context = 0;
 }
 
-bool DesktopWindow::IsOpen() const {
+bool GameWindow::IsOpen() const {
     return impl_->context != 0;
 }
 
-void DesktopWindow::PollEvents() {
+void GameWindow::PollEvents() {
     Impl& m = *impl_;
     m.UpdateCanvasSize();
     m.input.keysHeld = m.keysDown;
@@ -314,23 +314,23 @@ void DesktopWindow::PollEvents() {
     }
 }
 
-const WindowInput& DesktopWindow::Input() const {
+const WindowInput& GameWindow::Input() const {
     return impl_->input;
 }
-glm::ivec2 DesktopWindow::FramebufferSize() const {
+glm::ivec2 GameWindow::FramebufferSize() const {
     return impl_->framebuffer;
 }
-float DesktopWindow::PixelRatio() const {
+float GameWindow::PixelRatio() const {
     return impl_->pixelRatio;
 }
-bool DesktopWindow::CloseRequested() const {
+bool GameWindow::CloseRequested() const {
     return impl_->closeRequested;
 }
-void DesktopWindow::RequestClose() {
+void GameWindow::RequestClose() {
     impl_->closeRequested = true;
 }
 
-void DesktopWindow::SwapBuffers() {
+void GameWindow::SwapBuffers() {
     Impl& m = *impl_;
     // The browser shows the canvas when the frame callback returns; tell the page about the
     // first frame so it can take the loading screen away.
@@ -345,38 +345,37 @@ void DesktopWindow::SwapBuffers() {
     m.lastSwapMs = now;
 }
 
-void DesktopWindow::SetVsync(bool on) {
+void GameWindow::SetVsync(bool on) {
     impl_->settings.vsync = on;
 }
 
-void DesktopWindow::SetTargetFrameRate(int framesPerSecond) {
+void GameWindow::SetTargetFrameRate(int framesPerSecond) {
     impl_->targetFrameRate = std::max(framesPerSecond, 0);
     loopTargetFrameRate = impl_->targetFrameRate;
     ApplyLoopTiming();
 }
 
-int DesktopWindow::TargetFrameRate() const {
+int GameWindow::TargetFrameRate() const {
     return impl_->targetFrameRate;
 }
-float DesktopWindow::LastFrameSeconds() const {
+float GameWindow::LastFrameSeconds() const {
     return impl_->lastFrameSeconds;
 }
 
-bool DesktopWindow::SaveScreenshot(const std::string& pngPath) const {
+bool GameWindow::SaveScreenshot(const std::string& pngPath) const {
     return WriteFramebufferPng(pngPath, impl_->framebuffer);
 }
 
-void DesktopWindow::SetContextCallbacks(std::function<void()> lost,
-                                        std::function<void()> restored) {
+void GameWindow::SetContextCallbacks(std::function<void()> lost, std::function<void()> restored) {
     impl_->onLost = std::move(lost);
     impl_->onRestored = std::move(restored);
 }
 
-bool DesktopWindow::IsContextLost() const {
+bool GameWindow::IsContextLost() const {
     return impl_->contextLost;
 }
 
-void DesktopWindow::RunLoop(std::function<bool()> frame) {
+void GameWindow::RunLoop(std::function<bool()> frame) {
     LoopFunction() = std::move(frame);
     emscripten_set_main_loop(&LoopTrampoline, 0, 0);
     loopRunning = true;

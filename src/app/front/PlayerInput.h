@@ -15,6 +15,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/session/PlayerFrame.h"
+
 namespace engine {
 class Engine;
 }
@@ -38,15 +40,19 @@ public:
     PlayerInputSettings settings;
 
     /// Feeds one frame of window input; `framebuffer` is the screen size in pixels. Taps on the
-    /// action and pause buttons go through `driver` as real touches.
-    void Feed(const engine::window::WindowInput& in, glm::ivec2 framebuffer, engine::Engine& engine,
-              ScriptDriver& driver);
+    /// action and pause buttons go through `driver` as real touches. Returns what was fed.
+    PlayerFrame Feed(const engine::window::WindowInput& in, glm::ivec2 framebuffer,
+                     engine::Engine& engine, ScriptDriver& driver);
 
 private:
     bool padAction_ = false, padPause_ = false;  // gamepad buttons held in the last frame
 };
 
-/// A tap on the first of the named UI elements that is shown; false when none is.
-bool TapFirstShown(ScriptDriver& driver, std::initializer_list<const char*> names);
+/// A tap on the first of the named UI elements that is shown; its name, or null when none is.
+const char* TapFirstShown(ScriptDriver& driver, std::initializer_list<const char*> names);
+
+/// The same input held on for one more game frame: keys, buttons and sticks as they are, no new
+/// touches, presses or mouse movement (a display frame may run several game frames).
+engine::window::WindowInput HeldOn(const engine::window::WindowInput& in);
 
 }  // namespace game

@@ -3,9 +3,9 @@
 // the page's canvas with a WebGL 2 context in the browser. Gives each frame the framebuffer
 // size and the player's input, presents the frame and keeps the target frame rate.
 //
-//   engine::window::DesktopWindow window;
+//   engine::window::GameWindow window;
 //   if (!window.Open({.targetFrameRate = 30})) return 1;  // the log says why
-//   engine::window::DesktopWindow::RunLoop([&] {
+//   engine::window::GameWindow::RunLoop([&] {
 //       window.PollEvents();
 //       if (window.Input().Pressed(engine::window::Key::Escape)) window.RequestClose();
 //       renderer.Render(frame, window.FramebufferSize());
@@ -40,12 +40,12 @@ struct WindowSettings {
     float maxPixelRatio = 2.f;               ///< browser only: cap on device pixels per CSS pixel
 };
 
-class DesktopWindow {
+class GameWindow {
 public:
-    DesktopWindow();
-    ~DesktopWindow();
-    DesktopWindow(const DesktopWindow&) = delete;
-    DesktopWindow& operator=(const DesktopWindow&) = delete;
+    GameWindow();
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
 
     /// Opens the window and makes its GL context current.
     [[nodiscard]] bool Open(const WindowSettings& settings = {});

@@ -1,4 +1,4 @@
-// Desktop backend of DesktopWindow: GLFW, OpenGL ES 3.0 over EGL.
+// Desktop backend of GameWindow: GLFW, OpenGL ES 3.0 over EGL.
 #ifndef __EMSCRIPTEN__
 
 #include <chrono>
@@ -11,7 +11,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/render/GlApi.h"
-#include "platform/window/DesktopWindow.h"
+#include "platform/window/GameWindow.h"
 #include "platform/window/TouchTracker.h"
 #include "platform/window/WindowScreenshot.h"
 
@@ -56,7 +56,7 @@ int glfwUsers = 0;  // glfwInit/glfwTerminate pairs across windows
 
 }  // namespace
 
-struct DesktopWindow::Impl {
+struct GameWindow::Impl {
     WindowSettings settings{};
     GLFWwindow* window = nullptr;
     WindowInput input;
@@ -133,12 +133,12 @@ struct DesktopWindow::Impl {
     }
 };
 
-DesktopWindow::DesktopWindow() : impl_(std::make_unique<Impl>()) {}
-DesktopWindow::~DesktopWindow() {
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+GameWindow::~GameWindow() {
     Close();
 }
 
-bool DesktopWindow::Open(const WindowSettings& settings) {
+bool GameWindow::Open(const WindowSettings& settings) {
     if (impl_->window) Close();
     Impl& m = *impl_;
     m.settings = settings;
@@ -193,7 +193,7 @@ bool DesktopWindow::Open(const WindowSettings& settings) {
     return true;
 }
 
-void DesktopWindow::Close() {
+void GameWindow::Close() {
     Impl& m = *impl_;
     if (!m.window) return;
     glfwDestroyWindow(m.window);
@@ -201,11 +201,11 @@ void DesktopWindow::Close() {
     if (--glfwUsers == 0) glfwTerminate();
 }
 
-bool DesktopWindow::IsOpen() const {
+bool GameWindow::IsOpen() const {
     return impl_->window != nullptr;
 }
 
-void DesktopWindow::PollEvents() {
+void GameWindow::PollEvents() {
     Impl& m = *impl_;
     if (!m.window) return;
     m.keysWentDown = {};
@@ -223,17 +223,17 @@ void DesktopWindow::PollEvents() {
     m.ReadGamepad();
 }
 
-const WindowInput& DesktopWindow::Input() const {
+const WindowInput& GameWindow::Input() const {
     return impl_->input;
 }
 
-glm::ivec2 DesktopWindow::FramebufferSize() const {
+glm::ivec2 GameWindow::FramebufferSize() const {
     glm::ivec2 size{0, 0};
     if (impl_->window) glfwGetFramebufferSize(impl_->window, &size.x, &size.y);
     return size;
 }
 
-float DesktopWindow::PixelRatio() const {
+float GameWindow::PixelRatio() const {
     if (!impl_->window) return 1.f;
     int ww = 1, wh = 1, fw = 1, fh = 1;
     glfwGetWindowSize(impl_->window, &ww, &wh);
@@ -241,14 +241,14 @@ float DesktopWindow::PixelRatio() const {
     return ww > 0 ? static_cast<float>(fw) / static_cast<float>(ww) : 1.f;
 }
 
-bool DesktopWindow::CloseRequested() const {
+bool GameWindow::CloseRequested() const {
     return impl_->closeRequested;
 }
-void DesktopWindow::RequestClose() {
+void GameWindow::RequestClose() {
     impl_->closeRequested = true;
 }
 
-void DesktopWindow::SwapBuffers() {
+void GameWindow::SwapBuffers() {
     Impl& m = *impl_;
     if (!m.window) return;
     glfwSwapBuffers(m.window);
@@ -265,34 +265,34 @@ void DesktopWindow::SwapBuffers() {
     m.lastSwap = now;
 }
 
-void DesktopWindow::SetVsync(bool on) {
+void GameWindow::SetVsync(bool on) {
     impl_->settings.vsync = on;
     if (impl_->window) glfwSwapInterval(on ? 1 : 0);
 }
 
-void DesktopWindow::SetTargetFrameRate(int framesPerSecond) {
+void GameWindow::SetTargetFrameRate(int framesPerSecond) {
     impl_->targetFrameRate = std::max(framesPerSecond, 0);
     impl_->nextDeadline = Clock::now();
 }
 
-int DesktopWindow::TargetFrameRate() const {
+int GameWindow::TargetFrameRate() const {
     return impl_->targetFrameRate;
 }
-float DesktopWindow::LastFrameSeconds() const {
+float GameWindow::LastFrameSeconds() const {
     return impl_->lastFrameSeconds;
 }
 
-bool DesktopWindow::SaveScreenshot(const std::string& pngPath) const {
+bool GameWindow::SaveScreenshot(const std::string& pngPath) const {
     if (!impl_->window) return false;
     return WriteFramebufferPng(pngPath, FramebufferSize());
 }
 
-void DesktopWindow::SetContextCallbacks(std::function<void()>, std::function<void()>) {}
-bool DesktopWindow::IsContextLost() const {
+void GameWindow::SetContextCallbacks(std::function<void()>, std::function<void()>) {}
+bool GameWindow::IsContextLost() const {
     return false;
 }
 
-void DesktopWindow::RunLoop(std::function<bool()> frame) {
+void GameWindow::RunLoop(std::function<bool()> frame) {
     while (frame()) {
     }
 }

@@ -1,4 +1,4 @@
-#include "app/desktop/DesktopOptions.h"
+#include "app/front/FrontOptions.h"
 
 #include <cstdlib>
 
@@ -15,14 +15,15 @@ bool ReadCount(const std::string& text, int low, int high, int& out) {
 
 }  // namespace
 
-std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args,
-                                                  std::string& error) {
-    DesktopOptions o;
+std::optional<FrontOptions> ParseFrontOptions(const std::vector<std::string>& args,
+                                              std::string& error) {
+    FrontOptions o;
     std::vector<std::string> rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (a == "--screenshot" || a == "--measure" || a == "--msaa" || a == "--shading") {
+        if (a == "--screenshot" || a == "--measure" || a == "--msaa" || a == "--shading" ||
+            a == "--record") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -30,6 +31,8 @@ std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>
             const std::string& v = args[++i];
             if (a == "--screenshot") {
                 o.screenshot = v;
+            } else if (a == "--record") {
+                o.record = v;
             } else if (a == "--measure" && !ReadCount(v, 1, 100000, o.measureFrames)) {
                 error = "--measure expects a number of frames from 1 to 100000, got \"" + v + "\"";
                 return std::nullopt;

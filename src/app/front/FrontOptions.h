@@ -10,12 +10,15 @@
 
 namespace game {
 
-struct DesktopOptions {
+struct FrontOptions {
     HeadlessOptions game;  ///< game.seconds is used only when secondsGiven (or a screenshot)
     bool secondsGiven = false;
     std::string screenshot;  ///< a PNG of the last frame; runs fixed 1/30 s frames
     int measureFrames = 0;   ///< > 0: time this many frames and print the figures
-    int msaaSamples = -1;    ///< -1: 4 on a graphics card, none on a software rasteriser
+    /// Where to write what the player does, as a headless script ("" : not recorded). In the
+    /// browser the value is not a file: the page offers the recording for download.
+    std::string record;
+    int msaaSamples = -1;  ///< -1: 4 on a graphics card, none on a software rasteriser
     bool audio = true;
     bool shadows = true;
     /// "full", "simple" (light per vertex, no shadows) or "auto" (simple on software rasterisers)
@@ -23,7 +26,7 @@ struct DesktopOptions {
 };
 
 /// Parses the arguments after the program name; on failure returns nullopt and sets `error`.
-std::optional<DesktopOptions> ParseDesktopOptions(const std::vector<std::string>& args,
-                                                  std::string& error);
+std::optional<FrontOptions> ParseFrontOptions(const std::vector<std::string>& args,
+                                              std::string& error);
 
 }  // namespace game

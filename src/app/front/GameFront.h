@@ -1,14 +1,16 @@
 #pragma once
-// The game in a window, one frame at a time: the engine with its scenes, the window and the
-// renderer, the sound, the player's input, and (for tests and demos) a scenario script and the
-// autoplay bot. The desktop front runs it in a loop; the web front lets the browser call it.
+// The game in a window, one display frame at a time: the game session (engine, script, bot),
+// the window and the renderer, the sound and the player's input. The game itself always runs
+// in fixed frames of 1/30 s, as in the headless runner, so a recording made here replays
+// there; the window draws the latest of them as often as the display allows. The desktop
+// front runs it in a loop; the web front lets the browser call it.
 //
 //   game::GameFront front;
 //   game::FrontSettings settings;
 //   settings.game.scene = "Sandbox";
 //   if (std::string error = front.Start(std::move(settings)); !error.empty()) ...
-//   while (front.Frame(0.f)) {}                  // real frame times
-//   front.Frame(1.f / 30.f, "shot.png");        // a fixed frame, saved as a PNG
+//   while (front.Frame(0.f)) {}                  // game frames as real time passes
+//   front.Frame(1.f / 30.f, "shot.png");        // one game frame, saved as a PNG
 
 #include <memory>
 #include <string>
@@ -17,20 +19,22 @@
 
 #include "app/headless/HeadlessOptions.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/window/DesktopWindow.h"
+#include "platform/window/GameWindow.h"
 
 namespace engine {
 class Engine;
 class PrefsStorage;
 }  // namespace engine
+namespace game {
+class GameSession;
+class InputRecorder;
+}  // namespace game
 namespace engine::audio {
 class AudioDevice;
 class SceneAudio;
 }  // namespace engine::audio
 
 namespace game {
-
-class ScriptDriver;
 
 /// Everything a front decides before the game starts.
 struct FrontSettings {
@@ -47,6 +51,10 @@ struct FrontSettings {
     /// "full", "simple" (light per vertex, no shadows) or "auto": simple on software rasterisers.
     std::string shading = "auto";
     int shadowMapSize = 1024;
+    /// Records what the player does as a headless script: into this file when given, else in
+    /// memory when `record` is set (the page offers it for download).
+    std::string recordPath;
+    bool record = false;
 };
 
 class GameFront {
@@ -61,9 +69,11 @@ public:
     std::string Start(FrontSettings settings);
     int ExitStatus() const { return exitStatus_; }
 
-    /// Runs one frame of `seconds` (0: the real time since the last frame) and presents it,
-    /// first saving it to `screenshotPath` if one is given. False when the game should stop:
-    /// the window was closed or an error ended it (see Error()).
+    /// `seconds` > 0: runs one game frame of that length and presents it, first saving it to
+    /// `screenshotPath` if one is given. 0: runs as many 1/30 s game frames as real time has
+    /// brought (at most a few: a slow machine plays slower rather than jumps) and presents the
+    /// last; none may be due yet. False when the game should stop: the window was closed or an
+    /// error ended it (see Error()).
     bool Frame(float seconds, const std::string& screenshotPath = {});
     const std::string& Error() const { return error_; }
 
@@ -73,9 +83,15 @@ public:
     nlohmann::ordered_json State();
 
     engine::Engine& Engine();
-    engine::window::DesktopWindow& Window() { return window_; }
+    GameSession& Session() { return *session_; }
+    /// The recording so far ("" when not recording).
+    std::string Recording() const;
+    /// Ends the recording with how long it ran and the state it reached (see InputRecorder).
+    void EndRecording();
+    engine::window::GameWindow& Window() { return window_; }
     const engine::render::RenderStats& RenderStats() const { return renderer_.Stats(); }
-    long FrameCount() const { return frames_; }
+    /// Game frames run so far.
+    long FrameCount() const;
     /// Draw items of the last frame over all passes.
     int SceneItems() const { return sceneItems_; }
     /// Times the GL context came back after the browser took it.
@@ -92,17 +108,21 @@ public:
 private:
     void RenderPhase();
     void StartAudio();
-    void ApplyDueSteps(double now);
+    bool GameFrame(float seconds, const engine::window::WindowInput& input, bool draw);
+    bool Present(const std::string& screenshotPath);
+    std::string Fail(int status, std::string why);
 
-    engine::window::DesktopWindow window_;
+    engine::window::GameWindow window_;
     engine::render::GlRenderer renderer_;
+    std::unique_ptr<GameSession> session_;
     std::unique_ptr<Parts> parts_;
     FrontSettings settings_;
     std::string error_;
     int exitStatus_ = 0;
-    long frames_ = 0;
-    double scriptClock_ = 0.0;
-    std::size_t nextStep_ = 0;
+    long frames_ = 0;    // frames presented
+    bool draw_ = false;  // the coming game frame is the one to draw
+    double owed_ = 0.0;  // real seconds not yet played
+    double lastTick_ = -1.0;
     int sceneItems_ = 0;
     int contextRestores_ = 0;
 };
