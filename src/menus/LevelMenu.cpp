@@ -40,8 +40,7 @@ void LevelMenu::PlayLevel(int levelNo) {
     const LevelRow* row = FindLevel(levelNo);
     if (!row || !IsUnlocked(levelNo)) {
         engine::log::Info("Level " + std::to_string(levelNo) + " is locked");
-    } else if (!loading_) {
-        loading_ = true;
+    } else {
         StartCoroutine(
             LoadBehindOverlay(*this, loadingPanel, std::string(row->sceneName), kLoadingSeconds));
     }

@@ -34,9 +34,6 @@ public:
 
     /// Level 1 always; levels 2 to 5 once the level before wrote its unlock key 1.
     bool IsUnlocked(int levelNo) const;
-
-private:
-    bool loading_ = false;
 };
 
 }  // namespace game

@@ -33,8 +33,8 @@ void NextMenu::LearnPlayingLevel() {
 }
 
 void NextMenu::waitForLoading(const std::string& levelName) {
-    if (loading_) return;
-    loading_ = true;
+    // The overlay covers the panel at once, so a second press cannot come; a refused load
+    // takes the overlay down and the panel works again.
     StartCoroutine(LoadBehindOverlay(*this, loadingPanel, levelName, kLoadingSeconds));
 }
 
@@ -43,11 +43,9 @@ void NextMenu::GoNextLevel() {
     const int next = levelNo + 1 > static_cast<int>(kLevelTable.size()) ? 1 : levelNo + 1;
     const LevelRow* row = FindLevel(next);
     if (row && IsBuilt(*this, std::string(row->sceneName))) {
-        if (!loading_) {
-            levelNo = next;
-            waitForLoading(std::string(row->sceneName));
-            if (!row->activeKey.empty()) Prefs().SetInt(row->activeKey, 10);
-        }
+        levelNo = next;
+        waitForLoading(std::string(row->sceneName));
+        if (!row->activeKey.empty()) Prefs().SetInt(row->activeKey, 10);
     } else {
         engine::log::Info("Level " + std::to_string(next) +
                           " is not in this build; going to the level menu");

@@ -36,7 +36,6 @@ public:
 private:
     void LearnPlayingLevel();
     void waitForLoading(const std::string& levelName);
-    bool loading_ = false;  // one scene change per panel
 };
 
 }  // namespace game

@@ -99,6 +99,9 @@ TEST_F(LevelMenuTest, ALockedLevelDoesNotLoadAndAnUnbuiltOneLeavesTheMenuUsable)
     RunSeconds(3);
     EXPECT_EQ(Scene(), "LevelMenu");
     EXPECT_FALSE(Object("Loading").activeSelf());
+    menu.PlayLevel(1);  // and the menu still works
+    RunSeconds(2.6);
+    EXPECT_EQ(Scene(), "FullPrototypeLevel01");
 }
 
 }  // namespace

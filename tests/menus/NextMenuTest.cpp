@@ -100,6 +100,8 @@ TEST_F(NextMenuTest, ARefusedLoadTakesTheOverlayDownAgain) {
     RunSeconds(3);
     EXPECT_EQ(Scene(), "End");
     EXPECT_FALSE(Object("Loading").activeSelf()) << "the player can choose again";
+    Menu().GoNextLevel();
+    EXPECT_TRUE(Object("Loading").activeSelf()) << "and the panel still answers";
 }
 
 TEST_F(NextMenuTest, MainMenuLoadsAtOnceAndAPausedGameHoldsTheWait) {
