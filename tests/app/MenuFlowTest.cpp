@@ -65,6 +65,19 @@ TEST(MenuFlow, FromTheTitleThroughBothMenusToALevel) {
     EXPECT_TRUE(Shown(run, "loadingPanel"));
 }
 
+TEST(MenuFlow, TheSettingsPanelOpensTheGamesPages) {
+    auto run = RunHeadless({"--scene", "MainMenu", "--seconds", "3", "--trace"},
+                           "{\"t\":0.5,\"tap\":\"SettingsButton\"}\n"
+                           "{\"t\":1,\"tap\":\"PrivacyPolicyButton\"}\n"
+                           "{\"t\":1.5,\"tap\":\"RateGameButton\"}\n"
+                           "{\"t\":2,\"tap\":\"CloseSettingsButton\"}\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Logged("Opening https://homelife-game.example/privacy"));
+    EXPECT_TRUE(run.Logged("Opening https://homelife-game.example/rate"));
+    EXPECT_TRUE(Shown(run, "settingPanel"));
+    EXPECT_TRUE(Hidden(run, "settingPanel"));
+}
+
 TEST(MenuFlow, TheLockOverlaysFollowTheUnlockKeys) {
     auto run = RunHeadless({"--scene", "LevelMenu", "--pref", "Level03Value=1", "--pref",
                             "Level02Value=2", "--seconds", "0.5", "--trace"});
