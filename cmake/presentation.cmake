@@ -13,7 +13,7 @@ file(GLOB_RECURSE PRESENT_SRC CONFIGURE_DEPENDS
      ${HL_PRESENT_ROOT}/src/platform/window/*.cpp
      ${HL_PRESENT_ROOT}/src/platform/audio/*.cpp)
 add_library(hl_present STATIC ${PRESENT_SRC})
-target_link_libraries(hl_present PUBLIC hl_platform)
+target_link_libraries(hl_present PUBLIC hl_options PRIVATE hl_platform)
 
 if(HL_WEB)
   # Emscripten brings WebGL 2, html5 events and OpenAL itself; these flags reach every program
@@ -29,6 +29,40 @@ else()
   target_include_directories(hl_present SYSTEM PUBLIC ${OPENAL_INCLUDE_DIR})
   target_link_libraries(hl_present PUBLIC glfw ${HL_GLESV2_LIBRARY} ${HL_EGL_LIBRARY} ${OPENAL_LIBRARY})
 endif()
+
+# --- the glyph atlas, baked at build time (tools/font_bake) -----------------------------------
+# Baking fonts at start was most of the web page's start-up; both fronts now load this file.
+# The baker also runs as WebAssembly under Node in the web build, so no native compiler is needed.
+add_executable(hl_font_bake ${HL_PRESENT_ROOT}/tools/font_bake/FontBake.cpp
+               ${HL_PRESENT_ROOT}/src/platform/render/FontAtlas.cpp
+               ${HL_PRESENT_ROOT}/src/platform/render/FontAtlasFile.cpp
+               ${HL_PRESENT_ROOT}/src/platform/render/GlyphSet.cpp
+               ${HL_PRESENT_ROOT}/src/platform/render/TextLayout.cpp)
+target_link_libraries(hl_font_bake PRIVATE hl_platform)
+if(HL_WEB)
+  target_link_options(hl_font_bake PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
+  # Node 20 would fetch the .wasm through its own fetch, which takes no file paths.
+  set(HL_FONT_BAKE ${CMAKE_CROSSCOMPILING_EMULATOR} --no-experimental-fetch $<TARGET_FILE:hl_font_bake>)
+else()
+  set(HL_FONT_BAKE $<TARGET_FILE:hl_font_bake>)
+endif()
+set(HL_GLYPH_ATLAS ${CMAKE_BINARY_DIR}/glyphs/GlyphAtlas.bin)
+# Every text a player can see lives in these files; a new one re-bakes the atlas.
+file(GLOB_RECURSE HL_TEXT_FILES CONFIGURE_DEPENDS
+     ${HL_PRESENT_ROOT}/assets/scenes/*.json ${HL_PRESENT_ROOT}/assets/prefabs/*.json
+     ${HL_PRESENT_ROOT}/src/*.cpp ${HL_PRESENT_ROOT}/src/*.h)
+add_custom_command(
+  OUTPUT ${HL_GLYPH_ATLAS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/glyphs
+  COMMAND ${HL_FONT_BAKE} --regular ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans.ttf
+          --bold ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans-Bold.ttf --out ${HL_GLYPH_ATLAS}
+          --texts ${HL_PRESENT_ROOT}/assets/scenes --texts ${HL_PRESENT_ROOT}/assets/prefabs
+          --texts ${HL_PRESENT_ROOT}/src
+  DEPENDS hl_font_bake ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans.ttf
+          ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans-Bold.ttf ${HL_TEXT_FILES}
+  COMMENT "Baking the glyph atlas"
+  VERBATIM)
+add_custom_target(hl_glyph_atlas DEPENDS ${HL_GLYPH_ATLAS})
 
 # --- the render demo: a furnished test room drawn through every backend -------------------
 file(GLOB DEMO_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/tools/render_demo/*.cpp)
@@ -53,7 +87,8 @@ if(NOT HL_WEB AND HL_TESTS)
   file(GLOB PRESENT_TEST_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/tests/window/*.cpp)
   add_executable(hl_present_tests ${PRESENT_TEST_SRC})
   target_link_libraries(hl_present_tests PRIVATE hl_front GTest::gtest GTest::gtest_main)
-  target_compile_definitions(hl_present_tests PRIVATE HL_SOURCE_DIR="${HL_PRESENT_ROOT}")
+  target_compile_definitions(hl_present_tests PRIVATE HL_SOURCE_DIR="${HL_PRESENT_ROOT}"
+                                                     HL_GLYPH_ATLAS="${HL_GLYPH_ATLAS}")
   # The CPU tests of the fronts use the game's small-scene fixture (tests/support).
   target_include_directories(hl_present_tests PRIVATE ${HL_PRESENT_ROOT}/tests)
   # Without a display the GL checks skip themselves; tests/window/run.sh gives them Xvfb.
@@ -71,14 +106,19 @@ else()
   file(GLOB LOOP_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/src/app/desktop/*.cpp)
 endif()
 add_library(hl_front STATIC ${FRONT_SRC} ${LOOP_SRC})
-target_link_libraries(hl_front PUBLIC hl_app hl_present)
+target_link_libraries(hl_front PUBLIC hl_options PRIVATE hl_app hl_platform hl_present)
+add_dependencies(hl_front hl_glyph_atlas)
+if(NOT HL_WEB)
+  # The desktop game reads the atlas where this build baked it (the fonts are the fallback).
+  target_compile_definitions(hl_front PRIVATE HL_GLYPH_ATLAS="${HL_GLYPH_ATLAS}")
+endif()
 if(HL_WEB)
   # The page (web/index.html with web/app.js) fetches homelife.wasm and homelife.data itself.
-  # The scenes, prefabs and fonts are packed into homelife.data and mounted at /assets.
+  # The scenes, prefabs and the baked glyph atlas (not the fonts: the page needs no baking) are
+  # packed into homelife.data and mounted at /assets.
   target_link_options(hl_front PUBLIC
     "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/scenes@assets/scenes"
     "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/prefabs@assets/prefabs"
-    "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans.ttf@assets/fonts/DejaVuSans.ttf"
-    "SHELL:--preload-file ${HL_PRESENT_ROOT}/assets/fonts/DejaVuSans-Bold.ttf@assets/fonts/DejaVuSans-Bold.ttf"
+    "SHELL:--preload-file ${HL_GLYPH_ATLAS}@assets/fonts/GlyphAtlas.bin"
     -sINITIAL_MEMORY=33554432)
 endif()

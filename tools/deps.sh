@@ -12,11 +12,15 @@ HL_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri chromium emscripten node-acorn clan
 
 hl_need_packages() {
   local missing=()
-  local p
+  local p name want ok state
+  # One query for all of them: ./play runs this before every start, and a dpkg-query per
+  # package adds a fifth of a second to it.
+  local -A installed=()
+  while read -r name want ok state; do
+    [ "$want $ok $state" = "install ok installed" ] && installed[$name]=1
+  done < <(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null)
   for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      missing+=("$p")
-    fi
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}" >&2

@@ -72,6 +72,10 @@ fi
     done
     printf '}}\n'
 } >"$out/bundle.json"
+# The page reads the same list from inside itself, to start the downloads before it paints.
+bundle=$(cat "$out/bundle.json")
+sed -i "s|<script id=\"bundle\" type=\"application/json\">{}</script>|<script id=\"bundle\" type=\"application/json\">$bundle</script>|" "$out/index.html"
+grep -q "\"app\": \"$name\"" "$out/index.html" || { echo "web_build: cannot write the file list into index.html" >&2; exit 1; }
 
 total=0
 gz_total=0

@@ -16,20 +16,43 @@
   const statusLine = document.getElementById('status');
   const notice = document.getElementById('notice');
 
-  function setStatus(text) { statusLine.textContent = text; }
+  // Once the start has failed, the reason stays on screen: downloads still under way must not
+  // write their progress over it.
+  let failed = false;
+  function setStatus(text) {
+    if (!failed) statusLine.textContent = text;
+  }
   function showNotice(text) {
     notice.textContent = text;
     notice.hidden = !text;
   }
+  // The loading screen waits a moment: a quick start goes straight to the game.
+  function revealLoading() {
+    const picture = loading.querySelector('img[data-src]');
+    if (picture && !picture.src) picture.src = picture.dataset.src;
+    loading.classList.remove('later');
+  }
+  const showLoading = setTimeout(revealLoading, 600);
   function fail(text) {
+    clearTimeout(showLoading);
+    revealLoading();
     setStatus(text);
+    failed = true;
     progress.style.background = '#d9534f';
     console.error(text);
   }
 
+  // The download of a file: the one the page started before it painted, else a new one.
+  const early = window.hlEarly || { responses: {} };
+  function download(file) {
+    const response = early.responses[file] || fetch(file, { cache: 'no-cache' });
+    delete early.responses[file];  // a second download of the same file starts afresh
+    return response;
+  }
+
   // Reads a response body chunk by chunk so the bar moves while the bytes arrive.
   async function fetchWithProgress(url, onBytes) {
-    const response = await fetch(url, { cache: 'no-cache' });
+    const response = await download(url);
     if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
     if (!response.body || !response.body.getReader) {
       const buffer = await response.arrayBuffer();
@@ -53,6 +76,37 @@
       offset += chunk.length;
     }
     return bytes.buffer;
+  }
+
+  // Compiles the program while its bytes arrive (the bar still moves); falls back to compiling
+  // the whole file when the browser or the server (no application/wasm type) refuses streaming.
+  async function compileWasm(url, onBytes) {
+    if (WebAssembly.compileStreaming && typeof ReadableStream === 'function') {
+      let counted = 0;
+      try {
+        const response = await download(url);
+        if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+        const reader = response.body.getReader();
+        const body = new ReadableStream({
+          async pull(controller) {
+            const { done, value } = await reader.read();
+            if (done) {
+              controller.close();
+              return;
+            }
+            counted += value.length;
+            onBytes(value.length);
+            controller.enqueue(value);
+          },
+        });
+        return await WebAssembly.compileStreaming(
+          new Response(body, { headers: { 'Content-Type': response.headers.get('Content-Type') || '' } }));
+      } catch (error) {
+        if (/HTTP/.test(error.message)) throw error;
+        onBytes(-counted);  // counted again below
+      }
+    }
+    return WebAssembly.compile(await fetchWithProgress(url, onBytes));
   }
 
   // Full screen and landscape on the first tap (browsers allow both only inside a gesture).
@@ -90,13 +144,17 @@
     window.addEventListener(gesture, resumeAudio, { passive: true, capture: true });
   }
 
-  // Ask for the WebGL 2 context now, so the browser's GPU side starts up while the files
-  // download; the program gets this same context later (same attributes as GameWindow).
-  try {
-    canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false, antialias: true,
-                                  premultipliedAlpha: false, preserveDrawingBuffer: false,
-                                  powerPreference: 'high-performance' });
-  } catch (e) { /* the program reports a missing WebGL 2 itself */ }
+  // The drawing size the game's window will ask for (CSS size times the pixel ratio, at most
+  // 2), so that its context starts at that size instead of being resized right after.
+  function sizeCanvas() {
+    const ratio = Math.min(window.devicePixelRatio || 1, 2);
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
 
   canvas.addEventListener('webglcontextlost', () => showNotice('Restoring graphics\u2026'));
   canvas.addEventListener('webglcontextrestored', () => showNotice(''));
@@ -124,8 +182,9 @@
     const button = document.createElement('button');
     button.id = 'save-recording';
     button.textContent = 'Save recording';
-    button.style.cssText = 'position:fixed;right:8px;top:8px;z-index:10;padding:6px 10px;' +
-      'font:14px sans-serif;opacity:0.8';
+    // Bottom centre: between the stick and the jump button, clear of the game's own panels.
+    button.style.cssText = 'position:fixed;left:50%;bottom:8px;transform:translateX(-50%);' +
+      'z-index:10;padding:6px 10px;font:14px sans-serif;opacity:0.8';
     button.addEventListener('click', () => {
       const text = window.hl.recording() || '';
       const link = document.createElement('a');
@@ -140,9 +199,12 @@
   }
 
   async function start() {
-    const bundleResponse = await fetch('bundle.json', { cache: 'no-cache' });
-    if (!bundleResponse.ok) throw new Error('bundle.json: HTTP ' + bundleResponse.status);
-    const bundle = await bundleResponse.json();
+    let bundle = early.bundle;
+    if (!bundle) {
+      const bundleResponse = await fetch('bundle.json', { cache: 'no-cache' });
+      if (!bundleResponse.ok) throw new Error('bundle.json: HTTP ' + bundleResponse.status);
+      bundle = await bundleResponse.json();
+    }
     const name = bundle.app;
     const sizes = bundle.files || {};
     const wanted = [name + '.wasm', name + '.js'].concat(sizes[name + '.data'] ? [name + '.data'] : []);
@@ -155,19 +217,28 @@
       setStatus('Loading\u2026 ' + Math.round(fraction * 100) + '%');
     };
 
-    // All files at once; the script itself is fetched here too so it counts on the bar.
-    const [wasm, data, script] = await Promise.all([
-      fetchWithProgress(name + '.wasm', onBytes),
+    // All files at once; the script itself is fetched here too so it counts on the bar. The
+    // program compiles while it downloads.
+    const [wasmModule, data, script] = await Promise.all([
+      compileWasm(name + '.wasm', onBytes),
       sizes[name + '.data'] ? fetchWithProgress(name + '.data', onBytes) : Promise.resolve(null),
       fetchWithProgress(name + '.js', onBytes),
     ]);
+    sizeCanvas();
     setStatus('Starting\u2026');
     window.hlFilesAt = performance.now();
+    performance.mark('hl:files');
 
     window.Module = {
       arguments: argumentsFromAddress(),
       canvas: canvas,
-      wasmBinary: wasm,
+      // The module compiled above; only its instance is made here.
+      instantiateWasm: (imports, done) => {
+        WebAssembly.instantiate(wasmModule, imports)
+          .then((instance) => done(instance, wasmModule))
+          .catch((error) => fail('Could not start the game: ' + error.message));
+        return {};
+      },
       // The file packager asks for its .data here instead of downloading it again.
       getPreloadedPackage: () => data,
       locateFile: (path) => path,
@@ -175,12 +246,14 @@
       printErr: (text) => console.warn(text),
       onFirstFrame: () => {
         window.hlFirstFrameAt = performance.now();
+        clearTimeout(showLoading);
         loading.classList.add('done');
         setTimeout(() => { loading.style.display = 'none'; }, 400);
         if (recordingOn) offerRecording();
         canvas.focus();
       },
       onAbort: (what) => fail('The game stopped: ' + what),
+      onRuntimeInitialized: () => performance.mark('hl:runtime'),
     };
     const blob = new Blob([script], { type: 'text/javascript' });
     const tag = document.createElement('script');

@@ -46,7 +46,6 @@ TEST_F(SoundPlayers, OneMusicPlayerPlaysOnAcrossSceneLoads) {
     AudioManager* first = AudioManager::instance();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Music().isPlaying()) << "the music starts with its scene";
-    ButtonAudioManager* firstClick = ButtonAudioManager::instance();
 
     for (const char* scene : {"Again", "Menu"}) {
         ASSERT_EQ(e.LoadScene(scene), "");
@@ -56,7 +55,8 @@ TEST_F(SoundPlayers, OneMusicPlayerPlaysOnAcrossSceneLoads) {
         EXPECT_EQ(e.ActiveScene()->FindByName("AudioManager"), nullptr);
         EXPECT_TRUE(Music().isPlaying());
         EXPECT_EQ(Music().playCount(), 1) << "the music went on without a restart";
-        EXPECT_NE(ButtonAudioManager::instance(), firstClick) << "each scene has its own clicks";
+        EXPECT_EQ(ButtonAudioManager::instance()->gameObject().scene(), e.ActiveScene())
+            << "each scene has its own clicks";
     }
 }
 

@@ -2,12 +2,17 @@
 # Browser tests of the web build: builds the bundle (tools/web_build.sh into build/web), installs
 # playwright-core from the lock file and drives Debian's chromium through smoke.mjs.
 #
-#   tests/web/run.sh [BUILD_DIR]      (BUILD_DIR, the native build, is not needed here)
+#   tests/web/run.sh [BUILD_DIR]      (BUILD_DIR, the native build: when it has homelife, the
+#                                      page's recording is replayed with it)
 #
 # Exit 77 (SKIPPED) when chromium, Emscripten or Node.js is missing.
 set -u
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
+if [ $# -ge 1 ] && [ -x "$1/homelife" ]; then
+    export HL_NATIVE_GAME
+    HL_NATIVE_GAME=$(cd "$1" && pwd)/homelife
+fi
 cd "$root"
 
 if ! command -v chromium >/dev/null 2>&1; then

@@ -13,8 +13,8 @@
 //   node tests/web/smoke.mjs [BUNDLE_DIR]        (npm ci in tests/web first)
 //
 // Exit 0 passed, 1 failed, 77 skipped (no chromium or no bundle).
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -172,6 +172,41 @@ try {
   const kept = (await state()).prefs.total_score;
   check(kept === 130, `the pref survives a reload (${kept})`);
 
+  // Recording: with record=1 the page offers what the player did as a headless script; the
+  // native runner, when there is one, replays it to the state the page had when it was saved.
+  await visit(game + '&record=1');
+  await touch('touchStart', [{ x: stick.x, y: stick.y, id: 4 }]);
+  for (let i = 1; i <= 4; ++i) {
+    await touch('touchMove', [{ x: stick.x + 12 * i, y: stick.y - 16 * i, id: 4 }]);
+    await page.waitForTimeout(30);
+  }
+  await page.waitForTimeout(500);
+  await touch('touchEnd', []);
+  await frames(3);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-recording')]);
+  const recordingFile = path.join(profile, 'recording.jsonl');
+  await download.saveAs(recordingFile);
+  const recording = readFileSync(recordingFile, 'utf8');
+  check(download.suggestedFilename() === 'homelife-recording.jsonl' &&
+        recording.startsWith(`{"t":0.0,"size":[${width},${height}]}`) &&
+        recording.includes('"scene":"Sandbox"') && recording.includes('"phase":"moved"') &&
+        recording.includes('"key":"total_score","value":130'),
+        `the page offers the recording (${recording.split('\n').length} lines)`);
+  const nativeGame = process.env.HL_NATIVE_GAME;
+  if (nativeGame && existsSync(nativeGame)) {
+    const seconds = (recording.match(/^# ended after \d+ frames: replay with --seconds (\S+)$/m) || [])[1];
+    const want = JSON.parse((recording.match(/^# state (.*)$/m) || [, '{}'])[1]);
+    const replay = spawnSync(nativeGame, ['--headless', '--script', recordingFile, '--seconds', seconds || '0', '--trace'],
+                             { cwd: root, encoding: 'utf8' });
+    const got = replay.status === 0 ? JSON.parse(replay.stdout.trim().split('\n').pop()) : {};
+    for (const key of ['t', 'frame', 'kind']) delete got[key];
+    check(replay.status === 0 && JSON.stringify(got) === JSON.stringify(want),
+          'the page\'s recording replays headless to the same state' +
+          (replay.status === 0 ? '' : ': ' + replay.stderr.trim()));
+  } else {
+    console.log('     (no native build given: the replay of the page\'s recording is not checked)');
+  }
+
   // Lose the context and get it back: the same game must draw on.
   await script({ t: 0, teleport: 'KitchenPoint' });
   await frames(3);
@@ -196,6 +231,21 @@ try {
   check(atlasLines.length > 0 && atlasLines.every(([type]) => type === 'info' || type === 'log'),
         'engine information lines are console information: ' + atlasLines.map(([type]) => type).join(', '));
   check(consoleErrors.length === 0, 'no console errors' + (consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''));
+
+  // A file that does not come: the loading screen shows the reason, and the downloads still
+  // arriving do not write their progress over it.
+  await page.route('**/*.data', (route) => route.fulfill({ status: 404, body: 'gone' }));
+  await page.goto(game, { waitUntil: 'load' });
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Loading failed'),
+                             null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  const shown = await page.evaluate(() => ({
+    status: document.getElementById('status').textContent,
+    visible: getComputedStyle(document.getElementById('loading')).visibility === 'visible',
+  }));
+  check(shown.visible && /^Loading failed: .*\.data: HTTP 404$/.test(shown.status),
+        `a missing file is named on the loading screen ("${shown.status}")`);
+  await page.unroute('**/*.data');
 } catch (error) {
   failures.push(String(error));
   console.log('FAIL ' + error);

@@ -68,7 +68,7 @@ TEST(TextLayout, BakesTheCharacterSetOfBothStyles) {
     const render::FontAtlas& atlas = Atlas();
     ASSERT_TRUE(atlas.IsBaked());
     EXPECT_LE(atlas.Width() * atlas.Height(), 1024 * 1024);
-    for (char32_t c : {U'A', U'g', U'\u00E9', U'\u2026', U'\u2605'}) {  // bold borrows the \u00E9
+    for (char32_t c : {U'A', U'g', U'\u2026', U'\u2605', U'\u2192'}) {
         EXPECT_GT(atlas.Glyph(render::FontStyle::Regular, c).size.x, 0.f) << static_cast<int>(c);
         EXPECT_GT(atlas.Glyph(render::FontStyle::Bold, c).size.x, 0.f) << static_cast<int>(c);
     }

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SceneAudio.h"
 #include "platform/log/Log.h"
+#include "platform/log/StartupMarks.h"
 #include "platform/render/SceneFrame.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
@@ -65,7 +66,9 @@ long GameFront::FrameCount() const {
 }
 
 std::string GameFront::Recording() const {
-    return parts_ && parts_->recorder ? parts_->recorder->Text() : std::string();
+    if (!parts_ || !parts_->recorder || !session_) return {};
+    return parts_->recorder->TextEndingNow(session_->FrameCount(),
+                                           GameStateJson(session_->Engine()).dump());
 }
 
 void GameFront::EndRecording() {
@@ -81,6 +84,7 @@ std::string GameFront::Fail(int status, std::string why) {
 
 std::string GameFront::Start(FrontSettings settings) {
     settings_ = std::move(settings);
+    engine::MarkStartup("main");
     auto parts = std::make_unique<Parts>();
     if (!settings_.recordPath.empty()) {
         parts->recorder = std::make_unique<InputRecorder>();
@@ -90,23 +94,61 @@ std::string GameFront::Start(FrontSettings settings) {
         parts->recorder = std::make_unique<InputRecorder>();
     }
 
+    // The work that needs no GPU comes first: in a browser the GL context is ready only once
+    // the GPU side has started, which goes on meanwhile. The session starts at the window's
+    // size; each frame then takes the framebuffer's.
+    session_ = std::make_unique<GameSession>();
+    Parts* p = parts.get();
+    struct FirstScene {
+        std::string name;
+        std::vector<engine::PrefEntry> prefs;
+    } first;
+    if (p->recorder) {
+        session_->beforeFirstScene = [&first](engine::Engine& e, const std::string& scene) {
+            first = {scene, e.Prefs().Snapshot()};
+        };
+        session_->onStepApplied = [this, p](const ScriptStep& step) {
+            p->recorder->Step(session_->Clock(), step);
+        };
+    }
+    const bool started = session_->Start(
+        settings_.game, std::move(settings_.prefsStorage),
+        {static_cast<float>(settings_.game.width), static_cast<float>(settings_.game.height)});
+    if (!started) return Fail(session_->ExitStatus(), session_->Error());
+    session_->beforeFirstScene = nullptr;  // `first` ends with this call
+    engine::MarkStartup("scene");
+
     settings_.window.width = settings_.game.width;
     settings_.window.height = settings_.game.height;
     const bool autoSamples = settings_.window.msaaSamples < 0;
+#ifdef __EMSCRIPTEN__
     if (autoSamples) settings_.window.msaaSamples = 4;
     if (!window_.Open(settings_.window)) return Fail(1, "cannot open the game window");
-#ifndef __EMSCRIPTEN__
-    if (autoSamples && render::IsSoftwareRasteriser()) {
-        // Only an open context can tell; a new window without multisampling is quick to make.
-        window_.Close();
-        settings_.window.msaaSamples = 0;
+#else
+    // First without multisampling: only an open context can tell a software rasteriser, which
+    // takes a fifth of a second to make a multisampled window and draws it slowly. A GPU then
+    // gets its multisampled window (Open replaces the window and keeps GLFW up).
+    if (autoSamples) settings_.window.msaaSamples = 0;
+    if (!window_.Open(settings_.window)) return Fail(1, "cannot open the game window");
+    if (autoSamples && !render::IsSoftwareRasteriser()) {
+        settings_.window.msaaSamples = 4;
         if (!window_.Open(settings_.window)) return Fail(1, "cannot open the game window");
     }
 #endif
+    engine::MarkStartup("window");
+    const glm::ivec2 fb = window_.FramebufferSize();
+    session_->Engine().SetScreenSize({static_cast<float>(fb.x), static_cast<float>(fb.y)});
+    if (p->recorder) p->recorder->Begin(first.name, first.prefs, fb.x, fb.y);
+
     const std::string assets = ResolveAssetsDir(settings_.game.assetsDir);
     render::GlRendererSettings rs;
     rs.regularFontPath = assets + "/fonts/DejaVuSans.ttf";
     rs.boldFontPath = assets + "/fonts/DejaVuSans-Bold.ttf";
+#ifdef HL_GLYPH_ATLAS
+    rs.glyphAtlasPath = HL_GLYPH_ATLAS;
+#else
+    rs.glyphAtlasPath = assets + "/fonts/GlyphAtlas.bin";
+#endif
     rs.simpleShading = settings_.shading == "simple" ||
                        (settings_.shading == "auto" && render::IsSoftwareRasteriser());
     if (rs.simpleShading) settings_.shadows = false;
@@ -118,21 +160,6 @@ std::string GameFront::Start(FrontSettings settings) {
                                 [this] {
                                     if (renderer_.OnContextRestored()) ++contextRestores_;
                                 });
-
-    session_ = std::make_unique<GameSession>();
-    const glm::ivec2 fb = window_.FramebufferSize();
-    Parts* p = parts.get();
-    if (p->recorder) {
-        session_->beforeFirstScene = [p, fb](engine::Engine& e, const std::string& scene) {
-            p->recorder->Begin(scene, e.Prefs().Snapshot(), fb.x, fb.y);
-        };
-        session_->onStepApplied = [this, p](const ScriptStep& step) {
-            p->recorder->Step(session_->Clock(), step);
-        };
-    }
-    const bool started = session_->Start(settings_.game, std::move(settings_.prefsStorage),
-                                         {static_cast<float>(fb.x), static_cast<float>(fb.y)});
-    if (!started) return Fail(session_->ExitStatus(), session_->Error());
     p->builder = std::make_unique<render::SceneFrameBuilder>(renderer_);
     p->builder->look.shadows.enabled = settings_.shadows;
     session_->Engine().onRender = [this] {
@@ -220,6 +247,7 @@ bool GameFront::Present(const std::string& screenshotPath) {
     }
     window_.SwapBuffers();
     ++frames_;
+    if (frames_ == 1) engine::MarkStartup("first frame");
     // Sound starts once the first frame is on screen: the music is made in code, and the
     // player should see the room first.
     if (frames_ == 1) StartAudio();

@@ -84,7 +84,8 @@ public:
 
     engine::Engine& Engine();
     GameSession& Session() { return *session_; }
-    /// The recording so far ("" when not recording).
+    /// The recording so far, ending with how long it ran and the state now ("" when not
+    /// recording).
     std::string Recording() const;
     /// Ends the recording with how long it ran and the state it reached (see InputRecorder).
     void EndRecording();

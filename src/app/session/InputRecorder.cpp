@@ -92,12 +92,19 @@ void InputRecorder::Line(const std::string& jsonLine) {
     }
 }
 
+std::string InputRecorder::EndLines(std::int64_t frames, const std::string& stateJson) {
+    return "# ended after " + std::to_string(frames) + " frames: replay with --seconds " +
+           Json(static_cast<double>(frames) / 30.0).dump() + "\n# state " + stateJson;
+}
+
+std::string InputRecorder::TextEndingNow(std::int64_t frames, const std::string& stateJson) const {
+    return ended_ ? text_ : text_ + EndLines(frames, stateJson) + "\n";
+}
+
 void InputRecorder::End(std::int64_t frames, const std::string& stateJson) {
     if (ended_) return;
+    Line(EndLines(frames, stateJson));
     ended_ = true;
-    Line("# ended after " + std::to_string(frames) + " frames: replay with --seconds " +
-         Json(static_cast<double>(frames) / 30.0).dump());
-    Line("# state " + stateJson);
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;

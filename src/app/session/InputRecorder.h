@@ -51,11 +51,14 @@ public:
 
     /// The whole recording so far.
     const std::string& Text() const { return text_; }
+    /// The recording so far with the two end lines of End() for this moment, recording on.
+    std::string TextEndingNow(std::int64_t frames, const std::string& stateJson) const;
     /// "" or why writing the file failed.
     const std::string& Error() const { return error_; }
 
 private:
     void Line(const std::string& jsonLine);
+    static std::string EndLines(std::int64_t frames, const std::string& stateJson);
 
     std::string text_;
     std::FILE* file_ = nullptr;

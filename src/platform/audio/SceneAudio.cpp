@@ -4,13 +4,14 @@
 
 #include "platform/audio/SynthClips.h"
 #include "platform/log/Log.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiHost.h"
 
 namespace engine::audio {
 
-SceneAudio::SceneAudio(AudioDevice& device, Engine& engine) : device_(device), engine_(engine) {
+SceneAudio::SceneAudio(AudioDevice& device, UiHost& engine) : device_(device), engine_(engine) {
     music_ = device_.CreateClip(MakeMusicLoop());
     click_ = device_.CreateClip(MakeButtonClick());
 }

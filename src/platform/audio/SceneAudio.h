@@ -22,14 +22,14 @@
 namespace engine {
 class AudioSource;
 class Component;
-class Engine;
+class UiHost;
 }  // namespace engine
 
 namespace engine::audio {
 
 class SceneAudio {
 public:
-    SceneAudio(AudioDevice& device, Engine& engine);
+    SceneAudio(AudioDevice& device, UiHost& engine);
     ~SceneAudio();  ///< frees the voices it made
     SceneAudio(const SceneAudio&) = delete;
     SceneAudio& operator=(const SceneAudio&) = delete;
@@ -53,7 +53,7 @@ private:
     void Sync(AudioSource& component, Voice& voice);
 
     AudioDevice& device_;
-    Engine& engine_;
+    UiHost& engine_;
     ClipId music_{}, click_{};
     std::unordered_map<const AudioSource*, Voice> voices_;
     int clicks_ = 0;

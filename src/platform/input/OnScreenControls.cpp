@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/PhysicsBridge.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneHost.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -27,9 +27,9 @@ float ScaleOf(const Component& c) {
 
 void MovementStick::Set(Vec2 v) {
     value_ = v;
-    if (!HasEngine()) return;
-    engine().Input().SetAxis("stick", "Horizontal", v.x);
-    engine().Input().SetAxis("stick", "Vertical", v.y);
+    if (!HasHost()) return;
+    host().Input().SetAxis("stick", "Horizontal", v.x);
+    host().Input().SetAxis("stick", "Vertical", v.y);
 }
 
 bool MovementStick::OnPointerDown(int fingerId, Vec2 position) {
@@ -58,24 +58,24 @@ void MovementStick::OnPointerUp(int fingerId, Vec2, bool) {
 bool LookPad::OnPointerDown(int, Vec2 position) {
     // A finger on something the world handles itself (a loose object, a dirty surface) is not
     // the look pad's.
-    if (!viewCamera || ignoreTags.empty() || !HasEngine()) return true;
+    if (!viewCamera || ignoreTags.empty() || !HasHost()) return true;
     const Ray ray = viewCamera->ScreenPointToRay(position);
-    auto hit = engine().Physics().Raycast(ray.origin, ray.direction, viewCamera->farClip);
+    auto hit = host().RaycastWorld(ray.origin, ray.direction, viewCamera->farClip);
     return !(hit && std::find(ignoreTags.begin(), ignoreTags.end(), hit->gameObject().tag) !=
                         ignoreTags.end());
 }
 
 void LookPad::OnPointerDrag(int, Vec2, Vec2 delta) {
-    if (!HasEngine()) return;
+    if (!HasHost()) return;
     const float perPixel = sensitivity / std::max(0.01f, ScaleOf(*this));
-    engine().Input().AddAxisThisFrame("Mouse X", delta.x * perPixel);
-    engine().Input().AddAxisThisFrame("Mouse Y", delta.y * perPixel);
+    host().Input().AddAxisThisFrame("Mouse X", delta.x * perPixel);
+    host().Input().AddAxisThisFrame("Mouse Y", delta.y * perPixel);
 }
 
 void LookPad::OnPointerUp(int, Vec2, bool) {}
 
 bool JumpButton::OnPointerDown(int, Vec2) {
-    if (HasEngine()) engine().Input().PressButton("Jump");
+    if (HasHost()) host().Input().PressButton("Jump");
     return true;
 }
 

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "platform/paint/SurfaceUv.h"
-#include "platform/runtime/Engine.h"
-#include "platform/runtime/PhysicsBridge.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ PaintLayer& RubToClean::Layer() {
     if (!layer_) {
         const int size = std::clamp(resolution, kMinResolution, kMaxResolution);
         layer_ = std::make_unique<PaintLayer>(size, size, dirtColor);
-        if (HasEngine()) {
+        if (HasHost()) {
             if (auto* r = gameObject().GetComponent<Renderer>()) r->paintLayer = layer_.get();
         }
     }
@@ -43,19 +43,19 @@ void RubToClean::OnDestroy() {
 }
 
 void RubToClean::DetachLayer() {
-    if (!layer_ || !HasEngine()) return;
+    if (!layer_ || !HasHost()) return;
     if (auto* r = gameObject().GetComponent<Renderer>(); r && r->paintLayer == layer_.get())
         r->paintLayer = nullptr;
 }
 
 Camera* RubToClean::ViewCamera() const {
     if (cam) return cam->enabled() && cam->gameObject().activeInHierarchy() ? cam : nullptr;
-    return MainCamera(engine().Scenes());
+    return MainCamera(host().Scenes());
 }
 
 std::optional<Vec2> RubToClean::UvUnder(const Camera& view, Vec2 screenPoint) const {
     const Ray ray = view.ScreenPointToRay(screenPoint);
-    auto hit = engine().Physics().Raycast(ray.origin, ray.direction, maxDistance);
+    auto hit = host().RaycastWorld(ray.origin, ray.direction, maxDistance);
     if (!hit || &hit->gameObject() != &gameObject()) return std::nullopt;
     return SurfaceUv(*hit->collider, hit->point);
 }
@@ -109,9 +109,10 @@ void RubToClean::Update() {
                             [&](const Touch& t) { return t.fingerId == s.fingerId; });
     });
     const Camera* view = ViewCamera();
-    if (!view) return;
+    const UiHost* ui = UiHostOf(*this);
+    if (!view || !ui) return;
     for (const Touch& touch : touches) {
-        if (engine().Ui().OwnsFinger(touch.fingerId)) continue;  // a finger on a button or a pad
+        if (ui->Ui().OwnsFinger(touch.fingerId)) continue;  // a finger on a button or a pad
         auto it = std::find_if(strokes_.begin(), strokes_.end(),
                                [&](const Stroke& s) { return s.fingerId == touch.fingerId; });
         if (touch.phase == TouchPhase::Began) {

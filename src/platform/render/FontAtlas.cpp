@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/render/GlyphSet.h"
 
 #define STBTT_STATIC
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -12,24 +14,6 @@
 
 namespace engine::render {
 namespace {
-
-// ASCII and the punctuation that game texts use (curly quotes, dashes, ellipsis, bullet...);
-// the regular face also gets the rest of Latin-1. Baking is a startup cost (most of it on
-// the web), so bold, used for labels and scores, stays small.
-std::vector<char32_t> CharacterSet(bool latin1) {
-    std::vector<char32_t> set;
-    for (char32_t c = 32; c < 127; ++c)
-        set.push_back(c);
-    if (latin1) {
-        for (char32_t c = 160; c < 256; ++c)
-            set.push_back(c);
-    }
-    for (char32_t c : {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC,
-                       0x2190, 0x2191, 0x2192, 0x2193, 0x2605, 0x2665, 0x2713}) {
-        set.push_back(c);
-    }
-    return set;
-}
 
 std::uint32_t ReadBigEndian(std::span<const std::uint8_t> b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
@@ -87,6 +71,8 @@ bool FontAtlas::Bake(std::span<const std::uint8_t> regularTtf,
         }
     }
 
+    const std::set<char32_t> characters =
+        settings_.characters.empty() ? BaseGlyphSet() : settings_.characters;
     std::vector<BakedGlyph> baked;
     const float onEdge = 128.f;
     const float distScale = onEdge / static_cast<float>(settings_.padding);
@@ -96,7 +82,7 @@ bool FontAtlas::Bake(std::span<const std::uint8_t> regularTtf,
         stbtt_GetFontVMetrics(&fonts[s], &ascent, &descent, &gap);
         styles_[s].metrics = {ascent * scale, descent * scale, gap * scale};
         styles_[s].glyphs.clear();
-        for (char32_t c : CharacterSet(s == 0)) {
+        for (char32_t c : characters) {
             int glyph = stbtt_FindGlyphIndex(&fonts[s], static_cast<int>(c));
             if (glyph == 0 && c != U' ') continue;
             BakedGlyph g{c, s};
@@ -156,17 +142,32 @@ bool FontAtlas::Bake(std::span<const std::uint8_t> regularTtf,
     }
     if (!hasBold_) styles_[1] = styles_[0];
     missing_ = styles_[0].glyphs.count(U'?') ? styles_[0].glyphs[U'?'] : GlyphInfo{};
+    warned_.clear();
     return true;
+}
+
+std::vector<char32_t> FontAtlas::CodePoints() const {
+    std::vector<char32_t> out;
+    for (const auto& [c, info] : styles_[0].glyphs)
+        out.push_back(c);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 const GlyphInfo& FontAtlas::Glyph(FontStyle style, char32_t codePoint) const {
     const Style& s = styles_[static_cast<int>(style)];
     auto it = s.glyphs.find(codePoint);
     if (it != s.glyphs.end()) return it->second;
-    // Bold lacks the accented letters: borrow the regular ones rather than print '?'.
+    // A bold face without the glyph borrows the regular one rather than print '?'.
     if (style == FontStyle::Bold) {
         auto r = styles_[0].glyphs.find(codePoint);
         if (r != styles_[0].glyphs.end()) return r->second;
+    }
+    if (IsBaked() && codePoint != U'\n' && warned_.insert(codePoint).second) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+        log::Warning(std::string("Font: no glyph for ") + code +
+                     " in the atlas; it shows as '?' (add it to the baked set)");
     }
     auto q = s.glyphs.find(U'?');
     return q != s.glyphs.end() ? q->second : missing_;

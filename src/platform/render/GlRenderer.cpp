@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/log/Log.h"
+#include "platform/log/StartupMarks.h"
 #include "platform/render/DrawBatching.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlApi.h"
@@ -27,9 +28,14 @@ namespace {
 constexpr std::uint32_t kMaxUiQuads = 16384;  // 16-bit indices
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+    return bytes;
 }
 
 // Gamma 2, as in the shaders.
@@ -140,6 +146,7 @@ struct GlRenderer::Impl {
     std::vector<std::size_t> passOrder;
     bool warnedUiOverflow = false;
 
+    bool LoadGlyphs();
     bool CreateGlObjects();
     void DeleteGlObjects();
     void ForgetGlObjects();
@@ -155,6 +162,42 @@ struct GlRenderer::Impl {
     TextureSlot* Slot(TextureId id);
     const TextureSlot* Slot(TextureId id) const;
 };
+
+// The atlas baked at build time when there is one, else baked here from the fonts.
+bool GlRenderer::Impl::LoadGlyphs() {
+    if (!settings.glyphAtlasPath.empty()) {
+        const std::vector<std::uint8_t> file = ReadFile(settings.glyphAtlasPath);
+        std::string error = "cannot read it";
+        if (!file.empty() && atlas.Load(file, error)) {
+            log::Info("Renderer: glyph atlas " + std::to_string(atlas.Width()) + "x" +
+                      std::to_string(atlas.Height()) + " with " +
+                      std::to_string(atlas.CodePoints().size()) + " characters from " +
+                      settings.glyphAtlasPath);
+            return true;
+        }
+        log::Warning("Renderer: the glyph atlas " + settings.glyphAtlasPath + " is unusable (" +
+                     error + "); baking the fonts instead");
+    }
+    const std::vector<std::uint8_t> regular = ReadFile(settings.regularFontPath);
+    if (regular.empty()) {
+        log::Error("Renderer: cannot read the font " + settings.regularFontPath);
+        return false;
+    }
+    std::vector<std::uint8_t> bold = ReadFile(settings.boldFontPath);
+    if (bold.empty() && !settings.boldFontPath.empty()) {
+        log::Warning("Renderer: no bold font at " + settings.boldFontPath +
+                     "; bold text uses the regular face");
+    }
+    const auto bakeStart = std::chrono::steady_clock::now();
+    if (!atlas.Bake(regular, bold)) return false;
+    const auto bakeMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bakeStart)
+            .count();
+    log::Info("Renderer: glyph atlas " + std::to_string(atlas.Width()) + "x" +
+              std::to_string(atlas.Height()) + " baked in " +
+              std::to_string(static_cast<int>(bakeMs)) + " ms");
+    return true;
+}
 
 // --- GL object lifetime ----------------------------------------------------------------------
 
@@ -632,24 +675,8 @@ bool GlRenderer::Init(const GlRendererSettings& settings) {
     if (impl_->ready) Shutdown();
     Impl& m = *impl_;
     m.settings = settings;
-    const std::vector<std::uint8_t> regular = ReadFile(settings.regularFontPath);
-    if (regular.empty()) {
-        log::Error("Renderer: cannot read the font " + settings.regularFontPath);
-        return false;
-    }
-    std::vector<std::uint8_t> bold = ReadFile(settings.boldFontPath);
-    if (bold.empty() && !settings.boldFontPath.empty()) {
-        log::Warning("Renderer: no bold font at " + settings.boldFontPath +
-                     "; bold text uses the regular face");
-    }
-    const auto bakeStart = std::chrono::steady_clock::now();
-    if (!m.atlas.Bake(regular, bold)) return false;
-    const auto bakeMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - bakeStart)
-            .count();
-    log::Info("Renderer: glyph atlas " + std::to_string(m.atlas.Width()) + "x" +
-              std::to_string(m.atlas.Height()) + " baked in " +
-              std::to_string(static_cast<int>(bakeMs)) + " ms");
+    if (!m.LoadGlyphs()) return false;
+    MarkStartup("fonts");
     for (int i = 0; i < kMeshPrimitiveCount; ++i) {
         m.meshData[i] = MakePrimitiveMesh(static_cast<MeshPrimitive>(i));
     }
@@ -662,6 +689,7 @@ bool GlRenderer::Init(const GlRendererSettings& settings) {
         m.DeleteGlObjects();
         return false;
     }
+    MarkStartup("shaders");
     m.ready = true;
     m.lost = false;
     return true;

@@ -35,6 +35,9 @@ struct GlRendererSettings {
     /// Light per vertex only, no shadows: much less work per pixel for software rasterisers
     /// (see IsSoftwareRasteriser).
     bool simpleShading = false;
+    /// The atlas baked at build time (FontAtlas::Save); when empty or unusable the fonts
+    /// are baked at start instead.
+    std::string glyphAtlasPath{};
 };
 
 /// True when the current GL context draws on the CPU (llvmpipe, SwiftShader, softpipe).
@@ -63,7 +66,7 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    /// Loads the fonts, bakes the glyph atlas and creates the GL objects.
+    /// Loads the glyph atlas (or bakes it from the fonts) and creates the GL objects.
     [[nodiscard]] bool Init(const GlRendererSettings& settings = {});
     /// Frees the GL objects (the context must still be current) and the CPU copies.
     void Shutdown();

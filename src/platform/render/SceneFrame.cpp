@@ -4,12 +4,13 @@
 
 #include "platform/input/OnScreenControls.h"
 #include "platform/paint/PaintLayer.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/UiSystem.h"
 
 namespace engine::render {
 namespace {
@@ -146,7 +147,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
     paint_.EndFrame();
 }
 
-void SceneFrameBuilder::AddUi(Engine& engine, RenderFrame& out) const {
+void SceneFrameBuilder::AddUi(UiHost& engine, RenderFrame& out) const {
     const std::vector<const Scene*> scenes = engine.Scenes();
     const float screenHeight = engine.ScreenSize().y;
     for (RectTransform* rt : engine.Ui().DrawOrder(scenes)) {
@@ -202,7 +203,7 @@ void SceneFrameBuilder::AddUi(Engine& engine, RenderFrame& out) const {
     }
 }
 
-void SceneFrameBuilder::Build(Engine& engine, RenderFrame& out) {
+void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
     out.passes.clear();
     out.ui.clear();
     out.light = look.light;

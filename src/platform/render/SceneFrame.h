@@ -23,7 +23,7 @@
 
 namespace engine {
 class Camera;
-class Engine;
+class UiHost;
 class Scene;
 }  // namespace engine
 
@@ -66,13 +66,13 @@ public:
     SceneLook look;
 
     /// Replaces `out` with the frame the engine's scenes show now.
-    void Build(Engine& engine, RenderFrame& out);
+    void Build(UiHost& engine, RenderFrame& out);
 
     const PaintTextureCache& PaintTextures() const { return paint_; }
 
 private:
     void AddItems(const std::vector<const Scene*>& scenes);
-    void AddUi(Engine& engine, RenderFrame& out) const;
+    void AddUi(UiHost& engine, RenderFrame& out) const;
 
     PaintTextureCache paint_;
     std::vector<DrawItem> items_;    // every visible renderer, shared by the passes

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/net/WebOpener.h"
 #include "platform/review/ReviewService.h"
-#include "platform/runtime/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
 
 namespace engine {
@@ -34,9 +35,10 @@ void ReviewDialog::OnDestroy() {
     if (Live().Get() == this) Live().Clear();
 }
 
-bool ReviewDialog::Open(std::shared_ptr<ReviewLaunch> launch) {
+bool ReviewDialog::Open(std::shared_ptr<ReviewLaunch> launch, const WebOpener& links) {
     if (!panel || launch_) return false;
     launch_ = std::move(launch);
+    links_ = &links;
     panel->SetActive(true);
     return true;
 }
@@ -44,7 +46,7 @@ bool ReviewDialog::Open(std::shared_ptr<ReviewLaunch> launch) {
 void ReviewDialog::Rate(int stars) {
     if (!launch_) return;
     lastStars_ = std::clamp(stars, 1, 5);
-    if (!storePage.empty()) engine().Links().Open(storePage);
+    if (!storePage.empty() && links_) links_->Open(storePage);
     Close();
 }
 

@@ -16,6 +16,7 @@ namespace engine {
 
 class ReviewLaunch;
 class TypeRegistry;
+class WebOpener;
 
 class ReviewDialog : public Behaviour {
 public:
@@ -28,8 +29,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    /// Shows the panel for `launch`; false when it cannot (no panel, or already open).
-    bool Open(std::shared_ptr<ReviewLaunch> launch);
+    /// Shows the panel for `launch`; false when it cannot (no panel, or already open). A star
+    /// opens `storePage` through `links`.
+    bool Open(std::shared_ptr<ReviewLaunch> launch, const WebOpener& links);
     bool isOpen() const { return launch_ != nullptr; }
     /// The stars of the last rating given here (0: none yet).
     int lastStars() const { return lastStars_; }
@@ -41,6 +43,7 @@ public:
 private:
     void Close();
     std::shared_ptr<ReviewLaunch> launch_;
+    const WebOpener* links_ = nullptr;
     int lastStars_ = 0;
 };
 

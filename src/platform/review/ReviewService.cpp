@@ -16,7 +16,7 @@ std::shared_ptr<ReviewLaunch> ReviewService::LaunchReviewFlow(int info) {
     ReviewDialog* dialog = ReviewDialog::Live().Get();
     if (info <= 0 || info >= nextInfo_) {
         launch->error = ReviewError::InvalidInfo;
-    } else if (!dialog || !dialog->Open(launch)) {
+    } else if (!dialog || !dialog->Open(launch, links_)) {
         launch->error = ReviewError::NoDialog;
     } else {
         return launch;

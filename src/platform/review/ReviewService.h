@@ -19,6 +19,7 @@
 namespace engine {
 
 class Reachability;
+class WebOpener;
 
 enum class ReviewError {
     None,
@@ -42,7 +43,9 @@ public:
 
 class ReviewService {
 public:
-    explicit ReviewService(const Reachability& network) : network_(network) {}
+    /// `links` opens the game's page when the player rates it.
+    ReviewService(const Reachability& network, const WebOpener& links)
+        : network_(network), links_(links) {}
 
     /// Completes in the next frame: with an info, or NoConnection while offline.
     std::shared_ptr<ReviewFlowRequest> RequestReviewFlow();
@@ -54,6 +57,7 @@ public:
 
 private:
     const Reachability& network_;
+    const WebOpener& links_;
     std::vector<std::shared_ptr<ReviewFlowRequest>> pendingRequests_;
     std::vector<std::shared_ptr<ReviewLaunch>> failedLaunches_;
     int nextInfo_ = 1;

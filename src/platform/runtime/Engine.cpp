@@ -47,7 +47,7 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
     if (!storage) storage = std::make_unique<MemoryPrefsStorage>();
     prefs_ = std::make_unique<PreferenceStore>(std::move(storage), config_.prefsSettings);
     physics_ = std::make_unique<PhysicsBridge>(*this);
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1, this, this);
     persistent_->SetLive(true);
     WireObservers(*persistent_);
 }
@@ -73,6 +73,15 @@ std::vector<const Scene*> Engine::Scenes() const {
     std::vector<const Scene*> out{persistent_.get()};
     if (active_) out.push_back(active_.get());
     return out;
+}
+
+std::optional<RaycastHit> Engine::RaycastWorld(Vec3 origin, Vec3 direction,
+                                               float maxDistance) const {
+    return physics_->Raycast(origin, direction, maxDistance);
+}
+
+BodyPort& Engine::Bodies() {
+    return *physics_;
 }
 
 Vec4 Engine::SafeArea() const {
@@ -132,7 +141,7 @@ std::string Engine::DoLoad(int buildIndex) {
     prefs_->Flush();
 
     // Read the new scene first: a bad file leaves the current one running.
-    auto scene = std::make_unique<Scene>(entry.name, buildIndex, this);
+    auto scene = std::make_unique<Scene>(entry.name, buildIndex, this, this);
     SceneLoader loader(types_, config_.assetsDir / "prefabs");
     std::string error = loader.LoadFile(build_->PathOf(entry), *scene);
     if (!error.empty()) {

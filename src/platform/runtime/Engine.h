@@ -31,6 +31,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/time/GameTime.h"
+#include "platform/ui/UiHost.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
@@ -49,7 +50,9 @@ struct EngineConfig {
     Vec2 screenSize{1280.f, 720.f};
 };
 
-class Engine {
+/// The engine is the host of its scenes' components: they see it through the narrow SceneHost
+/// and UiHost, the game's behaviours through all of it.
+class Engine final : public UiHost {
 public:
     Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes);
     ~Engine();
@@ -68,7 +71,7 @@ public:
     Scene* ActiveScene() const { return active_.get(); }
     Scene& PersistentScene() { return *persistent_; }
     /// The persistent scene and the active one, in update order.
-    std::vector<const Scene*> Scenes() const;
+    std::vector<const Scene*> Scenes() const override;
     const BuildList& Build() const { return *build_; }
     /// Hides `object` at once and destroys it (with its children) when the frame or the scene
     /// start in progress is over; its behaviours get OnDestroy then.
@@ -86,9 +89,10 @@ public:
 
     // --- services ------------------------------------------------------------------------------
     GameTime& Time() { return time_; }
-    engine::Input& Input() { return input_; }
+    engine::Input& Input() override { return input_; }
     PreferenceStore& Prefs() { return *prefs_; }
-    UiSystem& Ui() { return ui_; }
+    UiSystem& Ui() override { return ui_; }
+    const UiSystem& Ui() const override { return ui_; }
     PhysicsBridge& Physics() { return *physics_; }
     Reachability& Network() { return network_; }
     /// Opens web addresses (http and https only).
@@ -98,9 +102,17 @@ public:
     RuntimeEvents& Events() { return events_; }
     const TypeRegistry& Types() const { return types_; }
 
-    Vec2 ScreenSize() const { return screen_; }
+    Vec2 ScreenSize() const override { return screen_; }
     /// Safe area in pixels (x, y, w, h); the whole screen unless a phone reports insets.
-    Vec4 SafeArea() const;
+    Vec4 SafeArea() const override;
+    std::optional<RaycastHit> RaycastWorld(Vec3 origin, Vec3 direction,
+                                           float maxDistance) const override;
+    BodyPort& Bodies() override;
+    void ButtonClicked(UIButton& button) override { events_.ButtonClicked(button); }
+    void TextChanged(UIText& text) override { events_.TextChanged(text); }
+    void ListenToButtonClicks(std::function<void(UIButton&)> listener) override {
+        events_.onButtonClicked.push_back(std::move(listener));
+    }
     void SetScreenSize(Vec2 size) { screen_ = size; }
     void SetSafeAreaInsets(Vec4 leftBottomRightTop) { insets_ = leftBottomRightTop; }
 
@@ -127,7 +139,7 @@ private:
     std::unique_ptr<PhysicsBridge> physics_;
     Reachability network_;
     WebOpener links_;
-    ReviewService review_{network_};
+    ReviewService review_{network_, links_};
     RuntimeEvents events_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;

@@ -13,10 +13,6 @@
 
 namespace engine {
 
-GameObject& RaycastHit::gameObject() const {
-    return collider->gameObject();
-}
-
 namespace ph = physics;
 
 namespace {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/math/Math.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 
@@ -16,15 +17,7 @@ class GameObject;
 class Rigidbody;
 class Scene;
 
-struct RaycastHit {
-    Collider* collider = nullptr;
-    Vec3 point{0.f};
-    Vec3 normal{0.f, 1.f, 0.f};
-    float distance = 0.f;
-    GameObject& gameObject() const;
-};
-
-class PhysicsBridge {
+class PhysicsBridge final : public BodyPort {
 public:
     explicit PhysicsBridge(Engine& engine);
     ~PhysicsBridge();
@@ -48,14 +41,14 @@ public:
                                          const Rigidbody* ignore = nullptr) const;
 
     // Rigid body state, for Rigidbody's methods.
-    Vec3 Velocity(const Rigidbody& body) const;
-    void SetVelocity(Rigidbody& body, Vec3 v);
-    void AddImpulse(Rigidbody& body, Vec3 impulse);
-    void SetDrag(Rigidbody& body, float drag);
-    void SetUseGravity(Rigidbody& body, bool on);
-    void Sleep(Rigidbody& body);
-    void WakeUp(Rigidbody& body);
-    bool IsSleeping(const Rigidbody& body) const;
+    Vec3 Velocity(const Rigidbody& body) const override;
+    void SetVelocity(Rigidbody& body, Vec3 v) override;
+    void AddImpulse(Rigidbody& body, Vec3 impulse) override;
+    void SetDrag(Rigidbody& body, float drag) override;
+    void SetUseGravity(Rigidbody& body, bool on) override;
+    void Sleep(Rigidbody& body) override;
+    void WakeUp(Rigidbody& body) override;
+    bool IsSleeping(const Rigidbody& body) const override;
     /// Moves a body at once (teleport), keeping its velocity.
     void Teleport(Rigidbody& body, Vec3 position);
 

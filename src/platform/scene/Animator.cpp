@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/AnimatedRect.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/GameTime.h"
-#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -99,13 +99,13 @@ void Animator::Bind() {
                 if (index < 0) {
                     Rest rest;
                     rest.transform = &target->transform();
-                    rest.rect = target->GetComponent<RectTransform>();
+                    rest.rect = target->GetComponent<AnimatedRect>();
                     rest.position = rest.transform->localPosition();
                     rest.rotation = rest.transform->localRotation();
                     rest.scale = rest.transform->localScale();
                     if (rest.rect) {
-                        rest.anchoredPosition = rest.rect->anchoredPosition;
-                        rest.sizeDelta = rest.rect->sizeDelta;
+                        rest.anchoredPosition = rest.rect->AnimatedOffset();
+                        rest.sizeDelta = rest.rect->AnimatedSize();
                     }
                     rests_.push_back(rest);
                     index = static_cast<int>(rests_.size()) - 1;
@@ -169,8 +169,8 @@ void Animator::Evaluate(double now) {
         rest.transform->SetLocalRotation(rest.rotation * pose.turn);
         rest.transform->SetLocalScale(rest.scale * pose.scale);
         if (rest.rect) {
-            rest.rect->anchoredPosition = rest.anchoredPosition + pose.anchored;
-            rest.rect->sizeDelta = rest.sizeDelta + pose.size;
+            rest.rect->AnimatedOffset() = rest.anchoredPosition + pose.anchored;
+            rest.rect->AnimatedSize() = rest.sizeDelta + pose.size;
         }
         rest.moved = pose.posed;
     }
@@ -185,8 +185,8 @@ void Animator::RestoreRest() {
         rest.transform->SetLocalRotation(rest.rotation);
         rest.transform->SetLocalScale(rest.scale);
         if (rest.rect) {
-            rest.rect->anchoredPosition = rest.anchoredPosition;
-            rest.rect->sizeDelta = rest.sizeDelta;
+            rest.rect->AnimatedOffset() = rest.anchoredPosition;
+            rest.rect->AnimatedSize() = rest.sizeDelta;
         }
         rest.moved = false;
     }

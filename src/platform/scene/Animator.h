@@ -25,7 +25,7 @@
 
 namespace engine {
 
-class RectTransform;
+class AnimatedRect;
 class Transform;
 
 /// What an animation track moves on its target.
@@ -95,7 +95,7 @@ private:
     /// A target object with the pose it had before any clip moved it.
     struct Rest {
         Transform* transform = nullptr;
-        RectTransform* rect = nullptr;
+        AnimatedRect* rect = nullptr;
         Vec3 position{0.f};
         Quat rotation{1.f, 0.f, 0.f, 0.f};
         Vec3 scale{1.f};

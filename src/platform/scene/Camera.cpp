@@ -1,8 +1,8 @@
 #include "platform/scene/Camera.h"
 
-#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ Mat4 Camera::ProjectionMatrix() const {
 }
 
 Vec4 Camera::PixelRect() const {
-    Vec2 screen = HasEngine() ? engine().ScreenSize() : Vec2(1280.f, 720.f);
+    Vec2 screen = HasHost() ? host().ScreenSize() : Vec2(1280.f, 720.f);
     return {viewport.x * screen.x, viewport.y * screen.y, viewport.z * screen.x,
             viewport.w * screen.y};
 }

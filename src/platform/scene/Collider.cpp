@@ -2,6 +2,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ Rigidbody* Collider::attachedRigidbody() const {
         if (Rigidbody* b = o->GetComponent<Rigidbody>()) return b;
     }
     return nullptr;
+}
+
+GameObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 class Engine;
 class GameObject;
+class SceneHost;
 class Transform;
 
 class Component {
@@ -24,6 +25,9 @@ public:
     /// The runtime this component lives in.
     Engine& engine() const { return *engine_; }
     bool HasEngine() const { return engine_ != nullptr; }
+    /// The same runtime seen through what the engine's own components may use of it.
+    SceneHost& host() const { return *host_; }
+    bool HasHost() const { return host_ != nullptr; }
 
     /// The registered type name ("Level01", "BoxCollider", ...).
     const std::string& typeName() const { return typeName_; }
@@ -39,6 +43,7 @@ private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     Engine* engine_ = nullptr;
+    SceneHost* host_ = nullptr;
     std::string typeName_;
     bool enabled_ = true;
     LifeToken life_;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-Scene::Scene(std::string name, int buildIndex, Engine* engine)
-    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine) {}
+Scene::Scene(std::string name, int buildIndex, Engine* engine, SceneHost* host)
+    : name_(std::move(name)), buildIndex_(buildIndex), engine_(engine), host_(host) {}
 
 Scene::~Scene() {
     DestroyAll();
@@ -24,6 +24,7 @@ Component& Scene::AddComponent(GameObject& object, std::unique_ptr<Component> co
                                std::string typeName) {
     component->owner_ = &object;
     component->engine_ = engine_;
+    component->host_ = host_;
     component->typeName_ = std::move(typeName);
     Component& ref = *component;
     if (auto* b = dynamic_cast<Behaviour*>(&ref)) behaviours_.push_back(b);

@@ -15,7 +15,8 @@ namespace engine {
 
 class Scene {
 public:
-    Scene(std::string name, int buildIndex, Engine* engine);
+    /// `host` is what the engine's own components see of the runtime (the engine itself).
+    Scene(std::string name, int buildIndex, Engine* engine, SceneHost* host = nullptr);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -87,6 +88,7 @@ private:
     std::string name_;
     int buildIndex_;
     Engine* engine_;
+    SceneHost* host_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     ActiveObserver activeObserver_;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/math/Elementary.h"
-#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneHost.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ const Canvas* CanvasAbove(const GameObject& o) {
 
 float RectTransform::Scale() const {
     const Canvas* c = CanvasAbove(gameObject());
-    return c && HasEngine() ? c->ScaleFactor(engine().ScreenSize()) : 1.f;
+    return c && HasHost() ? c->ScaleFactor(host().ScreenSize()) : 1.f;
 }
 
 ScreenRect RectTransform::Rect() const {
@@ -42,7 +42,7 @@ ScreenRect RectTransform::Rect() const {
         p = parentRect->Rect();
     } else {
         // A canvas root: the safe area of the screen.
-        Vec4 safe = HasEngine() ? engine().SafeArea() : Vec4(0.f, 0.f, 1280.f, 720.f);
+        Vec4 safe = HasHost() ? host().SafeArea() : Vec4(0.f, 0.f, 1280.f, 720.f);
         p = {safe.x, safe.y, safe.z, safe.w};
         if (gameObject().GetComponent<Canvas>()) return p;
     }

@@ -7,6 +7,7 @@
 // Rectangles are pixels with the origin at the lower left of the screen.
 
 #include "platform/math/Math.h"
+#include "platform/scene/AnimatedRect.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
     float ScaleFactor(Vec2 screen) const;
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public AnimatedRect {
 public:
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
@@ -40,6 +41,9 @@ public:
     ScreenRect Rect() const;
     /// The scale of the canvas above (1 without one).
     float Scale() const;
+
+    Vec2& AnimatedOffset() override { return anchoredPosition; }
+    Vec2& AnimatedSize() override { return sizeDelta; }
 };
 
 }  // namespace engine

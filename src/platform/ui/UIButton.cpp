@@ -1,7 +1,7 @@
 #include "platform/ui/UIButton.h"
 
-#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/UiHost.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ void UIButton::OnPointerUp(int, Vec2, bool inside) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     if (wasPressed && inside) {
-        if (HasEngine()) engine().Events().ButtonClicked(*this);
+        if (UiHost* ui = UiHostOf(*this)) ui->ButtonClicked(*this);
         Click();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/runtime/Engine.h"
+#include "platform/ui/UiHost.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ bool ParseTextAlign(const std::string& text, TextAlign& out) {
 void UIText::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (HasEngine()) engine().Events().TextChanged(*this);
+    if (UiHost* ui = UiHostOf(*this)) ui->TextChanged(*this);
 }
 
 float UIBar::Fraction() const {

@@ -139,8 +139,14 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::Open(const WindowSettings& settings) {
-    if (impl_->window) Close();
     Impl& m = *impl_;
+    if (m.window) {
+        // Opened again (other settings): GLFW stays up, since starting it and its display
+        // connection afresh costs more than the window itself.
+        glfwDestroyWindow(m.window);
+        m.window = nullptr;
+        --glfwUsers;
+    }
     m.settings = settings;
     if (glfwUsers == 0) {
         glfwSetErrorCallback([](int code, const char* text) {

@@ -235,6 +235,8 @@ bool GameWindow::Open(const WindowSettings& settings) {
     attrs.premultipliedAlpha = EM_FALSE;
     attrs.preserveDrawingBuffer = EM_FALSE;
     attrs.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+    // The renderer needs no extension; turning each one on costs a round trip to the GPU side.
+    attrs.enableExtensionsByDefault = EM_FALSE;
     m.context = emscripten_webgl_create_context(m.Canvas(), &attrs);
     if (m.context <= 0) {
         log::Error("Window: this browser gives no WebGL 2 context");
