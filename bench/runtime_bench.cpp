@@ -81,13 +81,18 @@ BENCHMARK(BM_Load1000ObjectScene)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A frame of the level-1 scene: every behaviour and physics, headless.
-void BM_Level1Frame(benchmark::State& state) {
+const char* const kLevelScenes[] = {"FullPrototypeLevel01", "FullPrototypeLevel02_Medical",
+                                    "FullPrototypeLevel03"};
+
+// A frame of a level scene (arg: 0 for level 1, ...): every behaviour and physics, headless.
+void BM_LevelFrame(benchmark::State& state) {
+    const char* scene = kLevelScenes[state.range(0)];
+    state.SetLabel(scene);
     engine::EngineConfig config;
     config.assetsDir = std::string(HL_SOURCE_DIR) + "/assets";
     engine::Engine e(std::move(config), game::RegisterGameTypes);
-    if (!e.Init().empty() || !e.LoadScene("FullPrototypeLevel01").empty()) {
-        state.SkipWithError("level 1 did not load");
+    if (!e.Init().empty() || !e.LoadScene(scene).empty()) {
+        state.SkipWithError("the level did not load");
         return;
     }
     for (int i = 0; i < 60; ++i)
@@ -95,7 +100,7 @@ void BM_Level1Frame(benchmark::State& state) {
     for (auto _ : state)
         e.Frame(1.f / 30.f);
 }
-BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -106,16 +111,18 @@ BENCHMARK(BM_Level1Frame)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The bot plays level 1 to its end headless; "speedup" is game time over real time.
-void BM_Level1Autoplay(benchmark::State& state) {
+// The bot plays a level to its end headless; "speedup" is game time over real time.
+void BM_LevelAutoplay(benchmark::State& state) {
+    const char* scene = kLevelScenes[state.range(0)];
+    state.SetLabel(scene);
     double gameSeconds = 0.0, realSeconds = 0.0;
     for (auto _ : state) {
         game::ResetGameStatics();
         engine::EngineConfig config;
         config.assetsDir = std::string(HL_SOURCE_DIR) + "/assets";
         engine::Engine e(std::move(config), game::RegisterGameTypes);
-        if (!e.Init().empty() || !e.LoadScene("FullPrototypeLevel01").empty()) {
-            state.SkipWithError("level 1 did not load");
+        if (!e.Init().empty() || !e.LoadScene(scene).empty()) {
+            state.SkipWithError("the level did not load");
             return;
         }
         game::ScriptDriver driver(e);
@@ -131,11 +138,11 @@ void BM_Level1Autoplay(benchmark::State& state) {
         realSeconds +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += frames / 30.0;
-        if (!bot.finished()) state.SkipWithError("the bot did not finish level 1");
+        if (!bot.finished()) state.SkipWithError("the bot did not finish the level");
     }
     state.counters["speedup"] = gameSeconds / std::max(realSeconds, 1e-9);
     state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_Level1Autoplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelAutoplay)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -15,6 +15,7 @@ import sys
 PLATFORM_RANKS = {
     "platform/math": 0,
     "platform/log": 0,
+    "platform/file": 0,  # reading data files safely
     "platform/time": 1,
     "platform/prefs": 1,
     "platform/physics": 1,

@@ -31,9 +31,10 @@ void BreakfastTray::Describe(engine::PartBuilder<BreakfastTray>& part) {
         .Field("plateOnTray", &T::plateOnTray)
         .Field("trayKitchen", &T::trayKitchen)
         .Field("trayOnHand", &T::trayOnHand)
-        .Field("diningTableTrayPoint", &T::diningTableTrayPoint)
         .Field("diningTray", &T::diningTray)
-        .Field("FatherSittlingIdleCharacter", &T::FatherSittlingIdleCharacter);
+        .Field("FatherSittlingIdleCharacter", &T::FatherSittlingIdleCharacter)
+        .Group(kDiningPoint)
+        .Field("diningTableTrayPoint", &T::diningTableTrayPoint);
 }
 
 void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {

@@ -13,6 +13,9 @@ public:
     BreakfastTray(LevelCore& level, const CoffeeMaking& coffee)
         : ChorePart(level), coffee_(coffee) {}
     static constexpr const char* kPartName = "BreakfastTray";
+    /// The serving point on the dining table, a group of its own: the warm food is served there
+    /// too.
+    static constexpr const char* kDiningPoint = "BreakfastTray/DiningPoint";
     static void Describe(engine::PartBuilder<BreakfastTray>& part);
 
     bool isCupBlinkingTrayArrange = true;

@@ -15,11 +15,17 @@ Level01::Level01()
       BreakfastTray(static_cast<LevelCore&>(*this), static_cast<CoffeeMaking&>(*this)),
       NeedsMeters(static_cast<LevelCore&>(*this)),
       BabyCare(static_cast<LevelCore&>(*this)),
-      CleaningProgress(static_cast<LevelCore&>(*this)) {}
+      CleaningProgress(static_cast<LevelCore&>(*this)),
+      OvenWarming(static_cast<LevelCore&>(*this), diningTableTrayPoint),
+      DvdPlayer(static_cast<LevelCore&>(*this)),
+      PhoneMusic(static_cast<LevelCore&>(*this)) {}
 
 void Level01::Describe(engine::TypeBuilder<Level01>& type) {
     type.Part<LevelCore>()
+        .Part<SharedStepFields>()
         .Part<Level1ScriptFields>()
+        .Part<Level2ScriptFields>()
+        .Part<Level3ScriptFields>()
         .Part<TimedActivities>()
         .Part<ToastMaking>()
         .Part<CoffeeMaking>()
@@ -27,6 +33,9 @@ void Level01::Describe(engine::TypeBuilder<Level01>& type) {
         .Part<NeedsMeters>()
         .Part<BabyCare>()
         .Part<CleaningProgress>()
+        .Part<OvenWarming>()
+        .Part<DvdPlayer>()
+        .Part<PhoneMusic>()
         .ActiveParts(
             // A level scene (a row of the level table) must wire the core and what its script
             // uses; a test room with another levelIndex runs no script and needs nothing.

@@ -13,40 +13,48 @@
 #include "activities/BreakfastTray.h"
 #include "activities/CleaningProgress.h"
 #include "activities/CoffeeMaking.h"
+#include "activities/DvdPlayer.h"
 #include "activities/NeedsMeters.h"
+#include "activities/OvenWarming.h"
+#include "activities/PhoneMusic.h"
 #include "activities/TimedActivities.h"
 #include "activities/ToastMaking.h"
 #include "levels/core/LevelCore.h"
 #include "levels/scripts/Level1Script.h"
+#include "levels/scripts/Level2Script.h"
+#include "levels/scripts/Level3Script.h"
+#include "levels/scripts/SharedStepFields.h"
 
 namespace game {
 
 class Level01 : public LevelCore,
+                public SharedStepFields,
                 public Level1ScriptFields,
+                public Level2ScriptFields,
+                public Level3ScriptFields,
                 public TimedActivities,
                 public ToastMaking,
                 public CoffeeMaking,
                 public BreakfastTray,
                 public NeedsMeters,
                 public BabyCare,
-                public CleaningProgress {
+                public CleaningProgress,
+                public OvenWarming,
+                public DvdPlayer,
+                public PhoneMusic {
 public:
     Level01();
     /// Registers the core and every part: the scene names of all of Level01's fields and
     /// button operations.
     static void Describe(engine::TypeBuilder<Level01>& type);
 
-    // Step flags of chores still to come that start true.
-    bool isMobileBlinking = true;
-    bool isMobileMusicPlaying = true;
-    bool isFishPlateInFridgeBlinking = true;
-    bool isCdOnTableBlinking = true;
-
     void Start() override;
     void Update() override;
 
     // --- level scripts (levels/scripts/Level<N>Script.cpp) ---------------------------------
     void RunLevel1Script();
+    void RunLevel2Script();
+    void RunLevel3Script();
 
 private:
     void CreateSavedMeters() override;

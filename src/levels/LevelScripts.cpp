@@ -8,9 +8,23 @@ const std::vector<LevelScript>& LevelScripts() {
     static const std::vector<LevelScript> scripts = {
         {1,
          &Level01::RunLevel1Script,
-         {Level1ScriptFields::kPartName, TimedActivities::kBrushTeeth, TimedActivities::kHandWash,
-          TimedActivities::kVegetableCut, ToastMaking::kPartName, CoffeeMaking::kPartName,
-          BreakfastTray::kPartName, NeedsMeters::kPartName, CleaningProgress::kPartName}},
+         {Level1ScriptFields::kPartName, SharedStepFields::kKitchen, SharedStepFields::kBathroom,
+          TimedActivities::kBrushTeeth, TimedActivities::kHandWash, TimedActivities::kVegetableCut,
+          ToastMaking::kPartName, CoffeeMaking::kPartName, BreakfastTray::kPartName,
+          BreakfastTray::kDiningPoint, NeedsMeters::kPartName, CleaningProgress::kPartName}},
+        {2,
+         &Level01::RunLevel2Script,
+         {Level2ScriptFields::kPartName, SharedStepFields::kKitchen, SharedStepFields::kShower,
+          TimedActivities::kTreadmill, TimedActivities::kShower, TimedActivities::kFaceWash,
+          TimedActivities::kPerfume, OvenWarming::kPartName, OvenWarming::kFish,
+          BreakfastTray::kDiningPoint, NeedsMeters::kPartName, BabyCare::kPartName,
+          CleaningProgress::kPartName}},
+        {3,
+         &Level01::RunLevel3Script,
+         {Level3ScriptFields::kPartName, SharedStepFields::kBathroom, SharedStepFields::kShower,
+          TimedActivities::kHandWash, TimedActivities::kShower, DvdPlayer::kPartName,
+          PhoneMusic::kPartName, NeedsMeters::kPartName, BabyCare::kPartName,
+          CleaningProgress::kPartName}},
     };
     return scripts;
 }

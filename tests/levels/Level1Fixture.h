@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ using P = game::RigidbodyFirstPersonController;
 class Level1Fixture : public GameFixture {
 protected:
     engine::Engine& StartLevel1() { return Start(Level1SceneJson(1)); }
+    engine::Engine& StartLevel(int levelIndex) { return Start(Level1SceneJson(levelIndex)); }
     game::Level01& level() { return Get<game::Level01>("Level"); }
     std::string Hint() { return Get<engine::UIText>("direcionalText").text(); }
     bool Shown(const std::string& name) { return Object(name).activeSelf(); }
@@ -33,6 +36,7 @@ protected:
     /// Runs frames one by one, noting every new non-empty hint.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
+            if (beforeFrame) beforeFrame();
             RunFrames(1);
             const std::string h = Hint();
             if (!h.empty() && (hints.empty() || hints.back() != h)) hints.push_back(h);
@@ -73,6 +77,18 @@ protected:
         const engine::Vec3 hi = cam.WorldToScreenPoint({0.75f, 0.7f, 2.f});
         RubRows(*engine_, engine::Vec2(lo), engine::Vec2(hi), 14.f, [this] { Frames(1); });
     }
+    /// Rubs the surface seen by `cam` row by row from the top, calling `afterRow` after each
+    /// pass until it returns true.
+    void RubRowByRow(const std::string& cam, const std::function<bool()>& afterRow) {
+        const engine::Camera& c = Get<engine::Camera>(cam);
+        const engine::Vec3 origin = c.transform().position();
+        const engine::Vec3 lo = c.WorldToScreenPoint(origin + engine::Vec3{-0.75f, -0.7f, 2.f});
+        const engine::Vec3 hi = c.WorldToScreenPoint(origin + engine::Vec3{0.75f, 0.7f, 2.f});
+        for (float y = std::min(lo.y, hi.y); y <= std::max(lo.y, hi.y); y += 4.f) {
+            StrokeAcross(*engine_, {lo.x, y}, {hi.x, y}, [this] { Frames(1); });
+            if (afterRow()) return;
+        }
+    }
     /// Puts the script right at the start of the toast step.
     void SkipToToast() {
         game::Level01& l = level();
@@ -85,6 +101,8 @@ protected:
     }
 
     std::vector<std::string> hints;
+    /// Runs before each frame of Frames (a chore a test drives by hand).
+    std::function<void()> beforeFrame;
 };
 
 }  // namespace testing_support

@@ -86,7 +86,25 @@ inline Json TextC() {
     return {{"type", "Text"}};
 }
 
-/// The level-1 test scene. `levelIndex` selects the script (1) or none (0).
+/// A rubbing task at x = `x`: its camera at the task's origin looking along +z at a dirty quad
+/// 2 m away.
+inline Json RubTask(const std::string& name, const std::string& cam, float x) {
+    Json camera = Obj(cam, true, Json::array({{{"type", "Camera"}, {"depth", 5}}}));
+    Json dirt =
+        Obj(name + "Dirt", true,
+            Json::array({{{"type", "Renderer"}, {"mesh", "Quad"}},
+                         {{"type", "BoxCollider"}, {"size", {1, 1, 0.02}}},
+                         {{"type", "RubToClean"}, {"cam", name + "/" + cam}, {"resolution", 64}},
+                         {{"type", "ChannelCounter"}}}));
+    dirt["position"] = {0, 0, 2};
+    dirt["scale"] = {1.2, 1.2, 1};
+    Json task = Obj(name, false, {}, Json::array({camera, dirt}));
+    task["position"] = {x, 0, 0};
+    return task;
+}
+
+/// The test scene of levels 1 to 3: every object their scripts and chores reach. `levelIndex`
+/// selects the script (1 to 3) or none (0).
 inline std::string Level1SceneJson(int levelIndex = 1) {
     Json objects = Json::array();
     Json wiring = {{"type", "Level01"}, {"levelIndex", levelIndex}};
@@ -216,6 +234,48 @@ inline std::string Level1SceneJson(int levelIndex = 1) {
         dirt["scale"] = {1.2, 1.2, 1};
         add("fridgeCleaningTask", Obj("fridgeCleaningTask", false, {}, Json::array({cam, dirt})));
     }
+
+    // Level 2: the mangoes, the treadmill and shower points, the warm food, the oven.
+    add("mangoDragDropTask", Obj("mangoDragDropTask", false));
+    add("treadmillPoint", Point("treadmillPoint", "TreadmillPoint"));
+    add("bathPoint", Point("bathPoint", "BathPoint"));
+    add("ovenCleaningPoint", Point("ovenCleaningPoint", "OvenCleaningPoint"));
+    add("ovenCleaningTask", RubTask("ovenCleaningTask", "OvenCam", 100));
+    add("ovenPlate",
+        Away(Obj("OvenPlate", true,
+                 Json::array(
+                     {RendererC(), BoxC(false), {{"type", "RotateObject"}, {"enabled", false}}}))));
+    add("ovenLight", Obj("ovenLight", false));
+    add("fishPlateInFridge", Prop("FishPlateInFridge"));
+    add("fishPlateInOven", Prop("FishPlateInOven", false, false));
+    add("fishOnHandPlate", Obj("fishOnHandPlate", true, Json::array({RendererC()})));
+    add("fishPlateOnHand", Obj("fishPlateOnHand", false));
+    add("fishPlateOnDiningTable", Obj("fishPlateOnDiningTable", false));
+    add("pizzaPlateInFridge", Prop("PizzaPlateInFridge"));
+    add("pizzaPlateInOven", Prop("PizzaPlateInOven", false, false));
+    add("sofaTablePoint", Prop("SofaTableServePoint", true, false));
+    for (const char* f : {"pizzaPlateOnHand", "pizzaPlateSofaTable", "fatherIdleCharacterSofa"})
+        add(f, Obj(f, false));
+    // Level 3: the film, the television and the commode, the phone.
+    add("cdOnTable", Prop("CDonTable"));
+    add("DVDPlayer", Prop("DVD_Player"));
+    {
+        Json tray = Obj("dvdTray", true, {}, Json::array({Prop("CDinDVD")}));
+        tray["position"] = {0, -10, 0};
+        add("dvdTray", tray);
+        wire("cdInDVD", "dvdTray/CDinDVD");
+    }
+    add("dvdRemote", Prop("Remote"));
+    add("sofaSeatPointWatchingTv", Prop("SofaSeatPoint", false, false));
+    for (const char* f :
+         {"cdOnHand", "dvdRemoteOnHand", "tvVideo", "mobileOnhand", "mobileMusicPlayPanel"})
+        add(f, Obj(f, false));
+    add("tvCleaningPoint", Point("tvCleaningPoint", "TVcleaningPoint"));
+    add("tvCleaningTask", RubTask("tvCleaningTask", "TvCam", 200));
+    add("commodeCleanPoint", Point("commodeCleanPoint", "CommodeCleaningPoint"));
+    add("commodeCleaningTask", RubTask("commodeCleaningTask", "CommodeCam", 300));
+    add("mobileOnTable", Prop("Mobile"));
+    add("MobileTapPoint", Point("MobileTapPoint", "MobileTapPoint"));
 
     // Needs meters.
     for (auto [f, n] :

@@ -40,7 +40,8 @@ inline std::string ShellQuote(const std::string& s) {
     return q + "'";
 }
 
-/// Runs `homelife --headless <args>`; arguments are quoted, nothing is interpreted by a shell.
+/// Runs `homelife --headless <args>` (for at most two minutes); arguments are quoted, nothing is
+/// interpreted by a shell.
 inline GameRun RunHeadless(const std::vector<std::string>& args,
                            const std::string& scriptText = "") {
     GameRun run;
@@ -48,7 +49,9 @@ inline GameRun RunHeadless(const std::vector<std::string>& args,
     static int n = 0;
     std::string errFile =
         dir + "/run-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".err";
-    std::string cmd = ShellQuote(std::string(HL_BINARY_DIR) + "/homelife") + " --headless";
+    // A run that hangs (on a FIFO, say) ends as a failure with status 124, not a stuck test.
+    std::string cmd =
+        "timeout -k 5 120 " + ShellQuote(std::string(HL_BINARY_DIR) + "/homelife") + " --headless";
     if (!scriptText.empty()) {
         std::string scriptFile = errFile + ".jsonl";
         std::FILE* f = std::fopen(scriptFile.c_str(), "w");

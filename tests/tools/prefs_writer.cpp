@@ -1,6 +1,7 @@
 // Opens a preference store in a folder and writes a growing counter (and values made from it)
 // every iteration, forever, ticking the store as a game frame would. A test kills it at random
-// moments and checks what the folder holds. Prints "ready" once the store is loaded.
+// moments and checks what the folder holds. Prints "ready" once the store is loaded ("ready
+// read-only" when another writer holds the folder).
 //
 //   prefs_writer <folder> [flush interval in seconds, default 0.01]
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
         return 3;  // the test reports it; keep going would hide the damage
     }
     std::int32_t counter = prefs.GetInt(prefs_writer::kCounterKey);
-    std::printf("ready\n");  // loaded: from here on every moment is worth killing
+    // Loaded: from here on every moment is worth killing.
+    std::printf(prefs.ReadOnly() ? "ready read-only\n" : "ready\n");
     std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     for (;;) {

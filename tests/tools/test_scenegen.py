@@ -51,24 +51,24 @@ class ScenegenAgainstTheDump(unittest.TestCase):
                     self.assertIn(fragment, problem)
 
     def test_a_wiring_that_does_not_fit_the_game_stops_the_generator(self):
-        saved = dict(level01.LEVEL01_OBJECTS)
+        saved = dict(level01.OBJECTS)
         try:
             cases = [("toothPaste", None, "toothPaste: level 1 needs it"),
                      ("toothPasteTypo", "ToothPaste", "toothPasteTypo: Level01 has no such field")]
             for field, name, message in cases:
                 with self.subTest(field=field):
-                    level01.LEVEL01_OBJECTS.clear()
-                    level01.LEVEL01_OBJECTS.update(saved)
+                    level01.OBJECTS.clear()
+                    level01.OBJECTS.update(saved)
                     if name is None:
-                        del level01.LEVEL01_OBJECTS[field]
+                        del level01.OBJECTS[field]
                     else:
-                        level01.LEVEL01_OBJECTS[field] = name
+                        level01.OBJECTS[field] = name
                     with self.assertRaises(SystemExit) as stop:
                         scenegen.build(copy.deepcopy(DUMP))
                     self.assertIn(message, str(stop.exception))
         finally:
-            level01.LEVEL01_OBJECTS.clear()
-            level01.LEVEL01_OBJECTS.update(saved)
+            level01.OBJECTS.clear()
+            level01.OBJECTS.update(saved)
 
 
 if __name__ == "__main__":

@@ -228,6 +228,19 @@ try {
         `context restored and drawing (draw calls ${s.drawCalls})`);
   check(distance((await state()).player, where) < 0.5, 'the game went on where it was');
 
+  // The store on its own scene, with a score seeded through the address: the ring tab, the
+  // cheapest ring, the unlock button; the purchase is saved like any pref.
+  await visit(url + 'index.html?scene=Store&pref=total_score=460');
+  check((await state()).scene === 'Store', 'the store scene is loaded');
+  for (const name of ['RingTab', 'RingSwatch1', 'RingUnlockButton']) {
+    check((await script({ t: 0, tap: name })) === '', `hl.script taps ${name}`);
+    await frames(3);
+  }
+  const bought = (await state()).prefs;
+  check(bought.RingMaterial01 === 1 && bought.total_score === 260,
+        `the cheapest ring is bought (owned ${bought.RingMaterial01}, score ${bought.total_score})`);
+  check((await state()).texts.storeScoreTxt === '260', 'the store shows the score left');
+
   // The engine's information lines reach the console as information, not as warnings or
   // errors (the glyph atlas line is one the page always logs).
   const atlasLines = consoleLines.filter(([, text]) => text.includes('Renderer: glyph atlas'));

@@ -22,13 +22,21 @@ double Rms(const audio::PcmClip& clip, int fromFrame, int frames) {
     return std::sqrt(sum / (frames * clip.channels));
 }
 
-TEST(SynthClips, MusicIsATwentySecondStereoLoopWithoutASeam) {
-    const audio::PcmClip music = audio::MakeMusicLoop(16000);
+struct LoopCase {
+    const char* name;
+    audio::PcmClip (*make)(int);
+    double seconds;
+};
+
+class SynthLoops : public testing::TestWithParam<LoopCase> {};
+
+TEST_P(SynthLoops, AStereoLoopAudibleThroughoutWithoutASeam) {
+    const audio::PcmClip music = GetParam().make(16000);
     EXPECT_EQ(music.channels, 2);
-    EXPECT_NEAR(music.Duration(), 20.0, 0.01);
+    EXPECT_NEAR(music.Duration(), GetParam().seconds, 0.01);
     // Audible all the way through (no silent gaps at the start or end) and never clipping.
     const int second = music.sampleRate;
-    for (int s = 0; s < 20; ++s)
+    for (int s = 0; s < static_cast<int>(GetParam().seconds); ++s)
         EXPECT_GT(Rms(music, s * second, second), 0.02) << "second " << s;
     int peak = 0;
     for (auto v : music.samples)
@@ -48,6 +56,12 @@ TEST(SynthClips, MusicIsATwentySecondStereoLoopWithoutASeam) {
         EXPECT_LE(wrapStep, largestStep / 4) << "channel " << c;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SynthClips, SynthLoops,
+                         testing::Values(LoopCase{"Music", audio::MakeMusicLoop, 20.0},
+                                         LoopCase{"Lullaby", audio::MakeLullaby,
+                                                  8 * 3 * 60.0 / 84.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SynthClips, ClickIsShortAndDiesAway) {
     const audio::PcmClip click = audio::MakeButtonClick(32000);

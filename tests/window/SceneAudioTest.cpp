@@ -24,6 +24,9 @@ protected:
           {"name": "Music", "components": [{"type": "AudioSource", "clip": "music", "loop": true,
                                              "volume": 0.5, "playOnAwake": true}]},
           {"name": "Click", "components": [{"type": "AudioSource", "clip": "click"}]},
+          {"name": "Panel", "active": false, "children": [
+            {"name": "PanelMusic", "components": [{"type": "AudioSource", "clip": "music",
+                                                   "playOnAwake": true}]}]},
           {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
             {"name": "Go", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]}
         ]})");
@@ -50,6 +53,20 @@ TEST_F(SceneAudioTest, PlayOnAwakeStartsALoopingVoiceAtTheSourcesVolume) {
     EXPECT_TRUE(device.IsLooping(voice));
     EXPECT_FLOAT_EQ(device.Volume(voice), 0.5f);
     EXPECT_FALSE(Playing("Click")) << "no playOnAwake, no sound";
+}
+
+TEST_F(SceneAudioTest, PlayOnAwakeUnderAHiddenPanelStartsWhenThePanelShowsAndOnlyThen) {
+    bridge->Update();
+    EXPECT_FALSE(Get<AudioSource>("PanelMusic").isPlaying());
+    Object("Panel").SetActive(true);
+    bridge->Update();
+    EXPECT_TRUE(Playing("PanelMusic"));
+    Get<AudioSource>("PanelMusic").Stop();
+    Object("Panel").SetActive(false);
+    bridge->Update();
+    Object("Panel").SetActive(true);
+    bridge->Update();
+    EXPECT_FALSE(Playing("PanelMusic")) << "awake comes once";
 }
 
 TEST_F(SceneAudioTest, PauseHoldsTheVoiceAndPlayGoesOn) {

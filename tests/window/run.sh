@@ -129,6 +129,34 @@ shoot sandbox-small.png --seconds 1.5 --size 960x540
 shoot action.png --seconds 1.5 --script "$out/aim.jsonl"
 echo "game screenshots: $out/sandbox.png, sandbox-small.png, action.png"
 
+# The store over level 1's pause menu (the ring tab, a red ring previewed), and the hands in
+# level 1's first view: as a fresh install has them, and after buying and putting on that ring.
+cat >"$out/store.jsonl" <<'JSONL'
+{"t": 0.0, "pref": {"key": "total_score", "value": 460}}
+{"t": 0.3, "tap": "PauseButton"}
+{"t": 0.5, "tap": "StoreButton"}
+{"t": 0.7, "tap": "RingTab"}
+{"t": 0.9, "tap": "RingSwatch4"}
+JSONL
+{ cat "$out/store.jsonl"
+  printf '%s\n' '{"t": 1.1, "tap": "RingUnlockButton"}' \
+      '{"t": 1.3, "tap": "RingSwatch4"}' '{"t": 1.5, "tap": "StoreCloseButton"}' \
+      '{"t": 1.7, "tap": "ResumeButton"}'; } >"$out/ring.jsonl"
+shoot_level() {
+    local name=$1
+    shift
+    if ! "$game" --screenshot "$out/$name" --scene FullPrototypeLevel01 --no-audio "$@" \
+        >"$out/$name.log" 2>&1; then
+        echo "FAILED: homelife --screenshot $name"
+        cat "$out/$name.log"
+        status=1
+    fi
+}
+shoot_level store.png --seconds 1.5 --script "$out/store.jsonl"
+shoot_level hands.png --seconds 1
+shoot_level hands-ring.png --seconds 2.2 --script "$out/ring.jsonl"
+echo "store screenshots: $out/store.png, hands.png, hands-ring.png"
+
 # A game recorded in the window replays headless to the same state.
 rr_status=0
 "$root/tests/window/record_replay.sh" "$game" "$out" || rr_status=$?

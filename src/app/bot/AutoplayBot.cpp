@@ -12,12 +12,14 @@
 #include "platform/math/Elementary.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/review/ReviewDialog.h"
+#include "platform/paint/RubToClean.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Rigidbody.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
 #include "player/DropSensors.h"
 #include "player/LocationFlags.h"
@@ -35,6 +37,9 @@ namespace {
 constexpr int kBlinkMemoryFrames = 20;
 /// The input source of everything the bot presses.
 constexpr const char* kSource = "bot";
+constexpr int kListenFrames = 90;  // three seconds of the phone's music
+constexpr int kAimFrames = 150;    // every part of a thing looked at from one place
+constexpr int kSideFrames = 300;   // the longest walk to another side of it
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -67,12 +72,10 @@ bool InsideBox(const BoxCollider& box, Vec3 p) {
 }
 
 template <class T>
-std::vector<T*> Live(const Engine& engine) {
+std::vector<T*> Live(SceneIndex& index) {
     std::vector<T*> out;
-    for (const Scene* s : engine.Scenes()) {
-        for (T* c : s->FindComponents<T>()) {
-            if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
-        }
+    for (T* c : index.All<T>()) {
+        if (c->enabled() && c->gameObject().activeInHierarchy()) out.push_back(c);
     }
     return out;
 }
@@ -80,7 +83,7 @@ std::vector<T*> Live(const Engine& engine) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
-    : engine_(engine), driver_(driver), navigator_(engine) {
+    : engine_(engine), driver_(driver), navigator_(engine), index_(engine) {
     // The handler only counts into a number it shares: it outlives the bot harmlessly.
     engine_.Events().onSceneLoaded.push_back([loads = sceneLoads_](Scene&) { ++*loads; });
     seenLoads_ = *sceneLoads_;
@@ -176,6 +179,7 @@ void AutoplayBot::Idle() {
     engine_.Input().SetAxis(kSource, "Vertical", 0.f);
     engine_.Input().SetAxis(kSource, "Mouse X", 0.f);
     engine_.Input().SetAxis(kSource, "Mouse Y", 0.f);
+    engine_.Input().SetButtonHeld(kSource, "Jump", false);
 }
 
 void AutoplayBot::WatchBlinking() {
@@ -183,16 +187,14 @@ void AutoplayBot::WatchBlinking() {
     // Rebuilt from the live renderers each frame, so that no entry outlives its object (a scene
     // load destroys them).
     FirstSeenMap<const GameObject*, std::pair<Vec4, long>> seen;
-    for (const Scene* s : engine_.Scenes()) {
-        for (Renderer* r : s->FindComponents<Renderer>()) {
-            const GameObject* object = &r->gameObject();
-            auto& entry = seen[object];
-            if (const auto* before = colours_.Find(object)) entry = *before;
-            auto& [colour, changed] = entry;
-            if (colour != r->color) {
-                if (frame_ > 1) changed = frame_;
-                colour = r->color;
-            }
+    for (Renderer* r : index_.All<Renderer>()) {
+        const GameObject* object = &r->gameObject();
+        auto& entry = seen[object];
+        if (const auto* before = colours_.Find(object)) entry = *before;
+        auto& [colour, changed] = entry;
+        if (colour != r->color) {
+            if (frame_ > 1) changed = frame_;
+            colour = r->color;
         }
     }
     colours_ = std::move(seen);
@@ -203,6 +205,7 @@ void AutoplayBot::BeforeFrame() {
         seenLoads_ = *sceneLoads_;
         ForgetScene();
     }
+    index_.Refresh();
     WatchBlinking();
     Idle();
     if (finished_ || driver_.busy()) return;
@@ -216,10 +219,11 @@ void AutoplayBot::BeforeFrame() {
     if (level && LevelEnd(*level)) return;
     if (level && TapPanels(*level)) return;
     P* player = nullptr;
-    for (P* p : Live<P>(engine_))
+    for (P* p : Live<P>(index_))
         player = p;
     // A walking player first goes where the game points; loose things and dirt come after (in
     // a level their task freezes the player and shows them through its own camera).
+    if (player && level && (FeedBaby(*player, *level) || CloseDoor(*player, *level))) return;
     if (player && (Use(*player) || Go(*player))) return;
     if (Drag(player) || Rub(player)) return;
     SetDoing("wait");
@@ -232,20 +236,37 @@ bool AutoplayBot::TapPanels(Level01& level) {
         wait_ = 10;
         return true;
     }
-    if (Shown(level.dialoguePanel)) {
-        // Whatever button the dialogue box shows moves the talk on.
-        for (const Scene* s : engine_.Scenes()) {
-            for (UIButton* b : s->FindComponents<UIButton>()) {
-                GameObject& o = b->gameObject();
-                bool inPanel = false;
-                for (GameObject* p = &o; p; p = p->parent())
-                    inPanel |= p == level.dialoguePanel;
-                if (!inPanel || !o.activeInHierarchy()) continue;
-                SetDoing("talk");
-                driver_.Tap(o.name);
-                wait_ = 12;
-                return true;
-            }
+    // Whatever button the dialogue box shows moves the talk on.
+    if (Shown(level.dialoguePanel) && TapButtonIn(*level.dialoguePanel, "talk")) {
+        wait_ = 12;
+        return true;
+    }
+    // The music on the phone: listen a while, then close the player.
+    if (Shown(level.mobileMusicPlayPanel)) {
+        if (++listened_ < kListenFrames) {
+            SetDoing("listen");
+            return true;
+        }
+        if (TapButtonIn(*level.mobileMusicPlayPanel, "done listening")) {
+            listened_ = 0;
+            wait_ = 10;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::TapButtonIn(const GameObject& panel, const std::string& doing) {
+    for (const Scene* s : engine_.Scenes()) {
+        for (UIButton* b : s->FindComponents<UIButton>()) {
+            GameObject& o = b->gameObject();
+            bool inPanel = false;
+            for (GameObject* p = &o; p; p = p->parent())
+                inPanel |= p == &panel;
+            if (!inPanel || !o.activeInHierarchy()) continue;
+            SetDoing(doing);
+            driver_.Tap(o.name);
+            return true;
         }
     }
     return false;
@@ -254,40 +275,34 @@ bool AutoplayBot::TapPanels(Level01& level) {
 bool AutoplayBot::Rub(P* player) {
     Camera* cam = driver_.ViewCamera();
     if (!cam) return false;
-    for (const Scene* s : engine_.Scenes()) {
-        for (const auto& o : s->objects()) {
-            if (!o->activeInHierarchy()) continue;
-            bool rubbable = false;
-            for (const auto& c : o->components())
-                rubbable |= c->typeName() == "RubToClean" && c->enabled();
-            if (!rubbable) continue;
-            // Clean enough: its own counter shows hardly any dirt left.
-            if (auto* counter = o->GetComponent<ChannelCounter>()) {
-                const ChannelCounter::Count n = counter->CountA();
-                if (n.total > 0 && n.passing * 20 < n.total) continue;
-            }
-            const Vec3 at = ObjectCenter(*o);
-            const Vec3 sp = cam->WorldToScreenPoint(at);
-            const Vec4 px = cam->PixelRect();
-            const bool inView = sp.z > 0.f && sp.z < 5.f && sp.x > px.x && sp.y > px.y &&
-                                sp.x < px.x + px.z && sp.y < px.y + px.w;
-            if (inView) {
-                SetDoing("rub " + o->name);
-                driver_.RubAcross(*o, *cam, 2.f);
-                wait_ = 3;
-                return true;
-            }
-            if (!player) continue;
-            // Walk up to it and look at it.
-            SetDoing("fetch " + o->name);
-            const Vec3 me = player->transform().position();
-            Vec3 back = Flat(me - at);
-            back = glm::length(back) > 1e-3f ? glm::normalize(back) : kForward;
-            Vec3 stand = at + back * 1.4f;
-            stand.y = me.y;
-            if (WalkTo(*player, stand, 0.3f)) LookAt(*player, at);
+    for (RubToClean* surface : Live<RubToClean>(index_)) {
+        GameObject* o = &surface->gameObject();
+        // Clean enough: its own counter shows hardly any dirt left.
+        if (auto* counter = o->GetComponent<ChannelCounter>()) {
+            const ChannelCounter::Count n = counter->CountA();
+            if (n.total > 0 && n.passing * 20 < n.total) continue;
+        }
+        const Vec3 at = ObjectCenter(*o);
+        const Vec3 sp = cam->WorldToScreenPoint(at);
+        const Vec4 px = cam->PixelRect();
+        const bool inView = sp.z > 0.f && sp.z < 5.f && sp.x > px.x && sp.y > px.y &&
+                            sp.x < px.x + px.z && sp.y < px.y + px.w;
+        if (inView) {
+            SetDoing("rub " + o->name);
+            driver_.RubAcross(*o, *cam, 2.f);
+            wait_ = 3;
             return true;
         }
+        if (!player) continue;
+        // Walk up to it and look at it.
+        SetDoing("fetch " + o->name);
+        const Vec3 me = player->transform().position();
+        Vec3 back = Flat(me - at);
+        back = glm::length(back) > 1e-3f ? glm::normalize(back) : kForward;
+        Vec3 stand = at + back * 1.4f;
+        stand.y = me.y;
+        if (WalkTo(*player, stand, 0.3f)) LookAt(*player, at);
+        return true;
     }
     return false;
 }
@@ -300,13 +315,13 @@ bool AutoplayBot::Drag(P* player) {
         bool vanishes;  // the lids: counted things disappear into the box
     };
     std::vector<Target> targets;
-    for (BasketSensor* s : Live<BasketSensor>(engine_))
+    for (BasketSensor* s : Live<BasketSensor>(index_))
         targets.push_back(
             {"MovingObject", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), false});
-    for (BoxTopSensor* s : Live<BoxTopSensor>(engine_))
+    for (BoxTopSensor* s : Live<BoxTopSensor>(index_))
         targets.push_back(
             {"MovingCloth", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), true});
-    for (BoxTopSensor1* s : Live<BoxTopSensor1>(engine_))
+    for (BoxTopSensor1* s : Live<BoxTopSensor1>(index_))
         targets.push_back(
             {"MovingShoe", &s->gameObject(), s->gameObject().GetComponent<BoxCollider>(), true});
     GameObject* farthest = nullptr;  // something left to carry that is out of reach
@@ -315,7 +330,7 @@ bool AutoplayBot::Drag(P* player) {
         if (!t.volume) continue;
         // A finger can carry this tag only where a drag behaviour looks through a live camera.
         Camera* cam = nullptr;
-        for (MoveObect* m : Live<MoveObect>(engine_)) {
+        for (MoveObect* m : Live<MoveObect>(index_)) {
             if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy())
                 cam = m->cam;
         }
@@ -332,39 +347,36 @@ bool AutoplayBot::Drag(P* player) {
                 }
             }
         }
-        for (const Scene* s : engine_.Scenes()) {
-            for (const auto& o : s->objects()) {
-                if (o->tag != t.tag || !o->activeInHierarchy()) continue;
-                if (!t.vanishes && InsideBox(*t.volume, o->transform().position())) continue;
-                // Only what is on screen and within a finger's reach of the eye.
-                const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
-                const Vec4 px = cam->PixelRect();
-                // A carried thing keeps its distance from the eye: carry it only from where it
-                // and the drop point are about as far away.
-                const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
-                const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
-                                      sp.x <= px.x + px.z && sp.y <= px.y + px.w;
-                // A frozen player carries from the chore's own view, however it is placed.
-                const bool reachable =
-                    onScreen &&
-                    (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
-                if (!reachable) {
-                    if (!farthest && dragTries_[o.get()] < 3) {
-                        farthest = o.get();
-                        farTarget = volumeCenter;
-                    }
-                    continue;
+        for (GameObject* o : index_.Tagged(t.tag)) {
+            if (!o->activeInHierarchy()) continue;
+            if (!t.vanishes && InsideBox(*t.volume, o->transform().position())) continue;
+            // Only what is on screen and within a finger's reach of the eye.
+            const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
+            const Vec4 px = cam->PixelRect();
+            // A carried thing keeps its distance from the eye: carry it only from where it
+            // and the drop point are about as far away.
+            const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
+            const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
+                                  sp.x <= px.x + px.z && sp.y <= px.y + px.w;
+            // A frozen player carries from the chore's own view, however it is placed.
+            const bool reachable =
+                onScreen && (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
+            if (!reachable) {
+                if (!farthest && dragTries_[o] < 3) {
+                    farthest = o;
+                    farTarget = volumeCenter;
                 }
-                int& tries = dragTries_[o.get()];
-                if (tries >= 3) continue;
-                ++tries;
-                SetDoing("carry " + o->name);
-                const Vec3 drop = volumeCenter + kUp * above;
-                driver_.DragTo(
-                    *o, *cam, [drop]() -> std::optional<Vec3> { return drop; }, 1.f);
-                wait_ = 25;
-                return true;
+                continue;
             }
+            int& tries = dragTries_[o];
+            if (tries >= 3) continue;
+            ++tries;
+            SetDoing("carry " + o->name);
+            const Vec3 drop = volumeCenter + kUp * above;
+            driver_.DragTo(
+                *o, *cam, [drop]() -> std::optional<Vec3> { return drop; }, 1.f);
+            wait_ = 25;
+            return true;
         }
     }
     // A walking player goes up to what is left and looks at it and where it goes.
@@ -438,16 +450,42 @@ bool AutoplayBot::Use(P& player) {
     }
     if (!best) return false;
     SetDoing("use " + best->name);
+    Operate(player, *best);
+    return true;
+}
+
+void AutoplayBot::Operate(P& player, GameObject& target) {
+    GameObject* best = &target;
     Vec3 at = ObjectCenter(*best);
-    if (!WalkTo(player, at, 1.4f)) return true;
-    const bool named = DetectObject::detectObjectName == best->name ||
-                       P::raycastHitObjectName == Upper(best->name);
-    // Something in front of it (a slice of bread on the plate): look at another part of it.
     if (best != aimObject_) {
         aimObject_ = best;
         aimFrames_ = 0;
+        side_ = 0;
+        sideFrames_ = 0;
+        closeFrames_ = 0;
     }
+    // From where it stands now, or, once that failed, from one side of it after the other.
+    bool reached = side_ == 0 ? WalkTo(player, at, 1.4f) : WalkTo(player, sideStand_, 0.3f);
+    // Within reach with a counter's edge in the way (the microwave's inside): stop pushing.
+    if (side_ == 0 && glm::length(Flat(at - player.transform().position())) <= 1.4f)
+        reached |= ++closeFrames_ > 15;
+    else
+        closeFrames_ = 0;
+    if (!reached && (side_ == 0 || ++sideFrames_ < kSideFrames)) return;
+    const bool named = DetectObject::detectObjectName == best->name ||
+                       P::raycastHitObjectName == Upper(best->name);
+    // Something in front of it (a slice of bread on the plate): look at another part of it.
     if (!named) ++aimFrames_;
+    if (!named && (aimFrames_ > kAimFrames || sideFrames_ >= kSideFrames)) {
+        // Every part tried from here, or no way to stand there: go round to another side.
+        static const Vec3 kSides[] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
+        ++side_;
+        aimFrames_ = 0;
+        sideFrames_ = 0;
+        sideStand_ = at + kSides[side_ % 4] * 1.1f;
+        sideStand_.y = player.transform().position().y;
+        return;
+    }
     static const Vec3 kAimOffsets[] = {{0, 0, 0},        {0.8f, 0, 0},  {-0.8f, 0, 0},
                                        {0, 0, 0.8f},     {0, 0, -0.8f}, {0.8f, 0, 0.8f},
                                        {-0.8f, 0, -0.8f}};
@@ -456,14 +494,61 @@ bool AutoplayBot::Use(P& player) {
             kAimOffsets[(aimFrames_ / 20) % std::size(kAimOffsets)] * box->size * 0.5f;
         at = Vec3(best->transform().WorldMatrix() * Vec4(box->center + offset, 1.f));
     }
-    LookAt(player, at);
+    const bool aimed = LookAt(player, at);
     GameObject* action = nullptr;
     if (auto* detect = player.gameObject().GetComponentInChildren<DetectObject>())
         action = detect->ActionButton;
     if (named && Shown(action)) {
         driver_.Tap(action->name);
         wait_ = 15;
+        return;
     }
+    // A closed door in front of it (the fridge's, the oven's): open it first.
+    if (aimed && aimFrames_ > 10 && Navigator::IsDoorName(P::raycastHitObjectName.value_or("")) &&
+        Shown(action)) {
+        SetDoing("open " + *P::raycastHitObjectName);
+        driver_.Tap(action->name);
+        aimFrames_ = 0;
+        wait_ = 15;
+    }
+}
+
+bool AutoplayBot::CloseDoor(P& player, Level01& level) {
+    // The hint asks for a door to be shut (the oven's, on the plate): the one whose view name
+    // the hint's words give.
+    struct Ask {
+        const char* hint;
+        const char* door;
+    };
+    static constexpr Ask kAsks[] = {{"Close the oven door.", "MICROWAVE"}};
+    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
+    for (const Ask& ask : kAsks) {
+        if (hint != ask.hint) continue;
+        for (const Scene* s : engine_.Scenes()) {
+            for (const auto& o : s->objects()) {
+                if (o->tag != "RaycastHitObject" || Upper(o->name) != ask.door) continue;
+                SetDoing("shut " + o->name);
+                Operate(player, *o);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::FeedBaby(P& player, Level01& level) {
+    // The baby is hungry (its meter shows the low mark): the pacifier from the table, then to
+    // the baby. Once it is in hand, the baby comes first.
+    GameObject* target = nullptr;
+    if (Shown(level.pacifierOnHand) && Shown(level.babyCollider))
+        target = level.babyCollider;
+    else if (Shown(level.babyFoodLowIndicator) && Shown(level.pacifierOnTable))
+        target = level.pacifierOnTable;
+    if (!target) return false;
+    const Collider* c = target->GetComponent<Collider>();
+    if (!c || !c->enabled()) return false;
+    SetDoing("feed " + target->name);
+    Operate(player, *target);
     return true;
 }
 
@@ -473,16 +558,14 @@ bool AutoplayBot::Go(P& player) {
     const Vec3 me = player.transform().position();
     for (const auto& row : LocationTags()) {
         if (*row.flag) continue;
-        for (const Scene* s : engine_.Scenes()) {
-            for (const auto& o : s->objects()) {
-                if (o->tag != row.tag || !o->activeInHierarchy()) continue;
-                const Collider* c = o->GetComponent<Collider>();
-                if (!c || !c->isTrigger || !c->enabled()) continue;
-                const float d = glm::length(Flat(ObjectCenter(*o) - me));
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = o.get();
-                }
+        for (GameObject* o : index_.Tagged(std::string(row.tag))) {
+            if (!o->activeInHierarchy()) continue;
+            const Collider* c = o->GetComponent<Collider>();
+            if (!c || !c->isTrigger || !c->enabled()) continue;
+            const float d = glm::length(Flat(ObjectCenter(*o) - me));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = o;
             }
         }
     }
@@ -540,9 +623,13 @@ bool AutoplayBot::WalkTo(P& player, Vec3 target, float radius) {
             driver_.Tap(action->name);
             wait_ = 10;
         } else {
+            // Side-step; stuck again on the same spot, hop too.
             unstick_ = 15;
             unstickSide_ = -unstickSide_;
             route_.clear();
+            if (glm::length(Flat(me - lastStuck_)) < 0.2f)
+                engine_.Input().SetButtonHeld(kSource, "Jump", true);
+            lastStuck_ = me;
         }
     }
     return false;

@@ -12,6 +12,7 @@
 
 #include "app/bot/FirstSeenMap.h"
 #include "app/bot/Navigator.h"
+#include "app/bot/SceneIndex.h"
 #include "platform/math/Math.h"
 
 namespace engine {
@@ -58,6 +59,11 @@ private:
     bool Rub(RigidbodyFirstPersonController* player);
     bool Drag(RigidbodyFirstPersonController* player);
     bool Use(RigidbodyFirstPersonController& player);
+    /// Walks up to `target`, looks at it and presses the action button once the view names it.
+    void Operate(RigidbodyFirstPersonController& player, engine::GameObject& target);
+    bool CloseDoor(RigidbodyFirstPersonController& player, Level01& level);
+    bool FeedBaby(RigidbodyFirstPersonController& player, Level01& level);
+    bool TapButtonIn(const engine::GameObject& panel, const std::string& doing);
     bool Go(RigidbodyFirstPersonController& player);
     /// Walks toward `target`; true once within `radius` (horizontally).
     bool WalkTo(RigidbodyFirstPersonController& player, engine::Vec3 target, float radius);
@@ -69,6 +75,7 @@ private:
     engine::Engine& engine_;
     ScriptDriver& driver_;
     Navigator navigator_;
+    SceneIndex index_;
     bool finished_ = false;
     int wait_ = 0;
     // Scene loads the engine has reported, and how many of them the bot has seen.
@@ -85,12 +92,18 @@ private:
     int stillFrames_ = 0;
     int unstick_ = 0;
     float unstickSide_ = 1.f;
+    engine::Vec3 lastStuck_{1e9f};  // where the last side-step began
     // Blinking objects: the frame each renderer's colour last changed.
     FirstSeenMap<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
     long frame_ = 0;
     FirstSeenMap<const engine::GameObject*, int> dragTries_;
     const engine::GameObject* aimObject_ = nullptr;
     int aimFrames_ = 0;
+    int side_ = 0;  // 0: from wherever it stands; then the sides of the thing in turn
+    int sideFrames_ = 0;
+    int closeFrames_ = 0;  // frames within reach of the thing, whether or not the way is clear
+    engine::Vec3 sideStand_{0.f};
+    int listened_ = 0;  // frames the music panel has been up
 };
 
 }  // namespace game

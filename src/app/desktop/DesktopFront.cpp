@@ -43,11 +43,9 @@ int RunWindow(FrontOptions& o) {
     const bool fixedFrames = !o.screenshot.empty() || o.measureFrames > 0;
     settings.window.vsync = !fixedFrames;
     if (!o.game.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(o.game.dataDir, ec);
-        if (ec)
-            return Fail(2,
-                        "cannot make the data folder \"" + o.game.dataDir + "\": " + ec.message());
+        std::string error;
+        if (!engine::MakePrivateFolders(o.game.dataDir, error))  // 0700, as the saves are 0600
+            return Fail(2, "cannot make the data folder \"" + o.game.dataDir + "\": " + error);
         settings.prefsStorage = std::make_unique<engine::FilePrefsStorage>(o.game.dataDir);
     } else if (!fixedFrames) {
         // A player's game keeps its progress; screenshot and timing runs leave it alone.

@@ -131,10 +131,9 @@ int RunHeadless(const HeadlessOptions& options) {
     if (options.trace) logTrace = std::make_unique<LogTrace>(trace);
     std::unique_ptr<PrefsStorage> storage;
     if (!options.dataDir.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(options.dataDir, ec);
-        if (ec)
-            return Fail("cannot make the data folder \"" + options.dataDir + "\": " + ec.message());
+        std::string error;
+        if (!MakePrivateFolders(options.dataDir, error))  // 0700, as the saves are 0600
+            return Fail("cannot make the data folder \"" + options.dataDir + "\": " + error);
         storage = std::make_unique<FilePrefsStorage>(options.dataDir);
     }
 

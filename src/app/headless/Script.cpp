@@ -1,11 +1,14 @@
 #include "app/headless/Script.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/file/RegularFile.h"
 
 namespace game {
 
@@ -13,11 +16,27 @@ using Json = nlohmann::json;
 
 namespace {
 
+constexpr double kMaxLookAxis = 1000;       // "Mouse X" and "Mouse Y", in size
+constexpr double kMaxScreenPoint = 100000;  // a touch's x and y, pixels
+constexpr double kMaxGestureSeconds = 3600;
+
 bool Number(const Json& j, const char* key, double& out) {
     if (!j.contains(key) || !j[key].is_number() || !std::isfinite(j[key].get<double>()))
         return false;
     out = j[key].get<double>();
     return true;
+}
+/// A number within [lo, hi].
+bool NumberIn(const Json& j, const char* key, double lo, double hi, double& out) {
+    return Number(j, key, out) && out >= lo && out <= hi;
+}
+/// The first key of `j` that is not one of `known`, or "".
+std::string UnknownKey(const Json& j, std::initializer_list<const char*> known) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; }))
+            return it.key();
+    }
+    return {};
 }
 bool String(const Json& j, const char* key, std::string& out) {
     if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty()) return false;
@@ -54,10 +73,25 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             why = "axis needs a name and a numeric \"value\"";
             return std::nullopt;
         }
+        if (s != "Horizontal" && s != "Vertical" && s != "Mouse X" && s != "Mouse Y") {
+            why = "unknown axis \"" + s + "\" (known: Horizontal, Vertical, Mouse X, Mouse Y)";
+            return std::nullopt;
+        }
+        // The movement axes are a stick's travel: the engine clamps their sum to -1..1, and a
+        // recording keeps the sum as it was; here they only stay far inside a float, so that
+        // no sum of sources turns infinite. The look axes turn the view by value x 2 degrees a
+        // frame, and a larger one only spins it (or, past a float, breaks it).
+        if (s == "Horizontal" || s == "Vertical") d = std::clamp(d, -kMaxLookAxis, kMaxLookAxis);
+        if ((s == "Mouse X" || s == "Mouse Y") && std::abs(d) > kMaxLookAxis) {
+            why = s + " expects a value from -" + std::to_string(static_cast<int>(kMaxLookAxis)) +
+                  " to " + std::to_string(static_cast<int>(kMaxLookAxis));
+            return std::nullopt;
+        }
         return ScriptAxis{s, static_cast<float>(d)};
     }
     if (kind == "button") {
         if (!String(j, "button", s)) return why = "button needs a name", std::nullopt;
+        if (s != "Jump") return why = "unknown button \"" + s + "\" (known: Jump)", std::nullopt;
         return ScriptButton{s};
     }
     if (kind == "scene") {
@@ -110,12 +144,19 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             double id = 0, x = 0, y = 0;
             std::string phase;
             engine::TouchEvent ev;
-            if (!e.is_object() || !Number(e, "id", id) || !String(e, "phase", phase) ||
-                !Number(e, "x", x) || !Number(e, "y", y) ||
+            if (e.is_object() && !UnknownKey(e, {"id", "phase", "x", "y"}).empty()) {
+                why = "unknown field \"" + UnknownKey(e, {"id", "phase", "x", "y"}) +
+                      "\" in a touch (known: id, phase, x, y)";
+                return std::nullopt;
+            }
+            if (!e.is_object() || !NumberIn(e, "id", INT_MIN, INT_MAX, id) ||
+                id != std::floor(id) || !String(e, "phase", phase) ||
+                !NumberIn(e, "x", -kMaxScreenPoint, kMaxScreenPoint, x) ||
+                !NumberIn(e, "y", -kMaxScreenPoint, kMaxScreenPoint, y) ||
                 !engine::ParseTouchPhase(phase, ev.phase)) {
                 why =
-                    "each touch needs \"id\", \"phase\" (began, moved, stationary, ended, "
-                    "canceled), \"x\", \"y\"";
+                    "each touch needs an integer \"id\", \"phase\" (began, moved, stationary, "
+                    "ended, canceled), \"x\", \"y\" (pixels, at most 100000 in size)";
                 return std::nullopt;
             }
             ev.fingerId = static_cast<int>(id);
@@ -128,9 +169,16 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         const Json& o = j["drag"];
         std::string from, to;
         double secs = 1;
+        if (o.is_object() && !UnknownKey(o, {"from", "to", "seconds"}).empty())
+            return why = "unknown field \"" + UnknownKey(o, {"from", "to", "seconds"}) +
+                         "\" in drag (known: from, to, seconds)",
+                   std::nullopt;
         if (!o.is_object() || !String(o, "from", from) || !String(o, "to", to) ||
-            (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
-            return why = "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0}",
+            (o.contains("seconds") &&
+             (!NumberIn(o, "seconds", 0, kMaxGestureSeconds, secs) || secs <= 0)))
+            return why =
+                       "drag expects {\"from\": object, \"to\": object, \"seconds\": > 0, "
+                       "at most 3600}",
                    std::nullopt;
         return ScriptDrag{from, to, static_cast<float>(secs)};
     }
@@ -138,9 +186,15 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     const Json& o = j["rub"];
     std::string obj;
     double secs = 1;
+    if (o.is_object() && !UnknownKey(o, {"object", "seconds"}).empty())
+        return why = "unknown field \"" + UnknownKey(o, {"object", "seconds"}) +
+                     "\" in rub (known: object, seconds)",
+               std::nullopt;
     if (!o.is_object() || !String(o, "object", obj) ||
-        (o.contains("seconds") && (!Number(o, "seconds", secs) || secs <= 0)))
-        return why = "rub expects {\"object\": object, \"seconds\": > 0}", std::nullopt;
+        (o.contains("seconds") &&
+         (!NumberIn(o, "seconds", 0, kMaxGestureSeconds, secs) || secs <= 0)))
+        return why = "rub expects {\"object\": object, \"seconds\": > 0, at most 3600}",
+               std::nullopt;
     return ScriptRub{obj, static_cast<float>(secs)};
 }
 
@@ -158,6 +212,11 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
         if (first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0)
             continue;
         const std::string at = label + ":" + std::to_string(number) + ": ";
+        // The JSON reader stops at a NUL byte and would take the line for whole.
+        if (line.find('\0') != std::string::npos) {
+            error = at + "a NUL byte in the line (a script is text)";
+            return std::nullopt;
+        }
         Json j = Json::parse(line, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             error = at + "expected one JSON object per line";
@@ -185,14 +244,12 @@ std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, bool 
                                                   std::string& error) {
     std::vector<ScriptStep> steps;
     if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            error = "cannot read the script \"" + file + "\"";
+        const engine::FileText text = engine::ReadRegularFile(file, kMaxScriptBytes);
+        if (!text.ok) {
+            error = "cannot read the script \"" + file + "\": it " + text.error;
             return std::nullopt;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = ParseScript(text.str(), file, error);
+        auto parsed = ParseScript(text.text, file, error);
         if (!parsed) return std::nullopt;
         steps = std::move(*parsed);
     }

@@ -8,6 +8,7 @@
 //   {"t":0,"teleport":"KitchenPoint"}   {"t":0,"aim":"ToothPaste"}   {"t":0,"autoplay":true}
 //   {"t":0,"size":[1280,720]}   {"t":0,"scene":"Sandbox"}   {"t":0,"pref":{"key":"k","value":1}}
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -71,6 +72,9 @@ struct ScriptStep {
     ScriptAction action;
     int line;
 };
+
+/// The largest script file read, far above any scenario's needs.
+inline constexpr std::size_t kMaxScriptBytes = 16u * 1024u * 1024u;
 
 /// Parses a whole script (blank lines and lines starting with '#' or "//" are skipped). Steps
 /// come back sorted by time (stable). On failure returns nullopt and sets `error`.

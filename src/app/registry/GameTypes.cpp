@@ -25,6 +25,15 @@
 #include "player/SmallBehaviours.h"
 #include "services/GameAdManager.h"
 #include "shared/LevelSignals.h"
+#include "store/StoreManageBabyPacifier.h"
+#include "store/StoreManageBabySkin.h"
+#include "store/StoreManageFpsHand.h"
+#include "store/StoreManageHandBracelet.h"
+#include "store/StoreManageHandRing.h"
+#include "store/StoreManageWatchHand.h"
+#include "store/StorePreviewSpin.h"
+#include "store/StoreScreen.h"
+#include "store/StoreSwatchBadge.h"
 
 namespace game {
 
@@ -126,6 +135,24 @@ void RegisterMenus(TypeRegistry& types) {
     MyReviewManager::Register(types);
 }
 
+template <class T>
+void RegisterDescribed(TypeRegistry& types, const char* name) {
+    auto type = types.Register<T>(name);
+    T::Describe(type);
+}
+
+void RegisterStore(TypeRegistry& types) {
+    RegisterDescribed<StoreManageFpsHand>(types, "StoreManageFpsHand");
+    RegisterDescribed<StoreManageHandRing>(types, "StoreManageHandRing");
+    RegisterDescribed<StoreManageHandBracelet>(types, "StoreManageHandBracelet");
+    RegisterDescribed<StoreManageBabyPacifier>(types, "StoreManageBabyPacifier");
+    RegisterDescribed<StoreManageBabySkin>(types, "StoreManageBabySkin");
+    RegisterDescribed<StoreManageWatchHand>(types, "StoreManageWatchHand");
+    RegisterDescribed<StoreScreen>(types, "StoreScreen");
+    RegisterDescribed<StorePreviewSpin>(types, "StorePreviewSpin");
+    RegisterDescribed<StoreSwatchBadge>(types, "StoreSwatchBadge");
+}
+
 }  // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -134,6 +161,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPlayer(types);
     RegisterManagers(types);
     RegisterMenus(types);
+    RegisterStore(types);
 }
 
 void ResetGameStatics() {
@@ -146,6 +174,13 @@ void ResetGameStatics() {
     DoorController::isOvenDoorOpen = false;
     NextMenu::ResetStatics();
     LevelSignals::Reset();
+    StoreManageFpsHand::handMatValue = 0;
+    StoreManageHandRing::ringMatValue = 0;
+    StoreManageHandBracelet::braceletMatValue = 0;
+    StoreManageBabyPacifier::pacifierMatValue = 0;
+    StoreManageBabySkin::babySkinMatValue = 0;
+    StoreManageWatchHand::watchModelValue = 0;
+    StorePage::ResetNotes();
 }
 
 }  // namespace game

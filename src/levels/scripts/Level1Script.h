@@ -1,7 +1,8 @@
 #pragma once
 // The level-1 script's own part of Level01: its step flags and the scene objects only it
 // switches (destination points, arrows, the bedroom talk, the drop and rubbing tasks, the
-// kids' room).
+// kids' room). The kitchen and bathroom steps it shares with other levels are in
+// SharedStepFields.h.
 
 #include "platform/scene/TypeRegistry.h"
 
@@ -25,20 +26,16 @@ struct Level1ScriptFields {
     bool isBreakfastServedState01 = false;
     bool fridgeCleaningState01 = false;
     bool fridgeCleaningState02 = false;
-    bool isHandWashCompletedStep01 = false;
     bool isVegetableCutState = false;
     bool isKidsTalkingDoneState01 = false;
     bool isMomSonTalkDone = false;
 
     // Destination points (trigger volumes) and direction arrows.
     engine::GameObject* nearBedRoomPoint = nullptr;
-    engine::GameObject* kitchenPoint = nullptr;
     engine::GameObject* fridgeCleaningPoint = nullptr;
     engine::GameObject* kidsRoomPoint = nullptr;
     engine::GameObject* kidsRoomSonPoint = nullptr;
     engine::GameObject* directionArrowBedRoom = nullptr;
-    engine::GameObject* directionArrowBathroom = nullptr;
-    engine::GameObject* directionArrowKitchen = nullptr;
     engine::GameObject* directionArrowKidsRoom = nullptr;
 
     // The bedroom talks.

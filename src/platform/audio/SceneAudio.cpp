@@ -13,6 +13,7 @@ namespace engine::audio {
 
 SceneAudio::SceneAudio(AudioDevice& device, UiHost& engine) : device_(device), engine_(engine) {
     music_ = device_.CreateClip(MakeMusicLoop());
+    lullaby_ = device_.CreateClip(MakeLullaby());
     click_ = device_.CreateClip(MakeButtonClick());
 }
 
@@ -20,11 +21,13 @@ SceneAudio::~SceneAudio() {
     for (auto& [component, voice] : voices_)
         device_.DestroySource(voice.source);
     device_.DestroyClip(music_);
+    device_.DestroyClip(lullaby_);
     device_.DestroyClip(click_);
 }
 
 ClipId SceneAudio::Clip(const std::string& name) const {
     if (name == "music") return music_;
+    if (name == "lullaby") return lullaby_;
     if (name == "click") return click_;
     return {};
 }
@@ -41,8 +44,8 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
         if (!clip.IsValid() && !c.clip.empty() && !warnedClip_) {
             warnedClip_ = true;
             log::Warning("Audio: no clip named \"" + c.clip +
-                         "\" (the game makes \"music\" and "
-                         "\"click\"); that source stays silent");
+                         "\" (the game makes \"music\", "
+                         "\"lullaby\" and \"click\"); that source stays silent");
         }
         device_.SetClip(v.source, clip);
         v.playing = false;
@@ -101,9 +104,13 @@ void SceneAudio::Update() {
                 v.source = device_.CreateSource();
                 v.playCount = c->playCount();
                 v.playing = false;
-                if (c->playOnAwake && c->enabled() && c->gameObject().activeInHierarchy() &&
-                    !c->isPlaying())
-                    c->Play();
+            }
+            // Awake is the first frame the source is active, which for one under a hidden
+            // panel comes later than its scene's start.
+            if (c->playOnAwake && !v.awoken && c->enabled() &&
+                c->gameObject().activeInHierarchy()) {
+                v.awoken = true;
+                if (!c->isPlaying()) c->Play();
             }
             Sync(*c, v);
         }

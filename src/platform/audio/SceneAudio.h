@@ -9,8 +9,8 @@
 //   ...every frame, after engine.Frame():
 //   sceneAudio.Update();
 //
-// Clips by name: "music" is the synthesised loop, "click" the button click; other names are
-// silent (and said once in the log).
+// Clips by name: "music" is the synthesised loop, "lullaby" the music box, "click" the button
+// click; other names are silent (and said once in the log).
 
 #include <memory>
 #include <string>
@@ -49,12 +49,13 @@ private:
         std::string clip;
         int playCount = 0;
         bool playing = false;
+        bool awoken = false;  // playOnAwake has been honoured
     };
     void Sync(AudioSource& component, Voice& voice);
 
     AudioDevice& device_;
     UiHost& engine_;
-    ClipId music_{}, click_{};
+    ClipId music_{}, lullaby_{}, click_{};
     std::unordered_map<const AudioSource*, Voice> voices_;
     int clicks_ = 0;
     bool warnedClip_ = false;

@@ -227,6 +227,46 @@ PcmClip MakeMusicLoop(int sampleRate) {
     return clip;
 }
 
+PcmClip MakeLullaby(int sampleRate) {
+    sampleRate = std::clamp(sampleRate, 8000, 96000);
+    // A music box in 3/4 at 84 beats per minute: a bell melody over soft pads, eight bars.
+    const double beat = 60.0 / 84.0;
+    const double bar = 3.0 * beat;
+    struct Bar {
+        std::array<int, 3> pad;
+        std::array<int, 6> melody;  // eighth notes; 0 rests
+    };
+    static constexpr std::array<Bar, 8> kBars{{
+        {{60, 64, 67}, {76, 0, 74, 72, 74, 0}},
+        {{57, 60, 64}, {72, 0, 69, 0, 67, 69}},
+        {{53, 57, 60}, {69, 0, 72, 0, 77, 76}},
+        {{55, 59, 62}, {74, 0, 0, 71, 74, 0}},
+        {{60, 64, 67}, {76, 0, 79, 76, 74, 72}},
+        {{57, 60, 64}, {72, 0, 76, 0, 74, 72}},
+        {{53, 57, 62}, {69, 0, 71, 72, 74, 0}},
+        {{55, 60, 64}, {72, 0, 0, 0, 67, 0}},
+    }};
+    const auto frames = static_cast<std::size_t>(std::lround(kBars.size() * bar * sampleRate));
+    LoopBuffer music(frames);
+    const SineTable sine;
+    for (std::size_t b = 0; b < kBars.size(); ++b) {
+        const double t0 = static_cast<double>(b) * bar;
+        for (int tone : kBars[b].pad)
+            AddPad(music, sine, sampleRate, t0, bar, tone - 12);
+        for (std::size_t e = 0; e < kBars[b].melody.size(); ++e) {
+            if (kBars[b].melody[e] != 0)
+                AddBell(music, sine, sampleRate, t0 + static_cast<double>(e) * 0.5 * beat,
+                        kBars[b].melody[e]);
+        }
+    }
+    AddEcho(music, static_cast<std::size_t>(beat * sampleRate), 0.3f, 0.35f);
+    PcmClip clip;
+    clip.sampleRate = sampleRate;
+    clip.channels = 2;
+    clip.samples = ToPcm16(music.left, &music.right, 0.5f);
+    return clip;
+}
+
 PcmClip MakeButtonClick(int sampleRate) {
     sampleRate = std::clamp(sampleRate, 8000, 96000);
     const auto frames = static_cast<std::size_t>(0.06 * sampleRate);

@@ -34,6 +34,8 @@ bool RayMeetsBox(const Aabb& box, Vec3 o, Vec3 u, float maxT) {
     return true;
 }
 
+constexpr float kGrazingCos = 0.02f;  // cos(89 degrees): a hit this flat is a graze
+
 std::optional<RayHit> Cast(const WorldState& w, Vec3 origin, float radius, Vec3 direction,
                            float maxDistance, const QueryFilter& filter) {
     if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) || radius < 0.f ||
@@ -51,8 +53,9 @@ std::optional<RayHit> Cast(const WorldState& w, Vec3 origin, float radius, Vec3 
         auto hit = CastSphere(c.placed, origin, dir, radius, maxT);
         if (!hit) return;
         // A sphere that slides along a face it touches (the ground check beside a cabinet) does
-        // not hit it: only what it moves into counts.
-        if (radius > 0.f && glm::dot(hit->normal, dir) > -1e-3f) return;
+        // not hit it: only what it moves into counts. Grazing an edge by a degree is sliding
+        // too, or a player pressed against a table's overhang would stand on its side.
+        if (radius > 0.f && glm::dot(hit->normal, dir) > -kGrazingCos) return;
         // Equal distances go to the lower slot, whatever order the search found them in.
         if (best && (hit->distance > best->distance ||
                      (hit->distance == best->distance && index > bestIndex)))

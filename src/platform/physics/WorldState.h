@@ -75,6 +75,7 @@ struct WorldState {
     std::vector<ContactConstraint> contacts;  ///< last step's contacts, by collider pair
     std::vector<TriggerPair> triggerPairs;    ///< current overlaps, by trigger then other slot
     std::vector<TriggerEvent> events;         ///< of the last step
+    bool contactsCapped = false;              ///< the last step had more pairs than the cap
 
     // Scratch space reused by every step.
     std::vector<SolverBody> solverBodies;
@@ -84,6 +85,7 @@ struct WorldState {
     std::vector<TriggerPair> newPairs;
     std::vector<uint32_t> candidates;
     std::vector<StaticContact> staticContacts;
+    bool contactsCappedNow = false;
 };
 
 /// The tree that holds a static collider.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "platform/log/Log.h"
 #include "platform/physics/ContactSolver.h"
 #include "platform/physics/NarrowPhase.h"
 #include "platform/physics/SeamWelding.h"
@@ -96,6 +98,10 @@ void AddContact(WorldState& w, uint32_t first, uint32_t second, float margin) {
     const ColliderRecord& b = *w.colliders.At(ib);
     Separation sep = ComputeSeparation(a.placed, b.placed, margin);
     if (!(sep.distance < margin)) return;
+    if (w.newContacts.size() >= static_cast<size_t>(std::max(0, w.settings.maxContactPairs))) {
+        w.contactsCappedNow = true;
+        return;
+    }
     ContactConstraint c;
     c.colliderA = ia;
     c.colliderB = ib;
@@ -112,6 +118,7 @@ void AddContact(WorldState& w, uint32_t first, uint32_t second, float margin) {
 // for every pair of shapes that may meet during this step.
 void FindContacts(WorldState& w, float dt) {
     w.newContacts.clear();
+    w.contactsCappedNow = false;
     const auto& moving = w.movingColliders;
     for (size_t ia = 0; ia < moving.size(); ++ia) {
         const ColliderRecord& a = *w.colliders.At(moving[ia]);
@@ -153,6 +160,12 @@ void FindContacts(WorldState& w, float dt) {
     auto byPair = [](const ContactConstraint& x, const ContactConstraint& y) {
         return x.colliderA != y.colliderA ? x.colliderA < y.colliderA : x.colliderB < y.colliderB;
     };
+    // Said once when it starts, not every step while it lasts.
+    if (w.contactsCappedNow && !w.contactsCapped) {
+        log::Warning("physics: more than " + std::to_string(w.settings.maxContactPairs) +
+                     " contact pairs in one step; the rest are ignored");
+    }
+    w.contactsCapped = w.contactsCappedNow;
     std::sort(w.newContacts.begin(), w.newContacts.end(), byPair);
     // Warm start: carry the impulses of pairs that were touching last step.
     size_t old = 0;

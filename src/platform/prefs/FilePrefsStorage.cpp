@@ -1,9 +1,11 @@
 #include "platform/prefs/FilePrefsStorage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -50,8 +52,9 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes every missing folder of `folder`, each readable by its user alone.
-bool MakeFolders(const std::filesystem::path& folder, std::string& error) {
+}  // namespace
+
+bool MakePrivateFolders(const std::filesystem::path& folder, std::string& error) {
     std::filesystem::path partial;
     for (const auto& part : folder) {
         partial /= part;
@@ -67,6 +70,8 @@ bool MakeFolders(const std::filesystem::path& folder, std::string& error) {
     }
     return true;
 }
+
+namespace {
 
 // Makes a rename or a new file in `folder` durable.
 bool SyncFolder(const std::filesystem::path& folder) {
@@ -122,33 +127,72 @@ FilePrefsStorage::FilePrefsStorage(std::filesystem::path folder, std::string fil
     }
     if (folder_.empty()) nameError_ = "no data folder (neither XDG_DATA_HOME nor HOME is set)";
     path_ = folder_ / fileName;
-    tempPath_ = folder_ / (fileName + ".tmp");
+    // A temporary name of this writer's own: another writer can neither unlink it mid-write
+    // nor rename it into place half-written.
+    static std::atomic<unsigned> serial{0};
+    tempPrefix_ = fileName + ".tmp";
+    tempPath_ =
+        folder_ / (tempPrefix_ + "." + std::to_string(::getpid()) + "." + std::to_string(serial++));
+}
+
+FilePrefsStorage::~FilePrefsStorage() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // ends the lock
+}
+
+void FilePrefsStorage::LockFolder() {
+    if (lockTried_ || !nameError_.empty()) return;
+    lockTried_ = true;
+    std::string error;
+    if (!MakePrivateFolders(folder_, error)) return;  // Save reports it
+    lockFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lockFd_ < 0) return;
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EWOULDBLOCK) {
+        readOnly_ = "another instance of the game is using " + folder_.string();
+    }
+    // Any other failure (a file system without locks): carry on as the only writer.
+    ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+void FilePrefsStorage::RemoveLeftoverTemps() const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name == tempPrefix_ || name.rfind(tempPrefix_ + ".", 0) == 0)
+            ::unlink(entry.path().c_str());
+    }
 }
 
 PrefsLoadResult FilePrefsStorage::Load() {
-    if (folder_.empty()) return {PrefsReadStatus::Missing, {}, {}};  // Save says why it cannot
-    if (!nameError_.empty()) return {PrefsReadStatus::Failed, {}, nameError_};
+    if (folder_.empty()) return {PrefsReadStatus::Missing, {}, {}, {}};  // Save says why it cannot
+    if (!nameError_.empty()) return {PrefsReadStatus::Failed, {}, nameError_, {}};
+    LockFolder();
     // A temporary file is only ever a Save that did not reach its rename: never the store.
-    ::unlink(tempPath_.c_str());
+    // Only the folder's one writer clears them; another's may be in the middle of a save.
+    if (readOnly_.empty()) RemoveLeftoverTemps();
 
-    FileHandle file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    // O_NONBLOCK: a FIFO in the file's place must not hang the game at the open.
+    FileHandle file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.Get() < 0) {
-        if (errno == ENOENT) return {PrefsReadStatus::Missing, {}, {}};
-        return {PrefsReadStatus::Failed, {}, ErrnoText("open", errno)};
+        if (errno == ENOENT) return {PrefsReadStatus::Missing, {}, {}, readOnly_};
+        return {PrefsReadStatus::Failed, {}, ErrnoText("open", errno), readOnly_};
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) {
-        return {PrefsReadStatus::Failed, {}, ErrnoText("stat", errno)};
+        return {PrefsReadStatus::Failed, {}, ErrnoText("stat", errno), readOnly_};
     }
-    if (!S_ISREG(info.st_mode)) return {PrefsReadStatus::Failed, {}, "not a regular file"};
+    if (!S_ISREG(info.st_mode)) {
+        return {PrefsReadStatus::Failed, {}, "not a regular file", readOnly_};
+    }
 
-    PrefsLoadResult result{PrefsReadStatus::Ok, {}, {}};
+    PrefsLoadResult result{PrefsReadStatus::Ok, {}, {}, readOnly_};
     char buffer[64 * 1024];
     while (result.bytes.size() <= kMaxPrefsFileBytes) {
         ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            return {PrefsReadStatus::Failed, {}, ErrnoText("read", errno)};
+            return {PrefsReadStatus::Failed, {}, ErrnoText("read", errno), readOnly_};
         }
         if (got == 0) break;
         result.bytes.append(buffer, static_cast<std::size_t>(got));
@@ -159,8 +203,10 @@ PrefsLoadResult FilePrefsStorage::Load() {
 
 PrefsSaveResult FilePrefsStorage::Save(std::string_view bytes) {
     if (!nameError_.empty()) return {false, nameError_};
+    LockFolder();
+    if (!readOnly_.empty()) return {false, readOnly_ + "; this one saves nothing"};
     std::string error;
-    if (!MakeFolders(folder_, error)) return {false, error};
+    if (!MakePrivateFolders(folder_, error)) return {false, error};
 
     // A fresh temporary file each time, so that its mode is ours and no link planted under its
     // name redirects the write.
@@ -187,6 +233,8 @@ PrefsSaveResult FilePrefsStorage::Save(std::string_view bytes) {
 
 PrefsSetAsideResult FilePrefsStorage::SetAside() {
     if (!nameError_.empty()) return {false, {}, nameError_};
+    LockFolder();
+    if (!readOnly_.empty()) return {false, {}, readOnly_};
     const std::string base = path_.filename().string() + ".damaged";
     int error = 0;
     for (int n = 0; n <= kMaxSetAsideNumber; ++n) {

@@ -3,9 +3,11 @@
 //
 //   engine::FilePrefsStorage storage(engine::DefaultPrefsFolder());   // .../homelife/prefs.txt
 //
-// Save writes "<name>.tmp" beside the file (mode 0600), syncs it, renames it over the file and
-// syncs the folder, so a crash at any moment leaves the old file or the new one. The folder is
-// made (mode 0700) on the first save. SetAside renames the file to "<name>.damaged", or
+// Save writes a temporary file of its own ("<name>.tmp.<pid>.<n>", mode 0600) beside the file,
+// syncs it, renames it over the file and syncs the folder, so a crash at any moment leaves the
+// old file or the new one. The folder is made (mode 0700) on the first load or save, and the
+// storage then holds a lock on it: a second game on the same folder reads the saves but writes
+// nothing (Load says so in `readOnly`). SetAside renames the file to "<name>.damaged", or
 // "<name>.damaged.1", ".2", ... without overwriting an earlier one.
 
 #include <filesystem>
@@ -19,6 +21,10 @@ namespace engine {
 /// absolute values count); empty when neither is set.
 std::filesystem::path DefaultPrefsFolder();
 
+/// Makes every missing folder of `folder`, each private to its user (mode 0700); false with
+/// the reason when one cannot be made.
+bool MakePrivateFolders(const std::filesystem::path& folder, std::string& error);
+
 /// The saved prefs as a file in a folder, replaced atomically.
 class FilePrefsStorage final : public PrefsStorage {
 public:
@@ -26,8 +32,12 @@ public:
     /// ".."); otherwise every operation fails and says so. With an empty `folder` nothing is
     /// saved: Load finds nothing and Save fails with the reason.
     explicit FilePrefsStorage(std::filesystem::path folder, std::string fileName = "prefs.txt");
+    ~FilePrefsStorage() override;
+    FilePrefsStorage(const FilePrefsStorage&) = delete;
+    FilePrefsStorage& operator=(const FilePrefsStorage&) = delete;
 
-    /// Reads the file; also removes a temporary file that an interrupted Save left behind.
+    /// Takes the folder's lock and reads the file; the lock holder also removes the temporary
+    /// files that interrupted saves left behind.
     PrefsLoadResult Load() override;
     PrefsSaveResult Save(std::string_view bytes) override;
     PrefsSetAsideResult SetAside() override;
@@ -35,14 +45,22 @@ public:
 
     /// The saved file's path.
     const std::filesystem::path& Path() const { return path_; }
-    /// The temporary file Save writes before renaming it over Path().
+    /// This storage's temporary file, which Save writes before renaming it over Path().
     const std::filesystem::path& TempPath() const { return tempPath_; }
 
 private:
+    /// Takes the folder's lock once (making the folder); another holder makes this read-only.
+    void LockFolder();
+    void RemoveLeftoverTemps() const;
+
     std::filesystem::path folder_;
     std::filesystem::path path_;
     std::filesystem::path tempPath_;
-    std::string nameError_;  // why the file name was refused; empty when usable
+    std::string tempPrefix_;  // "<name>.tmp": every writer's temporary file starts so
+    std::string nameError_;   // why the file name was refused; empty when usable
+    std::string readOnly_;    // why this storage writes nothing; empty for the folder's writer
+    int lockFd_ = -1;         // the folder, held locked while this storage lives
+    bool lockTried_ = false;
 };
 
 }  // namespace engine

@@ -4,9 +4,9 @@ namespace engine {
 
 PrefsLoadResult MemoryPrefsStorage::Load() {
     ++loads;
-    if (failLoad) return {PrefsReadStatus::Failed, {}, "simulated read failure"};
-    if (!file) return {PrefsReadStatus::Missing, {}, {}};
-    return {PrefsReadStatus::Ok, file->substr(0, kMaxPrefsFileBytes + 1), {}};
+    if (failLoad) return {PrefsReadStatus::Failed, {}, "simulated read failure", {}};
+    if (!file) return {PrefsReadStatus::Missing, {}, {}, {}};
+    return {PrefsReadStatus::Ok, file->substr(0, kMaxPrefsFileBytes + 1), {}, {}};
 }
 
 PrefsSaveResult MemoryPrefsStorage::Save(std::string_view bytes) {

@@ -20,6 +20,11 @@ PreferenceStore::~PreferenceStore() {
 void PreferenceStore::Load() {
     const std::string where = storage_->Describe();
     PrefsLoadResult loaded = storage_->Load();
+    readOnly_ = !loaded.readOnly.empty();
+    if (readOnly_) {
+        log::Warning("prefs: " + loaded.readOnly + "; this one reads the saves from " + where +
+                     " but saves nothing (its changes last until it closes)");
+    }
     std::string problem;
     switch (loaded.status) {
         case PrefsReadStatus::Missing:
@@ -40,6 +45,12 @@ void PreferenceStore::Load() {
         }
     }
 
+    if (readOnly_) {
+        // The file belongs to the instance that writes the folder: leave it where it is.
+        loadStatus_ = PrefsLoadStatus::KeptDamaged;
+        log::Warning("prefs: the saved file " + where + " " + problem + "; starting from defaults");
+        return;
+    }
     // Keep the bad file for whoever wants to look at it, and start over beside it.
     PrefsSetAsideResult aside = storage_->SetAside();
     if (aside.ok) {
@@ -112,7 +123,7 @@ void PreferenceStore::Tick(double realSeconds) {
 
 bool PreferenceStore::Flush() {
     if (!dirty_) return true;
-    if (loadStatus_ == PrefsLoadStatus::KeptDamaged) return false;
+    if (loadStatus_ == PrefsLoadStatus::KeptDamaged || readOnly_) return false;
     lastSaveTime_ = now_;
     PrefsSaveResult saved = storage_->Save(EncodePrefs(table_));
     if (!saved.ok) {

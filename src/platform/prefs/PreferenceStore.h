@@ -81,6 +81,8 @@ public:
 
     /// What the store found at start.
     PrefsLoadStatus LoadStatus() const { return loadStatus_; }
+    /// Another instance of the game writes the saves: this store reads them but never saves.
+    bool ReadOnly() const { return readOnly_; }
     /// The storage the store saves to.
     PrefsStorage& Storage() { return *storage_; }
 
@@ -96,6 +98,7 @@ private:
     double now_ = 0.0;           // the real time of the latest Tick, s
     double lastSaveTime_ = 0.0;  // the real time of the latest save attempt, s
     bool dirty_ = false;
+    bool readOnly_ = false;
     bool saveFailing_ = false;  // a failure was logged; log again only after a success
 };
 

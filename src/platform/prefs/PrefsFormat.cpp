@@ -1,5 +1,7 @@
 #include "platform/prefs/PrefsFormat.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <optional>
 
@@ -220,6 +222,12 @@ PrefsParseResult ParsePrefs(std::string_view text) {
     const std::size_t countEnd = closing.find(' ', kClosingWord.size());
     if (closing.substr(0, kClosingWord.size()) != kClosingWord ||
         countEnd == std::string_view::npos) {
+        // A closing line further up: something was added after the end, nothing is missing.
+        const std::size_t earlier = text.rfind("\nend ", closingStart - 1);
+        if (earlier != std::string_view::npos && earlier >= headerEnd) {
+            const auto line = std::count(text.begin(), text.begin() + earlier + 1, '\n') + 1;
+            return Fail("bytes after the closing line (line " + std::to_string(line) + ")");
+        }
         return Fail("no closing line (the file is truncated)");
     }
     auto count =

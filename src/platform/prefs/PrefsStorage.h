@@ -24,6 +24,9 @@ struct [[nodiscard]] PrefsLoadResult {
     PrefsReadStatus status = PrefsReadStatus::Missing;
     std::string bytes;
     std::string error;
+    /// Non-empty when this storage may only read: why ("another instance of the game is using
+    /// /home/ann/.local/share/homelife"). Saves and setting aside then fail.
+    std::string readOnly;
 };
 
 /// The result of PrefsStorage::Save; on failure the previous saved file is untouched.

@@ -84,17 +84,17 @@ namespace engine {
 PrefsLoadResult WebPrefsStorage::Load() {
     const int length = hl_prefs_length(key_.c_str());
     // Without local storage there is nothing saved; Save then says why nothing can be.
-    if (length == -1 || length == -2) return {PrefsReadStatus::Missing, {}, {}};
-    if (length < 0) return {PrefsReadStatus::Failed, {}, Reason(length)};
+    if (length == -1 || length == -2) return {PrefsReadStatus::Missing, {}, {}, {}};
+    if (length < 0) return {PrefsReadStatus::Failed, {}, Reason(length), {}};
     if (static_cast<std::size_t>(length) > kMaxPrefsFileBytes) {
         // Too big to be ours: report it as oversized without copying it; SetAside keeps the text.
-        return {PrefsReadStatus::Ok, std::string(kMaxPrefsFileBytes + 1, '?'), {}};
+        return {PrefsReadStatus::Ok, std::string(kMaxPrefsFileBytes + 1, '?'), {}, {}};
     }
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
     const int copied = hl_prefs_copy(key_.c_str(), text.data(), length + 1);
-    if (copied < 0) return {PrefsReadStatus::Failed, {}, Reason(copied)};
+    if (copied < 0) return {PrefsReadStatus::Failed, {}, Reason(copied), {}};
     text.resize(static_cast<std::size_t>(copied));
-    return {PrefsReadStatus::Ok, std::move(text), {}};
+    return {PrefsReadStatus::Ok, std::move(text), {}, {}};
 }
 
 PrefsSaveResult WebPrefsStorage::Save(std::string_view bytes) {

@@ -10,7 +10,7 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    std::string clip;  ///< name of a clip the game makes ("music", "click")
+    std::string clip;  ///< name of a clip the game makes ("music", "lullaby", "click")
     bool loop = false;
     float volume = 1.f;
     bool playOnAwake = false;

@@ -1,8 +1,8 @@
 #include "platform/scene/BuildList.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/file/RegularFile.h"
 
 namespace engine {
 
@@ -19,15 +19,13 @@ bool BuildList::IsPlainFileName(const std::string& name) {
 std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
                                          std::string& error) {
     const std::filesystem::path file = scenesDir / "build.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot open the build list";
+    const FileText text = ReadRegularFile(file, kMaxBuildListBytes);
+    if (!text.ok) {
+        error = file.string() + ": the build list " + text.error;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
-    if (j.is_discarded()) {
+    nlohmann::json j = nlohmann::json::parse(text.text, nullptr, false, true);
+    if (j.is_discarded() || text.text.find('\0') != std::string::npos) {
         error = file.string() + ": /: malformed JSON";
         return std::nullopt;
     }

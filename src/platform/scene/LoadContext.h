@@ -22,6 +22,8 @@ public:
     /// (a prefab's instance; nullptr for the scene root).
     std::string file;
     GameObject* base = nullptr;
+    /// How many levels of objects the reader is inside now (children and prefab contents).
+    int level = 0;
 
     /// Records the first error: "<file>: <jsonPath>: <message>". Always returns false.
     bool Fail(const std::string& jsonPath, const std::string& message);

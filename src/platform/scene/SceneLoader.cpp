@@ -1,9 +1,9 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <cfloat>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "platform/file/RegularFile.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
 
@@ -37,9 +37,18 @@ std::string Describe(const Json& j) {
 }
 
 bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx, const std::string& path) {
-    auto finite = [](const Json& v) { return v.is_number() && std::isfinite(v.get<double>()); };
+    // A double beyond a float's range would become infinity in the cast.
+    auto fits = [](const Json& v) {
+        return v.is_number() && std::isfinite(v.get<double>()) &&
+               std::abs(v.get<double>()) <= static_cast<double>(FLT_MAX);
+    };
+    auto expected = [](const Json& v) {
+        return (v.is_number() ? "expected a number that fits a float (at most 3.4e38 in size), got "
+                              : "expected a finite number, got ") +
+               Describe(v);
+    };
     if (n == 1) {
-        if (!finite(j)) return ctx.Fail(path, "expected a finite number, got " + Describe(j));
+        if (!fits(j)) return ctx.Fail(path, expected(j));
         *out = static_cast<float>(j.get<double>());
         return true;
     }
@@ -47,10 +56,9 @@ bool ReadFloats(const Json& j, float* out, int n, LoadContext& ctx, const std::s
         return ctx.Fail(
             path, "expected an array of " + std::to_string(n) + " numbers, got " + Describe(j));
     for (int i = 0; i < n; ++i) {
-        if (!finite(j[static_cast<std::size_t>(i)]))
-            return ctx.Fail(
-                path + "/" + std::to_string(i),
-                "expected a finite number, got " + Describe(j[static_cast<std::size_t>(i)]));
+        if (!fits(j[static_cast<std::size_t>(i)]))
+            return ctx.Fail(path + "/" + std::to_string(i),
+                            expected(j[static_cast<std::size_t>(i)]));
         out[i] = static_cast<float>(j[static_cast<std::size_t>(i)].get<double>());
     }
     return true;
@@ -69,9 +77,17 @@ std::string ComponentProblem(GameObject& target, const std::string& typeName, bo
 
 namespace {
 
-constexpr int kMaxPrefabDepth = 8;
+constexpr int kMaxPrefabDepth = 16;
+constexpr int kMaxChildDepth = 256;  // levels of children, prefab contents counted
+constexpr std::size_t kMaxSceneObjects = 100000;
 
 bool ParseJson(const std::string& text, const std::string& label, Json& out, std::string& error) {
+    // The JSON reader stops at a NUL byte and would take what comes before it for the file.
+    if (auto nul = text.find('\0'); nul != std::string::npos) {
+        error = label + ": /: a NUL byte at byte " + std::to_string(nul + 1) +
+                " (a scene file is text)";
+        return false;
+    }
     try {
         out = Json::parse(text, nullptr, true, true);
     } catch (const Json::parse_error& e) {
@@ -87,24 +103,15 @@ bool ParseJson(const std::string& text, const std::string& label, Json& out, std
     return true;
 }
 
-bool ReadFileText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
-}
-
 }  // namespace
 
 SceneLoader::SceneLoader(const TypeRegistry& types, std::filesystem::path prefabsDir)
     : types_(types), prefabsDir_(std::move(prefabsDir)) {}
 
 std::string SceneLoader::LoadFile(const std::filesystem::path& file, Scene& scene) {
-    std::string text;
-    if (!ReadFileText(file, text)) return file.string() + ": cannot open the scene file";
-    return LoadText(text, file.string(), scene);
+    const FileText read = ReadRegularFile(file, kMaxSceneFileBytes);
+    if (!read.ok) return file.string() + ": the scene file " + read.error;
+    return LoadText(read.text, file.string(), scene);
 }
 
 std::string SceneLoader::LoadText(const std::string& text, const std::string& label, Scene& scene) {
@@ -128,7 +135,8 @@ std::string SceneLoader::LoadText(const std::string& text, const std::string& la
         return ctx.error();
     }
     const std::size_t firstNew = scene.objects().size();
-    if (!ReadObjects(root["objects"], "/objects", nullptr, ctx, 0)) return ctx.error();
+    std::string at = "/objects";
+    if (!ReadObjects(root["objects"], at, nullptr, ctx, 0)) return ctx.error();
     ctx.file = label;
     if (!ctx.ResolveAll()) return ctx.error();
     return CheckRequired(scene, firstNew, label);
@@ -156,17 +164,26 @@ std::string SceneLoader::CheckRequired(const Scene& scene, std::size_t firstNew,
     return {};
 }
 
-bool SceneLoader::ReadObjects(const Json& list, const std::string& path, GameObject* parent,
+bool SceneLoader::ReadObjects(const Json& list, std::string& path, GameObject* parent,
                               LoadContext& ctx, int depth) {
     if (!list.is_array())
         return ctx.Fail(path, "expected an array of objects, got " + detail::Describe(list));
+    if (ctx.level >= kMaxChildDepth)
+        return ctx.Fail(
+            path, "objects nested more than " + std::to_string(kMaxChildDepth) + " levels deep");
+    ++ctx.level;
+    const std::size_t mark = path.size();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!ReadObject(list[i], path + "/" + std::to_string(i), parent, ctx, depth)) return false;
+        path += '/';
+        path += std::to_string(i);
+        if (!ReadObject(list[i], path, parent, ctx, depth)) return false;
+        path.resize(mark);
     }
+    --ctx.level;
     return true;
 }
 
-bool SceneLoader::ReadObject(const Json& entry, const std::string& path, GameObject* parent,
+bool SceneLoader::ReadObject(const Json& entry, std::string& path, GameObject* parent,
                              LoadContext& ctx, int depth) {
     static const std::vector<std::string> kKeys = {
         "name",       "tag",      "active", "position",  "rotation",  "scale",
@@ -188,6 +205,9 @@ bool SceneLoader::ReadObject(const Json& entry, const std::string& path, GameObj
     if (name.find('/') != std::string::npos || name.find(':') != std::string::npos)
         return ctx.Fail(path + "/name", "an object name may not contain '/' or ':'");
 
+    if (ctx.scene().objects().size() >= kMaxSceneObjects)
+        return ctx.Fail(path, "the scene would hold more than " + std::to_string(kMaxSceneObjects) +
+                                  " objects (do prefabs include each other many times?)");
     GameObject& object = ctx.scene().CreateObject(name, parent);
     if (entry.contains("tag") &&
         !FieldReader<std::string>::Read(entry["tag"], object.tag, ctx, path + "/tag"))
@@ -220,9 +240,13 @@ bool SceneLoader::ReadObject(const Json& entry, const std::string& path, GameObj
     if (entry.contains("components") &&
         !ReadComponents(entry["components"], path + "/components", object, ctx))
         return false;
-    if (entry.contains("children") &&
-        !ReadObjects(entry["children"], path + "/children", &object, ctx, depth))
-        return false;
+    if (entry.contains("children")) {
+        // One path buffer for the whole descent: a deep chain costs its length, not its square.
+        const std::size_t mark = path.size();
+        path += "/children";
+        if (!ReadObjects(entry["children"], path, &object, ctx, depth)) return false;
+        path.resize(mark);
+    }
     return true;
 }
 
@@ -287,13 +311,14 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
     file = (prefabsDir_ / (name + ".json")).string();
     auto it = prefabCache_.find(name);
     if (it != prefabCache_.end()) return &it->second;
-    std::string text;
-    if (!ReadFileText(prefabsDir_ / (name + ".json"), text)) {
-        error = "no prefab \"" + name + "\" (looked for " + file + ")";
+    const FileText read = ReadRegularFile(prefabsDir_ / (name + ".json"), kMaxSceneFileBytes);
+    if (!read.ok) {
+        error = read.missing ? "no prefab \"" + name + "\" (looked for " + file + ")"
+                             : "the prefab \"" + name + "\" (" + file + ") " + read.error;
         return nullptr;
     }
     Json j;
-    if (!ParseJson(text, file, j, error)) return nullptr;
+    if (!ParseJson(read.text, file, j, error)) return nullptr;
     return &prefabCache_.emplace(name, std::move(j)).first->second;
 }
 
@@ -327,7 +352,8 @@ bool SceneLoader::InstantiatePrefab(const Json& entry, const std::string& path,
     if (!prefab->is_object() || !prefab->contains("objects") || prefab->size() != 1) {
         ok = ctx.Fail("/", "expected an object with only \"objects\"");
     } else {
-        ok = ReadObjects((*prefab)["objects"], "/objects", &instance, ctx, depth + 1);
+        std::string at = "/objects";
+        ok = ReadObjects((*prefab)["objects"], at, &instance, ctx, depth + 1);
     }
     if (!ok) return false;
     ctx.file = outerFile;

@@ -28,10 +28,12 @@ public:
                                        Scene& scene);
 
 private:
-    bool ReadObjects(const Json& list, const std::string& path, GameObject* parent,
-                     LoadContext& ctx, int depth);
-    bool ReadObject(const Json& entry, const std::string& path, GameObject* parent,
-                    LoadContext& ctx, int depth);
+    // `path` is the JSON path of `list` or `entry`, a buffer the descent appends to and cuts
+    // back; `depth` counts prefabs inside prefabs.
+    bool ReadObjects(const Json& list, std::string& path, GameObject* parent, LoadContext& ctx,
+                     int depth);
+    bool ReadObject(const Json& entry, std::string& path, GameObject* parent, LoadContext& ctx,
+                    int depth);
     bool ReadTransform(const Json& entry, const std::string& path, GameObject& object,
                        LoadContext& ctx);
     bool ReadComponents(const Json& list, const std::string& path, GameObject& object,

@@ -288,5 +288,24 @@ TEST(PhysicsBodies, DynamicBodiesPushEachOther) {
     EXPECT_GT(t.Gap(a.collider, b.collider), -0.01f);
 }
 
+// A heap of bodies in one place makes a pair for every two of them: beyond the cap the rest
+// are ignored with one warning, and the heap still moves apart without a non-finite value.
+TEST(PhysicsContactCap, AHeapBeyondTheCapIsSolvedInPartAndSaidOnce) {
+    log::ScopedCapture capture;
+    TestWorld t(WorldSettings{.maxContactPairs = 1000});
+    t.AddFloor();
+    std::vector<SimpleBody> heap;
+    for (int i = 0; i < 200; ++i)  // 19900 pairs
+        heap.push_back(t.AddBody(Shape::Sphere(0.5f), {0.f, 1.f + 0.001f * i, 0.f}));
+    t.Run(0.5f);
+    EXPECT_EQ(capture.Count("physics: more than 1000 contact pairs in one step; the rest are "
+                            "ignored"),
+              1);
+    for (const SimpleBody& b : heap) {
+        const Vec3 p = t.Position(b.body);
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+}
+
 }  // namespace
 }  // namespace engine::physics::test

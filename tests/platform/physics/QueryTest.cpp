@@ -140,6 +140,20 @@ TEST(PhysicsSphereCast, GroundCheckBesideACabinetFindsTheFloorNotTheCabinetsSide
     }
 }
 
+TEST(PhysicsSphereCast, GroundCheckPressedAgainstALowBlockGrazesItsEdgeAndFindsTheFloor) {
+    // The body rests a hair inside a table's leg block (the contacts leave that much): swept
+    // down, the sphere grazes the block's top edge at less than a degree; that is no ground
+    // to stand on (its slope would stop all walking), the floor is.
+    for (float press : {0.f, 1e-5f, 5e-5f}) {
+        TestWorld w;
+        w.AddFloor(0.f);
+        w.AddBox({0.3f - press + 0.4f, 0.33f, 0}, {0.4f, 0.33f, 0.4f});  // top edge at y 0.66
+        auto hit = w.world.SphereCast({0, 0.9f, 0}, 0.3f, -kUp, 0.61f);
+        ASSERT_TRUE(hit) << press;
+        EXPECT_NEAR(hit->normal.y, 1.f, 1e-4f) << "pressed in by " << press;
+    }
+}
+
 TEST(PhysicsSphereCast, SkipsWhatItOverlapsAtTheStart) {
     Corridor t;
     // Starting 0.1 in front of the first wall with radius 0.2: that wall is skipped.

@@ -160,7 +160,8 @@ TEST(PrefsFormat, RejectsFilesTheWriterNeverProduces) {
         {"empty line", Seal("\n"), "line 2: not an entry"},
         {"count too high", Seal("i \"a\" 1\n", 1), "counts 2 entries, the file holds 1"},
         {"count too low", Seal("i \"a\" 1\n", -1), "counts 0 entries, the file holds 1"},
-        {"text after closing line", Seal("") + "i \"a\" 1\n", "no closing line"},
+        {"text after closing line", Seal("") + "i \"a\" 1\n",
+         "bytes after the closing line (line 2)"},
         {"closing line among the entries", Seal("end 0 00000000\n"), "line 2: not an entry"},
     };
     for (const auto& c : cases) {

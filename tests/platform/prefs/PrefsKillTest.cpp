@@ -1,6 +1,7 @@
 // Killing the game at any moment must leave a saved store that loads cleanly and holds exactly
 // one frame's writes. prefs_writer saves a growing counter every 2 ms; this test kills it with
-// SIGKILL at random (seeded) moments, many times over, and loads what it left each time.
+// SIGKILL at random (seeded) moments, many times over, and loads what it left each time. Two
+// writers at once on one folder leave it just as whole.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -18,14 +21,17 @@
 #include "platform/log/Log.h"
 #include "platform/prefs/FilePrefsStorage.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/PrefsFormat.h"
+#include "support/RunGame.h"
 
 namespace engine {
 namespace {
 
 constexpr int kKills = 120;
 
-// Starts the writer and returns once it has loaded the store (or has died trying).
-pid_t StartWriter(const std::string& tool, const std::string& folder) {
+// Starts the writer and returns once it has loaded the store (or has died trying); `said` gets
+// its first line ("ready" or "ready read-only").
+pid_t StartWriter(const std::string& tool, const std::string& folder, std::string* said = nullptr) {
     int ready[2];
     if (::pipe(ready) != 0) return -1;
     const pid_t pid = ::fork();
@@ -38,10 +44,23 @@ pid_t StartWriter(const std::string& tool, const std::string& folder) {
     }
     ::close(ready[1]);
     char byte = 0;
-    while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+    std::string line;
+    for (;;) {
+        const ssize_t got = ::read(ready[0], &byte, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || byte == '\n') break;
+        line += byte;
     }
     ::close(ready[0]);
+    if (said) *said = line;
     return pid;
+}
+
+// Stops a writer for good.
+void Kill(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
 }
 
 TEST(PrefsKill, KilledAtAnyMomentTheStoreHoldsExactlyOneSavedFrame) {
@@ -66,7 +85,8 @@ TEST(PrefsKill, KilledAtAnyMomentTheStoreHoldsExactlyOneSavedFrame) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the writer stopped by itself (exit " << WEXITSTATUS(status) << ")";
 
-        insideASave += std::filesystem::exists(dir.Path() / "prefs.txt.tmp");
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            insideASave += entry.path().filename().string().rfind("prefs.txt.tmp", 0) == 0;
         log::ScopedCapture capture;
         PreferenceStore prefs(std::make_unique<FilePrefsStorage>(dir.Path()));
         ASSERT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
@@ -90,6 +110,60 @@ TEST(PrefsKill, KilledAtAnyMomentTheStoreHoldsExactlyOneSavedFrame) {
     EXPECT_GT(advanced, kKills / 4);
     RecordProperty("runs_that_saved", advanced);
     RecordProperty("kills_inside_a_save", insideASave);
+}
+
+// Two games on one folder: the second reads the saves and writes nothing, so the file a reader
+// finds at any moment is always one whole frame of the first, never empty or mixed.
+TEST(PrefsTwoWriters, TheSecondGameOnAFolderOnlyReadsAndTheFileStaysWhole) {
+    const std::string tool = HL_BINARY_DIR "/tests/prefs_writer";
+    test_support::TempFolder dir;
+    const std::string folder = dir.Path().string();
+    std::string first, second;
+    const pid_t a = StartWriter(tool, folder, &first);
+    const pid_t b = StartWriter(tool, folder, &second);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(first, "ready");
+    EXPECT_EQ(second, "ready read-only");
+
+    int reads = 0;
+    std::string problem;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+    while (std::chrono::steady_clock::now() < until && problem.empty()) {
+        std::ifstream in(dir.Path() / "prefs.txt", std::ios::binary);
+        if (!in) continue;  // not saved yet
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        PrefsParseResult parsed = ParsePrefs(bytes);
+        if (!parsed.ok) {
+            problem = "read " + std::to_string(reads) + ": " + parsed.error + " (" +
+                      std::to_string(bytes.size()) + " bytes)";
+            break;
+        }
+        std::vector<PrefEntry> entries;
+        for (const auto& [key, value] : parsed.table)
+            entries.push_back({key, value});
+        std::int32_t counter = 0;
+        problem = prefs_writer::CheckFrame(entries, counter);
+        ++reads;
+    }
+    Kill(a);
+    Kill(b);
+    EXPECT_EQ(problem, "");
+    EXPECT_GT(reads, 100);
+    RecordProperty("reads", reads);
+}
+
+// The game itself says so when it finds its data folder taken.
+TEST(PrefsTwoWriters, TheGameSaysItOnlyReadsAFolderAnotherGameHolds) {
+    test_support::TempFolder dir;
+    FilePrefsStorage holder(dir.Path());
+    ASSERT_EQ(holder.Load().readOnly, "");
+    const auto run = testing_support::RunHeadless(
+        {"--scene", "Sandbox", "--data-dir", dir.Path().string(), "--seconds", "0.1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("prefs: another instance of the game is using " + dir.Path().string()),
+              std::string::npos)
+        << run.err;
 }
 
 }  // namespace

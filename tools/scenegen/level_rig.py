@@ -1,0 +1,251 @@
+"""What every level scene of the house has: the player rig with its controls and carried things,
+the minimap, the managers, the level's UI, and the Level01 fields that every level wires (the
+core, the needs meters, the baby). A level module (level01.py, level02.py, ...) adds its own
+wiring and UI and calls `level_objects`."""
+import figures as fig
+import hands
+import menus
+import store
+from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
+from house import BREAD, TOAST, WHITE, LIGHT_WOOD
+
+PLAYER_START = (-8.0, 0.85, -8.0)  # in the corridor, facing west towards the bedroom; standing:
+# the capsule (1.7 high) rests on the floor at y 0
+RIG = "MomCharacterController"
+EYE = RIG + "/MainCamera"
+
+# Level01 field -> the object it references (by name; paths are looked up in the built tree).
+# Objects that the game compares by name carry that name; the others are named after the field.
+# These are wired in every level of the house; each level module adds its own.
+CORE_OBJECTS = {
+    # core
+    "direcionalText": "direcionalText", "nameText": "nameText", "dialogueText": "dialogueText",
+    "dialoguePanel": "dialoguePanel", "RewardPanel": "RewardPanel", "button20": "button20",
+    "rewardBonusBtn": "rewardBonusBtn", "gemsAnimation": "gemsAnimation", "totalScoreTxt": "totalScoreTxt",
+    "levelEndPanel": "levelEndPanel", "pausePanel": "pausePanel",
+    "checkInternetConnectionPanel": "checkInternetConnectionPanel",
+    "checkInternetConnectionPanelPlayer": "checkInternetConnectionPanelPlayer",
+    "MomCharacterController": RIG, "mapObjectPoint": "mapObjectPoint",
+    # needs meters and the baby (levels that do not run them leave them be)
+    "waterLevelSlider": "waterLevelSlider", "foodLevelSlider": "foodLevelSlider",
+    "babyFoodLevelSlider": "babyFoodLevelSlider", "waterLowLevelIndicator": "waterLowLevelIndicator",
+    "foodLowLevelIndicator": "foodLowLevelIndicator", "babyFoodLowIndicator": "babyFoodLowIndicator",
+    "waterBottleTable": "Drinkable", "waterInBottle": "waterInBottle", "foodOnTable": "Sandwich",
+    "babyAnimator": "BabyOnCradle", "babyCollider": "BabyCollider", "pacifierOnTable": "Pacifier",
+    "pacifierOnHand": "pacifierOnHand", "pacifierInMouth": "pacifierInMouth", "babyCradle": "Cradle",
+    "babyOnHand": "babyOnHand", "BabyOnCradle": "BabyOnCradle",
+}
+
+
+# --- the player rig ----------------------------------------------------------------------
+
+def hand_items():
+    """What the mother carries, in the lower right of the view; no colliders (they would stop the
+    view ray)."""
+    at = (0.26, -0.28, 0.55)
+    kettle = group("kattleOnHand", at, active=False, children=[
+        part("HandKettleBody", "Cylinder", (0, 0, 0), (0.15, 0.18, 0.15), [0.35, 0.3, 0.28, 0.9]),
+        box("HandKettleHandle", (0.09, 0.01, 0), (0.03, 0.12, 0.03), [0.1, 0.1, 0.12, 1])])
+    bread = group("breadInHand", at, active=False, children=[box("HandBread", (0, 0, 0), (0.22, 0.1, 0.13), BREAD)])
+    cup = group("cupOnHand", at, active=False, children=[
+        part("HandCup", "Cylinder", (0, 0, 0), (0.09, 0.1, 0.09), WHITE),
+        part("HandCoffee", "Cylinder", (0, 0.046, 0), (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1])])
+    plate = group("plateOnHand", at, active=False, children=[
+        part("HandPlate", "Cylinder", (0, 0, 0), (0.26, 0.02, 0.26), WHITE),
+        box("HandToastA", (-0.03, 0.015, 0), (0.12, 0.015, 0.12), TOAST),
+        box("HandToastB", (0.04, 0.03, 0.01), (0.12, 0.015, 0.12), TOAST)])
+    tray = group("trayOnHand", (0, -0.32, 0.62), active=False, children=[
+        box("HandTray", (0, 0, 0), (0.5, 0.02, 0.36), LIGHT_WOOD),
+        part("HandTrayCup", "Cylinder", (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
+        part("HandTrayPlate", "Cylinder", (0.1, 0.02, 0), (0.26, 0.02, 0.26), WHITE),
+        box("HandTrayToast", (0.1, 0.04, 0), (0.12, 0.015, 0.12), TOAST)])
+    pacifier = group("pacifierOnHand", at, active=False, children=[
+        part("HandPacifier", "Sphere", (0, 0, 0), (0.08, 0.06, 0.08), [0.4, 0.75, 0.95, 1])])
+    baby = group("babyOnHand", (0, -0.42, 0.6), active=False, children=[fig.baby("HeldBaby", (0, 0, 0), rot=(0, 90, 0))])
+    fish = group("fishPlateOnHand", at, active=False, children=[
+        part("HandFishPlate", "Cylinder", (0, 0, 0), (0.26, 0.02, 0.26), WHITE),
+        part("fishOnHandPlate", "Sphere", (0, 0.03, 0), (0.2, 0.05, 0.09), [0.85, 0.55, 0.45, 1])])
+    disc = group("cdOnHand", at, active=False, children=[
+        part("HandDisc", "Cylinder", (0, 0, 0), (0.14, 0.01, 0.14), [0.75, 0.9, 0.98, 1], rot=(60, 0, 0))])
+    remote = group("dvdRemoteOnHand", at, active=False, children=[
+        box("HandRemote", (0, 0, 0), (0.06, 0.03, 0.18), [0.1, 0.1, 0.12, 1])])
+    phone = group("mobileOnhand", at, active=False, children=[
+        box("HandPhone", (0, 0.02, 0), (0.08, 0.15, 0.012), [0.2, 0.22, 0.3, 1], rot=(-20, 0, 0)),
+        box("HandPhoneScreen", (0, 0.02, -0.007), (0.068, 0.13, 0.002), [0.4, 0.7, 0.95, 1], rot=(-20, 0, 0))])
+    return group("HandItems", children=[kettle, bread, cup, plate, tray, pacifier, baby, fish, disc, remote,
+                                        phone])
+
+
+def player_controls():
+    """The player's own controls on a canvas of the rig: hidden with the rig whenever the player is
+    frozen (a chore, a talk, the reward panel), so a finger then reaches the chore instead (the
+    rubbing, the dragging)."""
+    controls = [
+        # Under everything else: a finger anywhere that no control takes turns the view.
+        image("LookPad", FULL, [0, 0, 0, 0], extra=[{"type": "LookPad", "viewCamera": EYE,
+                                                     "ignoreTags": ["MovingObject", "MovingCloth", "MovingShoe"]}]),
+        obj("MovementStick", comps=[rect([0, 0], [0, 0], [0.5, 0.5], [150, 150], [200, 200]),
+                                    {"type": "Image", "color": [1, 1, 1, 0.22], "cornerRadius": 100},
+                                    {"type": "MovementStick"}],
+            children=[image("MovementStickKnob", center([0, 0], [84, 84]), [1, 1, 1, 0.5], 42, raycast=False)]),
+        obj("JumpButton", comps=[rect([1, 0], [1, 0], [1, 0], [-210, 40], [100, 100]),
+                                 {"type": "Image", "color": [1, 1, 1, 0.3], "cornerRadius": 50}, {"type": "JumpButton"}],
+            children=[text("JumpLabel", FULL, "JUMP", 20, bold=True)]),
+        text("objectNameText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, -40], [500, 40]), " ", 24),
+        image("Crosshair", center([0, 0], [8, 8]), [1, 1, 1, 0.8], 4, raycast=False),
+        menus.with_click(button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "USE",
+                                "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target=RIG,
+                                active=False)),
+    ]
+    return obj("PlayerControls", comps=[{"type": "Canvas", "sortOrder": -1}, {"type": "RectTransform"}],
+               children=controls)
+
+
+def player_rig():
+    cam = EYE
+    eye = obj("MainCamera", (0, 0.6, 0), comps=[
+        {"type": "Camera", "fieldOfView": 60, "depth": 0, "nearClip": 0.05},
+        {"type": "DetectObject", "fpsCam": cam, "objectNameText": RIG + "/PlayerControls/objectNameText",
+         "ActionButton": RIG + "/PlayerControls/ActionButton"},
+        {"type": "MoveObect", "draggingTag": "MovingObject", "cam": cam},
+        {"type": "MoveObect", "draggingTag": "MovingCloth", "cam": cam},
+        {"type": "MoveObect", "draggingTag": "MovingShoe", "cam": cam}],
+        children=[hands.first_person_hands(), hand_items()])
+    marker = group("PlayerMapMarker", (0, 2.6, 0), [
+        part("PlayerMapDot", "Cylinder", (0, 0, 0), (0.9, 0.05, 0.9), [0.2, 0.55, 1.0, 1]),
+        box("PlayerMapNose", (0, 0, 0.6), (0.3, 0.05, 0.5), [0.2, 0.55, 1.0, 1])])
+    return obj(RIG, PLAYER_START, (0, -90, 0), None, [
+        {"type": "CapsuleCollider", "radius": 0.35, "height": 1.7},
+        {"type": "Rigidbody", "mass": 10},
+        {"type": "RigidbodyFirstPersonController", "cam": cam, "handMoveAnim": cam + "/Hand"}],
+        [eye, marker, player_controls()])
+
+
+# --- minimap ---------------------------------------------------------------------------------
+
+MAP_VIEWPORT = [0.79, 0.57, 0.2, 0.31]
+
+
+def minimap():
+    cam = obj("MinimapCamera", (-5.0, 50.0, -9.0), (90, 0, 0), None, [
+        {"type": "Camera", "fieldOfView": 41, "depth": 1, "viewport": MAP_VIEWPORT, "farClip": 80,
+         "background": [0.55, 0.72, 0.42, 1]},
+        {"type": "Minimap", "mapCam": "MinimapCamera"}])
+    # The marker the steps move (MapPointSet); its disc floats above the walls, where only the
+    # map sees it.
+    point = obj("mapObjectPoint", (-15.9, 1.0, -19.6), children=[
+        part("MapMarker", "Sphere", (0, 3.2, 0), (1.2, 0.2, 1.2), [1.0, 0.35, 0.3, 1])])
+    return [cam, point]
+
+
+# --- UI ----------------------------------------------------------------------------------------
+
+DARK = [0.12, 0.1, 0.14, 0.72]
+ORANGE = [0.95, 0.55, 0.35, 1]
+GREEN = [0.4, 0.7, 0.45, 1]
+
+
+def meter(name, label, y, fill, indicator, active=None):
+    bar = obj(name, active=active, comps=[
+        rect([0, 1], [0, 1], [0, 1], [96, y], [170, 24]),
+        {"type": "Bar", "value": 1, "minValue": 0, "maxValue": 1, "fillColor": fill,
+         "color": [0.15, 0.12, 0.16, 0.65], "raycastTarget": False}],
+        children=[text(name + "Label", rect([0, 0.5], [0, 0.5], [1, 0.5], [-8, 0], [84, 30]), label, 20,
+                       "MiddleRight", bold=True)])
+    low = image(indicator, rect([0, 1], [0, 1], [0, 1], [272, y + 3], [30, 30]), [0.9, 0.2, 0.2, 0.95], 15,
+                active=False, raycast=False, children=[text(indicator + "Mark", FULL, "!", 22, bold=True)])
+    return [bar, low]
+
+
+def gems():
+    """Three gems that rise and swell while a reward is collected (UI clips)."""
+    colours = [[0.3, 0.8, 0.95, 1], [0.55, 0.9, 0.5, 1], [0.98, 0.75, 0.3, 1]]
+    children, tracks = [], []
+    for i, (x, colour) in enumerate(zip((-60, 0, 60), colours)):
+        name = "Gem" + "ABC"[i]
+        children.append(image(name, center([x, -20], [48, 48]), colour, 24))
+        delay = i * 0.15
+        tracks.append(track(name, "anchoredPosition",
+                            [(0, (0, 0)), (0.2 + delay, (0, 0)), (0.9 + delay, (0, 60)), (1.5, (0, 70))]))
+        tracks.append(track(name, "sizeDelta", [(0, (0, 0)), (0.5 + delay, (14, 14)), (1.5, (0, 0))]))
+    return image("gemsAnimation", center([0, 40], [220, 120]), [1, 1, 1, 0], active=False, raycast=False,
+                 extra=[animator([clip("Rise", tracks)])], children=children)
+
+
+def canvas(end_text, extra_ui):
+    map_frame = obj("MinimapFrame", comps=[rect(MAP_VIEWPORT[:2], [MAP_VIEWPORT[0] + MAP_VIEWPORT[2],
+                                                                   MAP_VIEWPORT[1] + MAP_VIEWPORT[3]],
+                                                [0.5, 0.5], [0, 0], [0, 0])], children=[
+        image("MinimapEdge" + side, rect(a0, a1, [0.5, 0.5], [0, 0], size), [1, 1, 1, 0.9], raycast=False)
+        for side, a0, a1, size in (("Top", [0, 1], [1, 1], [8, 6]), ("Bottom", [0, 0], [1, 0], [8, 6]),
+                                   ("Left", [0, 0], [0, 1], [6, 8]), ("Right", [1, 0], [1, 1], [6, 8]))])
+    hud = [
+        image("HintPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), DARK, 18,
+              children=[text("direcionalText", FULL, "", 28)], raycast=False),
+        image("ScorePanel", rect([1, 1], [1, 1], [1, 1], [-16, -14], [170, 58]), [0.98, 0.78, 0.3, 0.92], 18,
+              children=[text("totalScoreTxt", FULL, "0", 30, color=[0.25, 0.15, 0.05, 1], bold=True)], raycast=False),
+        button("PauseButton", rect([0, 1], [0, 1], [0, 1], [16, -14], [64, 58]), "II", "Level01.PauseGame",
+               [0.35, 0.55, 0.75, 0.95]),
+        map_frame,
+    ]
+    hud += meter("waterLevelSlider", "Water", -86, [0.35, 0.65, 0.98, 1], "waterLowLevelIndicator")
+    hud += meter("foodLevelSlider", "Food", -120, [0.98, 0.62, 0.3, 1], "foodLowLevelIndicator")
+    hud += meter("babyFoodLevelSlider", "Baby", -154, [0.95, 0.5, 0.7, 1], "babyFoodLowIndicator", active=False)
+    dialogue = image("dialoguePanel", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [900, 170]),
+                     [0.98, 0.95, 0.88, 0.96], 18, active=False, children=[
+        text("nameText", rect([0, 1], [1, 1], [0, 1], [24, -10], [-48, 40]), "", 26, "MiddleLeft",
+             [0.55, 0.25, 0.2, 1], True),
+        text("dialogueText", rect([0, 0], [1, 1], [0.5, 0.5], [0, -14], [-48, -70]), "", 24, "UpperLeft",
+             [0.2, 0.18, 0.2, 1]),
+        menus.with_click(button("DialogueNextButton", rect([1, 0], [1, 0], [1, 0], [-16, 14], [130, 50]), "Next",
+                                "Level01.ButtonCunter"))])
+    reward = image("RewardPanel", center([0, 0], [560, 380]), [0.99, 0.93, 0.8, 0.98], 18, active=False, children=[
+        text("RewardTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 60]), "Well done!", 40,
+             color=[0.5, 0.25, 0.15, 1], bold=True),
+        text("RewardSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -78], [0, 36]), "Collect your reward", 24,
+             color=[0.45, 0.3, 0.2, 1]),
+        gems(),
+        menus.with_click(button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
+                                "Level01.CollectScore20")),
+        menus.with_click(button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]),
+                                "Watch ad: 40", "Level01.CollectAdScore40", GREEN))])
+    level_end = menus.level_end_panel(end_text)
+    pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
+        text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
+        button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN),
+        store.store_button(-60),
+        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu")])
+    offline = [
+        image("checkInternetConnectionPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [520, 50]),
+              [0.75, 0.2, 0.2, 0.9], 18, active=False, raycast=False,
+              children=[text("NoConnectionText", FULL, "No internet connection", 24)]),
+        image("checkInternetConnectionPanelPlayer", rect([0, 0], [0, 0], [0, 0], [16, 270], [260, 44]),
+              [0.75, 0.2, 0.2, 0.9], 18, active=False, raycast=False,
+              children=[text("NoConnectionPlayerText", FULL, "Offline", 22)]),
+    ]
+    return obj("Canvas", comps=[{"type": "Canvas"}, {"type": "RectTransform"}],
+               children=hud + extra_ui + [dialogue, reward, level_end, pause] + offline + [menus.loading_panel()])
+
+
+def managers():
+    return [
+        obj("GameAdManager", comps=[{"type": "GameAdManager"}]),
+    ] + menus.sound_players() + [
+        obj("FrameRate", comps=[{"type": "TargetFPS"}]),
+        menus.next_menu(),
+    ]
+
+
+def level_objects(level_index, wiring, end_text, extra_ui=(), overrides=None):
+    """A level scene's root objects; `wiring` is the Level01 component's field -> path map,
+    `extra_ui` the level's own panels on the canvas, `overrides` its changes to the house."""
+    level = obj("Level", comps=[dict({"type": "Level01", "levelIndex": level_index}, **wiring)])
+    house = {"name": "House", "prefab": "House"}
+    if overrides:
+        house["overrides"] = overrides
+    return [house, player_rig()] + minimap() + managers() + [level, canvas(end_text, list(extra_ui))]
+
+
+def store_objects(paths):
+    """The store, opened from the pause menu; `paths` maps names to paths in the level."""
+    return store.in_level(paths, ["Canvas", RIG + "/PlayerControls"])
