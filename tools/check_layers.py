@@ -27,6 +27,7 @@ PLATFORM_RANKS = {
     "platform/input": 2,  # touches and virtual axes
     "platform/scene": 3,
     "platform/ui": 4,
+    "platform/review": 4,  # the rating dialog: a behaviour, the network and the link opener
     "platform/input/OnScreenControls": 5,  # UI elements that feed the input
     "platform/paint": 5,
     "platform/audio": 6,

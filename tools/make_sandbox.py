@@ -23,11 +23,15 @@ def rect(amin, amax, pivot, pos, size):
             "anchoredPosition": pos, "sizeDelta": size}
 def text(name, r, t, size=28, align="MiddleCenter", color=[1,1,1,1], bold=False):
     return obj(name, comps=[r, {"type": "Text", "text": t, "fontSize": size, "alignment": align, "color": color, "bold": bold}])
-def button(name, r, label, call, color=[0.95, 0.55, 0.35, 1], target="Level", arg=None, active=None, labelSize=26):
+def button(name, r, label, call, color=[0.95, 0.55, 0.35, 1], target="Level", arg=None, active=None, labelSize=26,
+           click=False):
     b = {"target": target, "call": call}
     if arg is not None: b["arg"] = arg
+    calls = [b]
+    # Operations that play no sound of their own click through the button-sound player.
+    if click: calls.append({"target": "ButtonAudioManager", "call": "ButtonAudioManager.PlayButtonSound"})
     return obj(name, active=active, comps=[r, {"type": "Image", "color": color, "cornerRadius": 14},
-               {"type": "Button", "onClick": [b]}],
+               {"type": "Button", "onClick": calls}],
                children=[text(name + "Label", rect([0,0],[1,1],[0.5,0.5],[0,0],[0,0]), label, labelSize, bold=True)])
 def panel(name, r, color, children, active=None, radius=18):
     return obj(name, active=active, comps=[r, {"type": "Image", "color": color, "cornerRadius": radius}], children=children)
@@ -157,9 +161,9 @@ objects.append(obj("MapCamera", [0, 22, 0], [90, 0, 0], None,
 # Managers
 objects.append(obj("GameAdManager", comps=[{"type": "GameAdManager"}]))
 objects.append(obj("AudioManager", comps=[{"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.5, "playOnAwake": True},
-    {"type": "AudioManager", "backgroundMusic": "AudioManager"}]))
+    {"type": "AudioManager"}]))
 objects.append(obj("ButtonAudioManager", comps=[{"type": "AudioSource", "clip": "click"},
-    {"type": "ButtonAudioManager", "buttonSound": "ButtonAudioManager"}]))
+    {"type": "ButtonAudioManager"}]))
 # The level controller
 objects.append(obj("Level", comps=[{"type": "Level01", "levelIndex": 0,
     "direcionalText": "Canvas/HintPanel/direcionalText",
@@ -193,16 +197,17 @@ ui = controls + [
     button("PauseButton", rect([0,1],[0,1],[0,1],[16,-14],[64,58]), "II", "Level01.PauseGame", [0.35, 0.55, 0.75, 0.95]),
     text("objectNameText", rect([0.5,0.5],[0.5,0.5],[0.5,1],[0,-40],[500,40]), " ", 24),
     button("ActionButton", rect([1,0],[1,0],[1,0],[-40,150],[150,150]), "USE",
-           "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target="MomCharacterController", active=False),
+           "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target="MomCharacterController", active=False,
+           click=True),
     panel("dialoguePanel", rect([0.5,0],[0.5,0],[0.5,0],[0,24],[900,170]), [0.98, 0.95, 0.88, 0.96], [
         text("nameText", rect([0,1],[1,1],[0,1],[24,-10],[-48,40]), "", 26, "MiddleLeft", [0.55, 0.25, 0.2, 1], True),
         text("dialogueText", rect([0,0],[1,1],[0.5,0.5],[0,-14],[-48,-70]), "", 24, "UpperLeft", [0.2, 0.18, 0.2, 1]),
-        button("DialogueNextButton", rect([1,0],[1,0],[1,0],[-16,14],[130,50]), "Next", "Level01.ButtonCunter")], active=False),
+        button("DialogueNextButton", rect([1,0],[1,0],[1,0],[-16,14],[130,50]), "Next", "Level01.ButtonCunter", click=True)], active=False),
     panel("RewardPanel", center([0,0],[560,360]), [0.99, 0.93, 0.8, 0.98], [
         text("RewardTitle", rect([0,1],[1,1],[0.5,1],[0,-20],[0,60]), "Well done!", 40, color=[0.5, 0.25, 0.15, 1], bold=True),
         obj("gemsAnimation", active=False, comps=[center([0,30],[120,120]), {"type": "Image", "color": [0.3, 0.8, 0.95, 1], "cornerRadius": 60}]),
-        button("button20", rect([0.5,0],[0.5,0],[0.5,0],[-130,30],[230,70]), "Collect 20", "Level01.CollectScore20"),
-        button("rewardBonusBtn", rect([0.5,0],[0.5,0],[0.5,0],[130,30],[230,70]), "Watch ad: 40", "Level01.CollectAdScore40", [0.4, 0.7, 0.45, 1])],
+        button("button20", rect([0.5,0],[0.5,0],[0.5,0],[-130,30],[230,70]), "Collect 20", "Level01.CollectScore20", click=True),
+        button("rewardBonusBtn", rect([0.5,0],[0.5,0],[0.5,0],[130,30],[230,70]), "Watch ad: 40", "Level01.CollectAdScore40", [0.4, 0.7, 0.45, 1], click=True)],
         active=False),
     panel("levelEndPanel", full, [0.1, 0.08, 0.12, 0.8], [
         text("LevelEndTitle", center([0,60],[800,80]), "Level complete!", 48, bold=True)], active=False, radius=0),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the WebAssembly bundle and gathers it in one folder ready to serve:
-# page (web/index.html, web/app.js), manifest, icons, and the program's .js, .wasm and .data.
+# page (web/index.html, web/app.js, the service worker web/sw.js), manifest, icons, and the
+# program's .js, .wasm and .data.
 #
 #   tools/web_build.sh [--build-dir DIR] [--out DIR] [--target TARGET] [--name NAME]
 #
@@ -46,7 +47,7 @@ cmake --build "$build_dir" --target "$target" -j4
 # A fresh folder: no program of an earlier build lingers beside this one.
 rm -rf "$out"
 mkdir -p "$out"
-for f in index.html app.js manifest.webmanifest icon-192.png icon-512.png probe.txt; do
+for f in index.html app.js sw.js manifest.webmanifest icon-192.png icon-512.png probe.txt; do
     cp "$root/web/$f" "$out/$f"
 done
 files=()

@@ -283,4 +283,23 @@
   };
 
   start().catch((error) => fail('Loading failed: ' + error.message));
+
+  // A hidden page pauses: no frames, no sound, until the player comes back.
+  document.addEventListener('visibilitychange', () => {
+    const M = window.Module;
+    if (!M || window.hlFirstFrameAt === undefined || !M.pauseMainLoop) return;
+    if (document.hidden) {
+      M.pauseMainLoop();
+      for (const context of audioContexts) context.suspend().catch(() => {});
+    } else {
+      M.resumeMainLoop();
+      resumeAudio();
+    }
+  });
+
+  // After the first visit the game starts offline (see sw.js). Browsers allow a service worker
+  // only on https or this machine's own address.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
 })();

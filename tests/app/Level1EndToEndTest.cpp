@@ -51,6 +51,9 @@ TEST(Level1EndToEnd, TheBotPlaysTheMorningToItsEnd) {
     for (const auto& shown : run.Kind("shown"))
         ended |= shown["object"] == "levelEndPanel";
     EXPECT_TRUE(ended);
+    // Started at the level itself, the run ends with it: the bot does not press "Next".
+    EXPECT_EQ(run.State()["scene"], "FullPrototypeLevel01");
+    EXPECT_EQ(run.Kind("scene").size(), 1u);
     std::filesystem::remove_all(data);
 }
 

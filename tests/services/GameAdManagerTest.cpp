@@ -27,7 +27,7 @@ using game::Level01;
 std::string LevelScene(const std::string& adFields = "") {
     return R"({"objects": [
   {"name": "AudioManager", "components": [{"type": "AudioSource", "clip": "music", "loop": true,
-     "playOnAwake": true}, {"type": "AudioManager", "backgroundMusic": "AudioManager"}]},
+     "playOnAwake": true}, {"type": "AudioManager"}]},
   {"name": "GameAdManager", "components": [{"type": "GameAdManager")" +
            adFields + R"(}]},
   {"name": "Player"},

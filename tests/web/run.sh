@@ -45,4 +45,5 @@ if [ "$locked" != "$installed" ]; then
         exit 1
     fi
 fi
-exec node smoke.mjs "$root/build/web"
+node smoke.mjs "$root/build/web" || exit $?
+exec node offline.mjs "$root/build/web"

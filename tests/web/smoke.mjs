@@ -68,6 +68,9 @@ try {
   context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
+    // The page without its service worker: every request reaches the server (and page.route);
+    // offline.mjs tests the service worker.
+    serviceWorkers: 'block',
     viewport: { width, height },
     deviceScaleFactor: 1,
     hasTouch: true,

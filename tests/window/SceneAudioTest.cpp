@@ -1,5 +1,5 @@
 // The sound bridge on a silent device (which keeps the play state by the clock): the scene's
-// AudioSource components drive their voices, and button clicks are heard.
+// AudioSource components drive their voices; buttons are heard through the click source.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -97,21 +97,17 @@ TEST_F(SceneAudioTest, AClipThatRunsOutLeavesItsComponentStopped) {
     EXPECT_FALSE(Playing("Click"));
 }
 
-TEST_F(SceneAudioTest, EveryButtonClickIsHeardOnceAFrame) {
+TEST_F(SceneAudioTest, ButtonsAreHeardOnlyThroughTheGamesClickSource) {
     UIButton& go = Get<UIButton>("Go");
     bridge->Update();
-    EXPECT_EQ(bridge->ClicksHeard(), 0);
-    engine_->Events().ButtonClicked(go);
     engine_->Events().ButtonClicked(go);
     bridge->Update();
-    EXPECT_EQ(bridge->ClicksHeard(), 1) << "two clicks in one frame sound as one";
-    // A button whose operation plays the game's own click sound is not heard twice.
-    engine_->Events().ButtonClicked(go);
+    EXPECT_EQ(bridge->ClicksHeard(), 0) << "the button-sound player decides, not the button";
     Get<AudioSource>("Click").Play();
     bridge->Update();
-    EXPECT_EQ(bridge->ClicksHeard(), 2);
+    EXPECT_EQ(bridge->ClicksHeard(), 1);
     bridge->Update();
-    EXPECT_EQ(bridge->ClicksHeard(), 2);
+    EXPECT_EQ(bridge->ClicksHeard(), 1);
 }
 
 TEST_F(SceneAudioTest, UnknownClipNamesStaySilent) {

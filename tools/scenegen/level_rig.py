@@ -4,6 +4,7 @@ core, the needs meters, the baby). A level module (level01.py, level02.py, ...) 
 wiring and UI and calls `level_objects`."""
 import figures as fig
 import hands
+import menus
 import store
 from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
 from house import BREAD, TOAST, WHITE, LIGHT_WOOD
@@ -92,8 +93,9 @@ def player_controls():
             children=[text("JumpLabel", FULL, "JUMP", 20, bold=True)]),
         text("objectNameText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, -40], [500, 40]), " ", 24),
         image("Crosshair", center([0, 0], [8, 8]), [1, 1, 1, 0.8], 4, raycast=False),
-        button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "USE",
-               "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target=RIG, active=False),
+        menus.with_click(button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "USE",
+                                "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target=RIG,
+                                active=False)),
     ]
     return obj("PlayerControls", comps=[{"type": "Canvas", "sortOrder": -1}, {"type": "RectTransform"}],
                children=controls)
@@ -195,20 +197,19 @@ def canvas(end_text, extra_ui):
              [0.55, 0.25, 0.2, 1], True),
         text("dialogueText", rect([0, 0], [1, 1], [0.5, 0.5], [0, -14], [-48, -70]), "", 24, "UpperLeft",
              [0.2, 0.18, 0.2, 1]),
-        button("DialogueNextButton", rect([1, 0], [1, 0], [1, 0], [-16, 14], [130, 50]), "Next", "Level01.ButtonCunter")])
+        menus.with_click(button("DialogueNextButton", rect([1, 0], [1, 0], [1, 0], [-16, 14], [130, 50]), "Next",
+                                "Level01.ButtonCunter"))])
     reward = image("RewardPanel", center([0, 0], [560, 380]), [0.99, 0.93, 0.8, 0.98], 18, active=False, children=[
         text("RewardTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 60]), "Well done!", 40,
              color=[0.5, 0.25, 0.15, 1], bold=True),
         text("RewardSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -78], [0, 36]), "Collect your reward", 24,
              color=[0.45, 0.3, 0.2, 1]),
         gems(),
-        button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
-               "Level01.CollectScore20"),
-        button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]), "Watch ad: 40",
-               "Level01.CollectAdScore40", GREEN)])
-    level_end = image("levelEndPanel", FULL, [0.1, 0.08, 0.12, 0.8], 0, active=False, children=[
-        text("LevelEndTitle", center([0, 60], [800, 80]), "Level complete!", 48, bold=True),
-        text("LevelEndSubtitle", center([0, -10], [900, 50]), end_text, 26)])
+        menus.with_click(button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
+                                "Level01.CollectScore20")),
+        menus.with_click(button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]),
+                                "Watch ad: 40", "Level01.CollectAdScore40", GREEN))])
+    level_end = menus.level_end_panel(end_text)
     pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
         button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN),
@@ -223,18 +224,15 @@ def canvas(end_text, extra_ui):
               children=[text("NoConnectionPlayerText", FULL, "Offline", 22)]),
     ]
     return obj("Canvas", comps=[{"type": "Canvas"}, {"type": "RectTransform"}],
-               children=hud + extra_ui + [dialogue, reward, level_end, pause] + offline)
+               children=hud + extra_ui + [dialogue, reward, level_end, pause] + offline + [menus.loading_panel()])
 
 
 def managers():
     return [
         obj("GameAdManager", comps=[{"type": "GameAdManager"}]),
-        dict(obj("AudioManager", comps=[{"type": "AudioSource", "clip": "music", "loop": True, "volume": 0.5,
-                                         "playOnAwake": True},
-                                        {"type": "AudioManager", "backgroundMusic": "AudioManager"}]), persistent=True),
-        obj("ButtonAudioManager", comps=[{"type": "AudioSource", "clip": "click"},
-                                         {"type": "ButtonAudioManager", "buttonSound": "ButtonAudioManager"}]),
+    ] + menus.sound_players() + [
         obj("FrameRate", comps=[{"type": "TargetFPS"}]),
+        menus.next_menu(),
     ]
 
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the house prefab and the level scenes from the builders in this folder:
+"""Writes the house prefab, the level scenes and the menu scenes from the builders here:
 
-    python3 tools/scenegen/scenegen.py           # writes assets/prefabs/House.json and
-                                                 # assets/scenes/FullPrototypeLevel0{1,2_Medical,3}.json
+    python3 tools/scenegen/scenegen.py           # writes assets/prefabs/House.json,
+                                                 # assets/scenes/FullPrototypeLevel0{1,2_Medical,3}.json,
+                                                 # the store, the title screen and both menus
     python3 tools/scenegen/scenegen.py --check   # exits 1 if the files differ from what it would
                                                  # write, or a scene disagrees with the level table
     ... [--types FILE]                           # the schema dump to read (default: run
@@ -29,6 +30,7 @@ import level01  # noqa: E402
 import level02  # noqa: E402
 import level03  # noqa: E402
 import level_rig  # noqa: E402
+import menus  # noqa: E402
 import store  # noqa: E402
 
 LEVELS = [level01, level02, level03]
@@ -205,6 +207,17 @@ def build(dump):
         files[os.path.join(ROOT, "assets", "scenes", level.SCENE + ".json")] = dumps(scene, [level.HEADER, generated])
     files[os.path.join(ROOT, "assets", "scenes", "Store.json")] = dumps(store_scene, [
         "The cosmetics store on its own: the six pages, the preview stage and the screen.", generated])
+    menu_scenes = {
+        "FirstScene": (menus.first_scene(), "The title screen at build position 0: it goes on to the main menu."),
+        "MainMenu": (menus.main_menu(), "The main menu: Play, the settings panel with music and links, the rating dialog."),
+        "LevelMenu": (menus.level_menu(), "The level menu: a button per level 1 to 5, locks over those not yet open."),
+    }
+    for name, (data, about) in menu_scenes.items():
+        missing = component_types(data["objects"]) - set(dump["types"])
+        if missing:
+            sys.exit(f"scenegen: {name} uses types the game does not have: " + ", ".join(sorted(missing)))
+        files[os.path.join(ROOT, "assets", "scenes", name + ".json")] = dumps(data, [
+            about, generated])
     files[os.path.join(ROOT, "docs", "scene-types.md")] = types_doc(dump)
     return files
 

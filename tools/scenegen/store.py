@@ -5,6 +5,7 @@ baby and the pacifiers as wearers; the "Store" scene carries it alone.
 """
 import figures as fig
 import hands
+import menus
 from dsl import FULL, button, group, image, obj, part, rect, text
 
 # Variant looks per page (six each, variant 0 free): colour and surface.
@@ -226,6 +227,4 @@ def scene():
     """The store on a scene of its own (reached from the start of the game)."""
     cam = obj("MainCamera", (0, 1.6, 0), comps=[{"type": "Camera", "fieldOfView": 60, "depth": 0,
                                                  "background": DARK}])
-    return {"objects": [cam, stage(), pages({})] + screen(own_scene=True) + [
-        obj("ButtonAudioManager", comps=[{"type": "AudioSource", "clip": "click"},
-                                         {"type": "ButtonAudioManager", "buttonSound": "ButtonAudioManager"}])]}
+    return {"objects": [cam, stage(), pages({})] + screen(own_scene=True) + menus.sound_players()}

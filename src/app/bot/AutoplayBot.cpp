@@ -6,8 +6,12 @@
 
 #include "app/headless/ScriptDriver.h"
 #include "levels/Level01.h"
+#include "menus/FirstScene.h"
+#include "menus/LevelMenu.h"
+#include "menus/MainMenu.h"
 #include "platform/math/Elementary.h"
 #include "platform/paint/ChannelCounter.h"
+#include "platform/review/ReviewDialog.h"
 #include "platform/paint/RubToClean.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
@@ -21,6 +25,7 @@
 #include "player/LocationFlags.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "shared/LevelTable.h"
 
 namespace game {
 
@@ -78,7 +83,86 @@ std::vector<T*> Live(SceneIndex& index) {
 }  // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
-    : engine_(engine), driver_(driver), navigator_(engine), index_(engine) {}
+    : engine_(engine), driver_(driver), navigator_(engine), index_(engine) {
+    // The handler only counts into a number it shares: it outlives the bot harmlessly.
+    engine_.Events().onSceneLoaded.push_back([loads = sceneLoads_](Scene&) { ++*loads; });
+    seenLoads_ = *sceneLoads_;
+}
+
+void AutoplayBot::ForgetScene() {
+    route_.clear();
+    routeGoal_ = Vec3(1e9f);
+    routeAge_ = 0;
+    stillFrames_ = 0;
+    unstick_ = 0;
+    colours_.clear();
+    dragTries_.clear();
+    aimObject_ = nullptr;
+    aimFrames_ = 0;
+    endFrames_ = -1;
+    navigator_.Reset();
+    wait_ = 20;  // a look at the new screen first, as a player would
+}
+
+bool AutoplayBot::TapShown(const std::string& name) {
+    return driver_.Tap(name).empty();
+}
+
+bool AutoplayBot::Menus() {
+    Scene* scene = engine_.ActiveScene();
+    if (!scene) return false;
+    if (scene->FindComponent<FirstScene>()) {
+        SetDoing("start");
+        TapShown("TapToStart");
+        wait_ = 30;
+        return true;
+    }
+    if (MainMenu* menu = scene->FindComponent<MainMenu>()) {
+        if (ReviewDialog* dialog = scene->FindComponent<ReviewDialog>();
+            dialog && dialog->isOpen()) {
+            SetDoing("not now");
+            TapShown("NotNowButton");
+        } else if (!Shown(menu->loadingPanel)) {
+            SetDoing("play");
+            TapShown("PlayButton");
+        }
+        wait_ = 30;
+        return true;
+    }
+    if (LevelMenu* menu = scene->FindComponent<LevelMenu>()) {
+        if (Shown(menu->loadingPanel)) return true;
+        const LevelRow* row = FindLevel(nextLevel_);
+        if (!row || !menu->IsUnlocked(nextLevel_) ||
+            engine_.Build().IndexOf(std::string(row->sceneName)) < 0) {
+            finished_ = true;  // nothing further to play in this build
+            SetDoing("done");
+            return true;
+        }
+        SetDoing("choose level " + std::to_string(nextLevel_));
+        TapShown("Level" + std::to_string(nextLevel_) + "Button");
+        wait_ = 30;
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::LevelEnd(Level01& level) {
+    if (!Shown(level.levelEndPanel)) return false;
+    if (!playOn) {
+        finished_ = true;
+        SetDoing("done");
+        return true;
+    }
+    nextLevel_ = level.levelIndex + 1;
+    if (endFrames_ < 0) {
+        SetDoing("next level");
+        if (TapShown("NextLevelButton")) endFrames_ = 0;
+    } else if (++endFrames_ > 150) {
+        finished_ = true;  // "Next" led nowhere
+        SetDoing("done");
+    }
+    return true;
+}
 
 AutoplayBot::~AutoplayBot() {
     engine_.Input().ReleaseSource(kSource);
@@ -117,6 +201,10 @@ void AutoplayBot::WatchBlinking() {
 }
 
 void AutoplayBot::BeforeFrame() {
+    if (*sceneLoads_ != seenLoads_) {
+        seenLoads_ = *sceneLoads_;
+        ForgetScene();
+    }
     index_.Refresh();
     WatchBlinking();
     Idle();
@@ -133,13 +221,10 @@ void AutoplayBot::BeforeFrame() {
         --wait_;
         return;
     }
+    if (Menus()) return;
     Level01* level =
         engine_.ActiveScene() ? engine_.ActiveScene()->FindComponent<Level01>() : nullptr;
-    if (level && Shown(level->levelEndPanel)) {
-        finished_ = true;
-        SetDoing("done");
-        return;
-    }
+    if (level && LevelEnd(*level)) return;
     if (level && TapPanels(*level)) return;
     P* player = nullptr;
     for (P* p : Live<P>(index_))

@@ -6,6 +6,7 @@
 // chore.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,13 @@ public:
     AutoplayBot(const AutoplayBot&) = delete;
     AutoplayBot& operator=(const AutoplayBot&) = delete;
 
+    /// Past a level's end: true goes on with "Next" and through the menus to the following
+    /// level, as long as the build has one; false stops at the level end.
+    bool playOn = false;
+
     /// Decides and feeds the inputs of the coming frame.
     void BeforeFrame();
-    /// The level has ended (its level-end panel is shown).
+    /// Nothing more to play: the level has ended (or, playing on, no further level is built).
     bool finished() const { return finished_; }
     /// What the bot is doing, for the trace ("go KitchenPoint", "use ToothPaste", ...).
     const std::string& doing() const { return doing_; }
@@ -44,6 +49,12 @@ public:
 
 private:
     void Idle();
+    /// Forgets what belonged to the scene that has gone.
+    void ForgetScene();
+    /// The title screen, the main menu and the level menu, by taps.
+    bool Menus();
+    bool LevelEnd(Level01& level);
+    bool TapShown(const std::string& name);
     bool TapPanels(Level01& level);
     bool Rub(RigidbodyFirstPersonController* player);
     bool Drag(RigidbodyFirstPersonController* player);
@@ -67,6 +78,11 @@ private:
     SceneIndex index_;
     bool finished_ = false;
     int wait_ = 0;
+    // Scene loads the engine has reported, and how many of them the bot has seen.
+    std::shared_ptr<int> sceneLoads_ = std::make_shared<int>(0);
+    int seenLoads_ = 0;
+    int nextLevel_ = 1;   // the level the level menu should open next
+    int endFrames_ = -1;  // frames since "Next" was pressed at a level end (-1: not yet)
     std::string doing_;
     // Walking.
     std::vector<engine::Vec3> route_;

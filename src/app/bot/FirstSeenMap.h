@@ -28,6 +28,10 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
     std::size_t size() const { return entries_.size(); }
+    void clear() {
+        index_.clear();
+        entries_.clear();
+    }
 
 private:
     std::map<Key, std::size_t> index_;  // looked up only, never walked

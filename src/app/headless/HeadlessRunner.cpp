@@ -142,6 +142,11 @@ int RunHeadless(const HeadlessOptions& options) {
     const Vec2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
     const bool started = session.Start(options, std::move(storage), screen, [&](Engine& engine) {
         if (options.trace) observer = std::make_unique<TraceObserver>(engine, trace);
+        // No desktop to show a page on: the address goes to the log (and so the trace).
+        engine.Links().SetBackend([](const std::string& address) {
+            log::Info("Opening " + address);
+            return true;
+        });
     });
     if (!started) return Fail(session.Error());
     session.onBotDoing = [&trace](const std::string& what) {

@@ -1,7 +1,14 @@
 #include "app/registry/GameTypes.h"
 
 #include "levels/Level01.h"
-#include "menus/SoundManagers.h"
+#include "menus/AudioManager.h"
+#include "menus/ButtonAudioManager.h"
+#include "menus/FirstScene.h"
+#include "menus/LevelMenu.h"
+#include "menus/LinksManager.h"
+#include "menus/MainMenu.h"
+#include "menus/MyReviewManager.h"
+#include "menus/NextMenu.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/paint/RubToClean.h"
 #include "platform/scene/Animator.h"
@@ -17,10 +24,10 @@
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SmallBehaviours.h"
 #include "services/AdInitialize.h"
-#include "shared/LevelSignals.h"
 #include "services/AppServicesInit.h"
 #include "services/BannerAdScript.h"
 #include "services/GameAdManager.h"
+#include "shared/LevelSignals.h"
 #include "store/StoreManageBabyPacifier.h"
 #include "store/StoreManageBabySkin.h"
 #include "store/StoreManageFpsHand.h"
@@ -121,10 +128,17 @@ void RegisterManagers(TypeRegistry& types) {
     types.Register<AdInitialize>("AdInitialize");
     BannerAdScript::Register(types);
     types.Register<AppServicesInit>("AppServicesInit");
-    types.Register<AudioManager>("AudioManager")
-        .Field("backgroundMusic", &AudioManager::backgroundMusic);
-    types.Register<ButtonAudioManager>("ButtonAudioManager")
-        .Field("buttonSound", &ButtonAudioManager::buttonSound);
+    AudioManager::Register(types);
+    ButtonAudioManager::Register(types);
+}
+
+void RegisterMenus(TypeRegistry& types) {
+    FirstScene::Register(types);
+    MainMenu::Register(types);
+    LevelMenu::Register(types);
+    LinksManager::Register(types);
+    NextMenu::Register(types);
+    MyReviewManager::Register(types);
 }
 
 template <class T>
@@ -152,6 +166,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPaint(types);
     RegisterPlayer(types);
     RegisterManagers(types);
+    RegisterMenus(types);
     RegisterStore(types);
 }
 
@@ -163,6 +178,8 @@ void ResetGameStatics() {
     BoxTopSensor::clothCounter = 0;
     BoxTopSensor1::shoeCounter = 0;
     DoorController::isOvenDoorOpen = false;
+    NextMenu::ResetStatics();
+    LevelSignals::Reset();
     StoreManageFpsHand::handMatValue = 0;
     StoreManageHandRing::ringMatValue = 0;
     StoreManageHandBracelet::braceletMatValue = 0;

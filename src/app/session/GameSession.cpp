@@ -146,6 +146,9 @@ bool GameSession::Start(const HeadlessOptions& options,
     };
     driver_->onAutoplay = [this](bool on) { SetAutoplay(on); };
 
+    // A game from the first screen goes on from level to level; one started at a scene stops
+    // with that level (the bot's end).
+    playOn_ = start.empty();
     if (start.empty()) start = e.Build().At(0)->name;
     if (beforeFirstScene) beforeFirstScene(e, start);
     if (error = e.LoadScene(start); !error.empty()) return Fail(2, error), false;
@@ -155,6 +158,7 @@ bool GameSession::Start(const HeadlessOptions& options,
 void GameSession::SetAutoplay(bool on) {
     if (on && !bot_) {
         bot_ = std::make_unique<AutoplayBot>(*engine_, *driver_);
+        bot_->playOn = playOn_;
         bot_->onDoing = [this](const std::string& what) {
             if (onBotDoing) onBotDoing(what);
         };

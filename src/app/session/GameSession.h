@@ -99,6 +99,7 @@ private:
     double otherSeconds_ = 0.0;     // the time of all other frames
     std::string error_;
     int exitStatus_ = 0;
+    bool playOn_ = false;  // started at build position 0: the bot plays on past a level's end
 };
 
 }  // namespace game

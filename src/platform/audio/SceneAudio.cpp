@@ -15,8 +15,6 @@ SceneAudio::SceneAudio(AudioDevice& device, UiHost& engine) : device_(device), e
     music_ = device_.CreateClip(MakeMusicLoop());
     lullaby_ = device_.CreateClip(MakeLullaby());
     click_ = device_.CreateClip(MakeButtonClick());
-    // The handler outlives nothing it points at: it only counts into a shared number.
-    engine_.ListenToButtonClicks([clicks = pendingClicks_](UIButton&) { ++*clicks; });
 }
 
 SceneAudio::~SceneAudio() {
@@ -63,10 +61,7 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
             device_.Stop(v.source);
             device_.Play(v.source);
             v.playing = true;
-            if (c.clip == "click") {
-                *pendingClicks_ = 0;  // the game's own click sound is the click of the frame
-                ++clicks_;
-            }
+            if (c.clip == "click") ++clicks_;
             return;
         }
     }
@@ -119,11 +114,6 @@ void SceneAudio::Update() {
             }
             Sync(*c, v);
         }
-    }
-    if (*pendingClicks_ > 0) {
-        device_.PlayOneShot(click_, 0.8f);  // several in one frame sound as one
-        ++clicks_;
-        *pendingClicks_ = 0;
     }
 }
 

@@ -2,7 +2,8 @@
 // Plays the scenes' AudioSource components through an AudioDevice: each source gets a voice
 // with its clip, loop and volume; Play, Pause and Stop on the component start, hold and stop the
 // voice; a source with playOnAwake starts when it is first seen active; a clip that is not
-// looping and has run out leaves its component stopped. Every button click is heard too.
+// looping and has run out leaves its component stopped. Buttons are heard through the game's
+// own click source (its button-sound player decides when), never by themselves.
 //
 //   engine::audio::SceneAudio sceneAudio(device, engine);   // after the engine exists
 //   ...every frame, after engine.Frame():
@@ -39,7 +40,7 @@ public:
     /// The voice playing `source` (0 when it has none yet).
     SourceId VoiceOf(const AudioSource& source) const;
     ClipId Clip(const std::string& name) const;  ///< 0 for a name the game does not make
-    int ClicksHeard() const { return clicks_; }  ///< button clicks played so far
+    int ClicksHeard() const { return clicks_; }  ///< plays of a "click" source so far
 
 private:
     struct Voice {
@@ -56,8 +57,6 @@ private:
     UiHost& engine_;
     ClipId music_{}, lullaby_{}, click_{};
     std::unordered_map<const AudioSource*, Voice> voices_;
-    // Button clicks since the last Update; shared with the engine's event handler.
-    std::shared_ptr<int> pendingClicks_ = std::make_shared<int>(0);
     int clicks_ = 0;
     bool warnedClip_ = false;
 };

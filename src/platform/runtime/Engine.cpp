@@ -6,8 +6,12 @@
 #include "platform/log/MainThread.h"
 #include "platform/notify/SystemNotifier.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
+#include "platform/review/ReviewDialog.h"
 #include "platform/runtime/EngineComponents.h"
 #include "platform/runtime/PhysicsBridge.h"
+#include "platform/scene/AudioSource.h"
+#include "platform/scene/Collider.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace engine {
@@ -35,6 +39,7 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
 void RegisterRuntimeTypes(TypeRegistry& types) {
     RegisterEngineComponents(types);
     RegisterInputComponents(types);
+    ReviewDialog::Register(types);
 }
 
 Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes)
@@ -184,7 +189,32 @@ std::string Engine::DoLoad(int buildIndex) {
     physics_->AddScene(*active_);
     events_.SceneLoaded(*active_);
     StartScene(*active_);
+    DestroyPending();
     return {};
+}
+
+void Engine::Destroy(GameObject& object) {
+    pendingDestroy_.emplace_back(&object);
+    object.SetActive(false);
+}
+
+void Engine::DestroyPending() {
+    // Hooks that run here may ask for more; those go in the next round.
+    while (!pendingDestroy_.empty()) {
+        std::vector<WeakRef<GameObject>> batch;
+        batch.swap(pendingDestroy_);
+        for (const WeakRef<GameObject>& ref : batch) {
+            GameObject* o = ref.Get();
+            if (!o) continue;
+            Scene* scene = o->scene();
+            // The physics world is rebuilt only when the object takes part in it.
+            const bool physical =
+                o->GetComponentInChildren<Collider>() || o->GetComponentInChildren<Rigidbody>();
+            if (physical) physics_->RemoveScene(*scene);
+            scene->DestroyObject(*o);
+            if (physical) physics_->AddScene(*scene);
+        }
+    }
 }
 
 void Engine::StartScene(Scene& scene) {
@@ -205,6 +235,12 @@ void Engine::StartScene(Scene& scene) {
         b->started_ = true;
         b->Start();
     }
+    // Sources that play on awake start with their scene, so every front agrees on what plays.
+    for (AudioSource* source : scene.FindComponents<AudioSource>()) {
+        if (source->playOnAwake && source->playCount() == 0 && source->enabled() &&
+            source->gameObject().activeInHierarchy())
+            source->Play();
+    }
 }
 
 void Engine::Frame(float unscaledSeconds) {
@@ -215,6 +251,7 @@ void Engine::Frame(float unscaledSeconds) {
     http_->Poll();
     appServices_->Poll();
     ShowDueNotifications();
+    review_.Tick();
 
     // Input: this frame's touches, and the UI's share of them.
     RouteTouches(input_.BeginFrame());
@@ -236,6 +273,7 @@ void Engine::Frame(float unscaledSeconds) {
     if (onRender) onRender();
     RunRoutines(RoutineRunner::Phase::EndOfFrame);
     inFrame_ = false;
+    DestroyPending();
 
     if (pendingLoad_) {
         int index = *pendingLoad_;

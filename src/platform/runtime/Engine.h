@@ -27,7 +27,9 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/notify/NotificationCenter.h"
+#include "platform/net/WebOpener.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/review/ReviewService.h"
 #include "platform/runtime/RuntimeEvents.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
@@ -89,6 +91,9 @@ public:
     /// The persistent scene and the active one, in update order.
     std::vector<const Scene*> Scenes() const override;
     const BuildList& Build() const { return *build_; }
+    /// Hides `object` at once and destroys it (with its children) when the frame or the scene
+    /// start in progress is over; its behaviours get OnDestroy then.
+    void Destroy(GameObject& object);
     /// A load that failed at the end of a frame (bad scene data): the front stops with it.
     const std::string& fatalError() const { return fatalError_; }
 
@@ -116,6 +121,10 @@ public:
     /// The one-line description of the operating system and its version.
     const std::string& OsDescription() const { return osDescription_; }
     engine::AppServices& AppServices() { return *appServices_; }
+    /// Opens web addresses (http and https only).
+    WebOpener& Links() { return links_; }
+    /// The in-app review flow.
+    ReviewService& Review() { return review_; }
     RuntimeEvents& Events() { return events_; }
     const TypeRegistry& Types() const { return types_; }
 
@@ -147,6 +156,7 @@ private:
     void WireObservers(Scene& scene);
     void RouteTouches(const std::vector<TouchEvent>& events);
     void ShowDueNotifications();
+    void DestroyPending();
 
     EngineConfig config_;
     TypeRegistry types_;
@@ -157,6 +167,8 @@ private:
     UiSystem ui_;
     std::unique_ptr<PhysicsBridge> physics_;
     Reachability network_;
+    WebOpener links_;
+    ReviewService review_{network_, links_};
     RuntimeEvents events_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
@@ -166,6 +178,7 @@ private:
     float lastTimeScale_ = 1.f;
     bool inFrame_ = false;
     std::optional<int> pendingLoad_;
+    std::vector<WeakRef<GameObject>> pendingDestroy_;
     std::string fatalError_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

@@ -20,6 +20,8 @@ public:
         ++playCount_;
     }
     void Pause() { playing_ = false; }
+    /// Goes on from where Pause held it (Play would start the clip from the top).
+    void UnPause() { playing_ = true; }
     void Stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
     /// How many times Play was called (the backend starts a new voice for each).

@@ -117,6 +117,31 @@ void Scene::DestroyAll() {
     objects_.clear();
 }
 
+void Scene::DestroyObject(GameObject& object) {
+    if (object.scene_ != this) return;
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject&)> collect = [&](GameObject& o) {
+        subtree.push_back(&o);
+        for (GameObject* c : o.children())
+            collect(*c);
+    };
+    collect(object);
+    for (GameObject* o : subtree) {
+        for (const auto& c : o->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (!b) continue;
+            b->StopAllCoroutines();
+            if (b->awoken_) b->OnDestroy();
+            std::erase(behaviours_, b);
+        }
+    }
+    // Children before parents, as in DestroyAll.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        (*it)->transform().SetParent(nullptr);
+        std::erase_if(objects_, [o = *it](const auto& p) { return p.get() == o; });
+    }
+}
+
 void Scene::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
     if (activeObserver_) activeObserver_(object, object.activeSelf());
     const bool nowActive = object.activeInHierarchy();

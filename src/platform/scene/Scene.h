@@ -66,6 +66,9 @@ public:
 
     /// Calls OnDestroy on every behaviour (once), before the objects are freed.
     void DestroyAll();
+    /// Ends one object and its children now: OnDestroy on their behaviours, then frees them.
+    /// Only between frames (Engine::Destroy waits for that); references to them read empty.
+    void DestroyObject(GameObject& object);
 
     /// From now on activity changes call Awake/OnEnable/OnDisable (set once the scene is wired).
     void SetLive(bool live) { live_ = live; }

@@ -1,0 +1,41 @@
+#pragma once
+// The main menu: Play goes to the level menu behind the loading overlay; the settings panel
+// holds the music toggle and the four links. Every operation but the two panel ones plays the
+// button sound after its own action (PlayMusic plays it first).
+
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+
+namespace engine {
+class GameObject;
+class TypeRegistry;
+}  // namespace engine
+
+namespace game {
+
+class MainMenu : public engine::Behaviour {
+public:
+    engine::GameObject* settingPanel = nullptr;
+    engine::GameObject* loadingPanel = nullptr;
+    std::string appStoreLink;       ///< the publisher's other games
+    std::string rateAppLink;        ///< this game's own page, where it can be rated
+    std::string privacyPolicyLink;  ///< the publisher's privacy policy
+    std::string termsOfUseLink;     ///< the publisher's terms of use
+
+    static void Register(engine::TypeRegistry& types);
+
+    void GotoLevelMenu();
+    void PlayMusic();
+    void PrivacyPolicy();
+    void MoreGames();
+    void TermsOfUse();
+    void RateGame();
+    void SettinPanelActive();
+    void ExitSettinPanel();
+
+private:
+    engine::Routine waitForLoading();
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "menus/MyReviewManager.h"
+
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/review/ReviewService.h"
+#include "platform/runtime/Engine.h"
+#include "platform/scene/TypeRegistry.h"
+#include "shared/PrefKeys.h"
+
+namespace game {
+
+void MyReviewManager::Register(engine::TypeRegistry& types) {
+    types.Register<MyReviewManager>("MyReviewManager")
+        .Field("ReviewTriggerGamePlayCount", &MyReviewManager::ReviewTriggerGamePlayCount);
+}
+
+void MyReviewManager::Start() {
+    StartCoroutine(CheckLater());
+}
+
+engine::Routine MyReviewManager::CheckLater() {
+    // A scene left within the second counts no play.
+    co_await engine::WaitForSeconds{1.f};
+    CheckGamesPlayed();
+}
+
+void MyReviewManager::CheckGamesPlayed() {
+    const int count =
+        Prefs().HasKey(keys::kTotalGamesPlayed) ? Prefs().GetInt(keys::kTotalGamesPlayed) + 1 : 1;
+    Prefs().SetInt(keys::kTotalGamesPlayed, count);
+    if (count > ReviewTriggerGamePlayCount && !Prefs().HasKey(keys::kIsRated))
+        StartCoroutine(StartReviewFlow());
+}
+
+engine::Routine MyReviewManager::StartReviewFlow() {
+    co_await engine::EndOfFrame{};
+    engine::ReviewService& review = engine().Review();
+    auto request = review.RequestReviewFlow();
+    co_await engine::WaitForRequest{request.get()};
+    if (request->error != engine::ReviewError::None) co_return;
+    auto launch = review.LaunchReviewFlow(request->info);
+    co_await engine::WaitForRequest{launch.get()};
+    if (launch->error == engine::ReviewError::None) Prefs().SetInt(keys::kIsRated, 1);
+}
+
+}  // namespace game
