@@ -45,16 +45,32 @@ def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
 
 
 def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, tag=None, active=None,
-         transparent=False):
+         transparent=False, material=None):
     """A visual leaf: a primitive scaled to `size`. Cylinder and Capsule take (diameter, height,
-    diameter); their meshes are 2 high, so the scale's y is half the height."""
-    scale = list(size)
-    if mesh in ("Cylinder", "Capsule"):
-        scale[1] = size[1] / 2.0
+    diameter); their meshes are 2 high, so the scale's y is half the height. The shaped meshes
+    (RoundedBox, Cone, Cup, Bowl, Bottle, Arrow) fill 1 x 1 x 1; a Torus is 0.3 thick."""
+    scale = mesh_scale(mesh, size)
     comps = [renderer(mesh, color, transparent)]
+    if material:
+        comps[0]["material"] = material
     if solid:
         comps.append(box_collider(enabled=collider_on))
     return obj(name, pos, rot, scale, comps, tag=tag, active=active)
+
+
+def mesh_scale(mesh, size):
+    """The object scale that gives a primitive the size (metres) asked for."""
+    scale = list(size)
+    if mesh in ("Cylinder", "Capsule"):
+        scale[1] = size[1] / 2.0
+    elif mesh == "Torus":
+        scale[1] = size[1] / 0.3
+    return scale
+
+
+def rbox(name, pos, size, color, **kw):
+    """A box with rounded edges: cushions, mattresses, appliances."""
+    return part(name, "RoundedBox", pos, size, color, **kw)
 
 
 def box(name, pos, size, color, **kw):

@@ -16,22 +16,12 @@ namespace engine::render {
 namespace {
 
 // The engine's primitives and the renderer's meshes are the same list in the same order.
+static_assert(static_cast<int>(Primitive::Arrow) == static_cast<int>(MeshPrimitive::Arrow) &&
+                  static_cast<int>(MeshPrimitive::Arrow) + 1 == kMeshPrimitiveCount,
+              "the scene's and the renderer's mesh lists must match");
+
 MeshPrimitive ToMesh(Primitive p) {
-    switch (p) {
-        case Primitive::Box:
-            return MeshPrimitive::Box;
-        case Primitive::Sphere:
-            return MeshPrimitive::Sphere;
-        case Primitive::Cylinder:
-            return MeshPrimitive::Cylinder;
-        case Primitive::Capsule:
-            return MeshPrimitive::Capsule;
-        case Primitive::Quad:
-            return MeshPrimitive::Quad;
-        case Primitive::Plane:
-            return MeshPrimitive::Plane;
-    }
-    return MeshPrimitive::Box;
+    return static_cast<MeshPrimitive>(p);
 }
 
 static_assert(static_cast<int>(Material::Glass) == static_cast<int>(MaterialKind::Glass) &&
@@ -124,6 +114,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
             // The scene's and the renderer's lists of materials are the same, in the same order.
             item.material = static_cast<MaterialKind>(r->material);
             item.occlusion = r->occlusion;
+            item.unlit = r->unlit;
             item.castsShadow = LargestSide(item.world) <= look.noShadowAbove;
             if (r->gameObject().tag == kMapOnlyTag) {
                 item.castsShadow = false;
