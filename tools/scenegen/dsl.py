@@ -164,10 +164,26 @@ def image(name, r, color, radius=None, children=None, active=None, extra=None, r
     return obj(name, comps=comps, children=children, active=active)
 
 
+def icon(name, r, shape, color=(1, 1, 1, 1), active=None):
+    """One of the game's drawn icons (Pause, Resume, Home, Use, Jump, Water, Food, Baby, Gem,
+    SoundOn, SoundOff) in a rectangle; it lets touches through to what lies below."""
+    return obj(name, active=active, comps=[r, {"type": "Image", "color": list(color), "icon": shape,
+                                               "raycastTarget": False}])
+
+
 def button(name, r, label, call, color=(0.95, 0.55, 0.35, 1), target="Level", arg=None, active=None, label_size=26,
-           calls=None):
+           calls=None, icon_shape=None):
+    """A rounded button with a label; with `icon_shape` an icon shows too (alone when the label is
+    empty, otherwise to the left of it)."""
     bindings = calls or [{"target": target, "call": call}]
     if arg is not None:
         bindings[0]["arg"] = arg
+    children = [text(name + "Label", FULL, label, label_size, bold=True)]
+    if icon_shape and label:
+        children = [text(name + "Label", rect([0, 0], [1, 1], [0.5, 0.5], [22, 0], [-44, 0]), label, label_size,
+                         bold=True),
+                    icon(name + "Icon", rect([0, 0.5], [0, 0.5], [0, 0.5], [18, 0], [40, 40]), icon_shape)]
+    elif icon_shape:
+        children = [icon(name + "Icon", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-18, -18]), icon_shape)]
     return image(name, r, color, 14, active=active, extra=[{"type": "Button", "onClick": bindings}],
-                 children=[text(name + "Label", FULL, label, label_size, bold=True)])
+                 children=children)

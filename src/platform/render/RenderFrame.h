@@ -151,6 +151,7 @@ struct UiText {
     VAlign vAlign = VAlign::Top;
     bool wrap = true;  ///< break lines at spaces to fit the rect width
     FontStyle style = FontStyle::Regular;
+    float softness = 1.f;  ///< 1: a crisp edge; above 1 the edge fades over more pixels (shadows)
 };
 
 /// A textured rectangle. `uvRect` is (u0, v0, u1, v1); v0 shows at the bottom edge.

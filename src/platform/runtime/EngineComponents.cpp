@@ -324,7 +324,17 @@ void RegisterEngineComponents(TypeRegistry& types) {
 
     auto image = types.Register<UIImage>("Image");
     GraphicFields(image);
-    image.Field("cornerRadius", &UIImage::cornerRadius);
+    image.Field("cornerRadius", &UIImage::cornerRadius)
+        .Field("hideWhenTextEmpty", &UIImage::hideWhenTextEmpty)
+        .Property(
+            "icon", [](UIImage& im, const Json& j, LoadContext& ctx, const std::string& path) {
+                if (!j.is_string() || !ParseUiIcon(j.get<std::string>(), im.icon))
+                    return ctx.Fail(path,
+                                    "expected one of None, Pause, Resume, Home, Use, Jump, Water, "
+                                    "Food, Baby, Gem, SoundOn, SoundOff, got " +
+                                        detail::Describe(j));
+                return true;
+            });
 
     auto text = types.Register<UIText>("Text");
     GraphicFields(text);
