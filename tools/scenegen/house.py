@@ -387,7 +387,7 @@ def bathroom():
         part("ToothPasteCap", "Cylinder", (-7.45, 1.2, -13.02), (0.04, 0.04, 0.04), WHITE),
         part("ToothCup", "Cup", (-7.45, 0.95, -12.2), (0.08, 0.12, 0.08), [0.5, 0.75, 0.95, 1]),
         rbox("BathMirrorFrame", (-7.13, 1.7, -12.6), (0.03, 0.88, 0.78), WHITE),
-        box("BathMirror", (-7.11, 1.7, -12.6), (0.02, 0.8, 0.7), [0.78, 0.88, 0.93, 1], material="Glass"),
+        box("BathMirror", (-7.152, 1.7, -12.6), (0.01, 0.8, 0.7), [0.8, 0.9, 0.96, 1], material="Glass"),
         part("ToiletBase", "Bowl", (-7.6, 0.22, -17.0), (0.5, 0.44, 0.6), WHITE, rot=(0, 90, 0), solid=True),
         part("ToiletSeat", "Torus", (-7.6, 0.45, -17.0), (0.46, 0.05, 0.56), [0.92, 0.92, 0.92, 1]),
         part("ToiletTank", "RoundedBox", (-7.3, 0.72, -17.0), (0.2, 0.56, 0.55), WHITE, solid=True),
@@ -667,7 +667,8 @@ def kitchen():
     # Breakfast: the tray (cup and plate appear on it), the drop markers.
     tray_scale = (0.5, 0.02, 0.36)
     parts += [
-        obj("tray", (8.8, top + 0.01, 7.45), None, tray_scale, [renderer("Box", LIGHT_WOOD), box_collider(enabled=False)], [
+        obj("tray", (8.8, top + 0.01, 7.45), None, tray_scale,
+            [renderer("RoundedBox", [0.3, 0.58, 0.68, 1]), box_collider(enabled=False)], [
             inner("cupOnTray", "Cup", tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE, active=False),
             inner("plateOnTray", "Bowl", tray_scale, (0.1, 0.025, 0), (0.26, 0.03, 0.26), WHITE, active=False)]),
         solid_box("CupPointOnTray", (8.68, top + 0.08, 7.45), (0.14, 0.12, 0.14), GHOST, active=False, transparent=True),
@@ -750,7 +751,7 @@ def kitchen():
         solid_box("DiningTableTrayPoint", (tx - 0.5, ty + 0.05, tz - 0.25), (0.5, 0.1, 0.36), GHOST, active=False,
                   transparent=True),
         obj("diningTray", (tx - 0.5, ty + 0.01, tz - 0.25), None, diner_tray_scale,
-            [renderer("Box", LIGHT_WOOD)], [
+            [renderer("RoundedBox", [0.3, 0.58, 0.68, 1])], [
                 inner("DiningCup", "Cup", diner_tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
                 inner("DiningCoffee", "Cylinder", diner_tray_scale, (-0.12, 0.106, 0), (0.076, 0.008, 0.076),
                       [0.35, 0.2, 0.1, 1]),
@@ -815,7 +816,8 @@ def view_points():
              "CounterViewPoint": (7.6, 1, 6.2), "CuttingViewPoint": (10.6, 1, 6.3),
              "FridgeViewPoint": (15.2, 1, 5.6), "DiningViewPoint": (-1.3, 1, 0.3),
              "CorridorViewPoint": (-4.0, 1, -8.0), "KidsRoomViewPoint": (-2.0, 1, -16.0),
-             "NurseryViewPoint": (6.5, 1, -17.0), "LivingRoomViewPoint": (-17.5, 1, 1.0)}
+             "NurseryViewPoint": (6.5, 1, -17.0), "LivingRoomViewPoint": (-17.5, 1, 1.0),
+             "TelevisionViewPoint": (-19.5, 1, -3.6)}
     return group("ViewPoints", children=[obj(name, pos) for name, pos in spots.items()])
 
 
@@ -839,7 +841,7 @@ def waypoints():
 
 # Which texture each piece wears: by name first (floors by room), then by colour.
 MATERIAL_BY_NAME = [
-    ("WallShelf", mat.WOOD), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
+    ("WallShelf", mat.WOOD), ("WallBedBath0E", mat.TILES), ("WallBathKids0W", mat.TILES), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
     ("BathRoomFloor", mat.TILES), ("KitchenFloor", mat.TILES), ("Floor", mat.WOOD),
     ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES),
     ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", mat.PLASTER),

@@ -55,7 +55,7 @@ def hand_items():
         box("HandToastA", (-0.03, 0.015, 0), (0.12, 0.015, 0.12), TOAST),
         box("HandToastB", (0.04, 0.03, 0.01), (0.12, 0.015, 0.12), TOAST)])
     tray = group("trayOnHand", (0, -0.32, 0.62), active=False, children=[
-        box("HandTray", (0, 0, 0), (0.5, 0.02, 0.36), LIGHT_WOOD),
+        part("HandTray", "RoundedBox", (0, 0, 0), (0.5, 0.02, 0.36), [0.3, 0.58, 0.68, 1]),
         part("HandTrayCup", "Cylinder", (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
         part("HandTrayPlate", "Cylinder", (0.1, 0.02, 0), (0.26, 0.02, 0.26), WHITE),
         box("HandTrayToast", (0.1, 0.04, 0), (0.12, 0.015, 0.12), TOAST)])
