@@ -12,6 +12,7 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
 """
 import figures as fig
 import materials as mat
+import occlusion
 from dsl import (animator, box, box_collider, camera, clip, group, look_at, mesh_scale, obj, part, rbox, renderer,
                  solid_box, swing, track, trigger)
 
@@ -860,4 +861,4 @@ MATERIAL_BY_COLOUR = [
 def house():
     objects = [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
                living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]
-    return {"objects": mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR)}
+    return {"objects": occlusion.bake(mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR))}
