@@ -181,7 +181,8 @@ def structure():
 
 def ceilings():
     """A ceiling over every room, seen from below only (the map looks down through it), with a
-    lamp hanging in the middle."""
+    glowing dome of a lamp in the middle (a lamp on a cord with a bulb cost a software
+    rasteriser a quarter of its frame)."""
     out = []
     for room, (x0, x1, z0, z1) in ROOMS.items():
         cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
@@ -191,10 +192,7 @@ def ceilings():
         for i, (lx, lz) in enumerate(lamps):
             n = f"{room}CeilingLamp{i}"
             out.append(group(n, (lx, H, lz), [
-                part(n + "Rose", "Cylinder", (0, -0.02, 0), (0.14, 0.04, 0.14), WHITE),
-                part(n + "Cord", "Cylinder", (0, -0.2, 0), (0.015, 0.36, 0.015), [0.3, 0.3, 0.3, 1]),
-                obj(n + "Shade", (0, -0.5, 0), (180, 0, 0), (0.5, 0.26, 0.5), [glow("Cone", (1.0, 0.95, 0.82, 1))]),
-                obj(n + "Bulb", (0, -0.6, 0), None, (0.14, 0.14, 0.14), [glow("Sphere", (1.0, 0.98, 0.9, 1))])]))
+                obj(n + "Shade", (0, -0.13, 0), (180, 0, 0), (0.56, 0.26, 0.56), [glow("Cone", (1.0, 0.95, 0.82, 1))])]))
     return out
 
 

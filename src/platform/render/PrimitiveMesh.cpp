@@ -185,7 +185,7 @@ MeshData MakePlane() {
 // An open bowl: a rounded outside from a small foot up to the rim, and the same curve inside.
 MeshData MakeBowl() {
     std::vector<ProfilePoint> profile{{0.f, -0.5f}, {0.22f, -0.5f, true}};
-    constexpr int kSteps = 6;
+    constexpr int kSteps = 3;
     auto curve = [](float t, float inset, float lift) {
         const float a = t * kPi * 0.5f;
         return ProfilePoint{0.22f + (0.28f - inset) * std::sin(a),
@@ -201,7 +201,7 @@ MeshData MakeBowl() {
         profile.push_back(p);
     }
     profile.push_back({0.f, -0.38f});
-    return MakeLathe(24, profile);
+    return MakeLathe(14, profile);
 }
 
 }  // namespace
@@ -221,12 +221,12 @@ MeshData MakePrimitiveMesh(MeshPrimitive primitive) {
         case MeshPrimitive::Plane:
             return MakePlane();
         case MeshPrimitive::RoundedBox:
-            return MakeRoundedBox(0.12f, 3);
+            return MakeRoundedBox(0.12f, 1);
         case MeshPrimitive::Cone:
-            return MakeLathe(24,
+            return MakeLathe(14,
                              {{0.f, -0.5f}, {0.5f, -0.5f, true}, {0.3f, 0.5f, true}, {0.f, 0.5f}});
         case MeshPrimitive::Cup:
-            return MakeLathe(24, {{0.f, -0.5f},
+            return MakeLathe(14, {{0.f, -0.5f},
                                   {0.42f, -0.5f, true},
                                   {0.5f, 0.5f, true},
                                   {0.43f, 0.5f, true},
@@ -235,7 +235,7 @@ MeshData MakePrimitiveMesh(MeshPrimitive primitive) {
         case MeshPrimitive::Bowl:
             return MakeBowl();
         case MeshPrimitive::Bottle:
-            return MakeLathe(20, {{0.f, -0.5f},
+            return MakeLathe(12, {{0.f, -0.5f},
                                   {0.5f, -0.5f, true},
                                   {0.5f, 0.1f},
                                   {0.44f, 0.2f},
@@ -245,7 +245,7 @@ MeshData MakePrimitiveMesh(MeshPrimitive primitive) {
                                   {0.18f, 0.5f, true},
                                   {0.f, 0.5f}});
         case MeshPrimitive::Torus:
-            return MakeTorus(0.35f, 0.15f, 24, 10);
+            return MakeTorus(0.35f, 0.15f, 12, 6);
         case MeshPrimitive::Arrow:
             return MakeArrow();
     }
