@@ -26,16 +26,17 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float r) {
 // A convex polygon, its corners in either turning order. Exact inside, close enough outside
 // for a pixel of anti-aliasing.
 float Convex(glm::vec2 p, std::initializer_list<glm::vec2> points) {
-    const std::vector<glm::vec2> v(points);
+    const glm::vec2* v = points.begin();  // no copy: this runs for every texel
     float area = 0.f;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const glm::vec2 a = v[i], b = v[(i + 1) % v.size()];
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = v[i], b = v[(i + 1) % n];
         area += a.x * b.y - b.x * a.y;
     }
     const float turn = area >= 0.f ? 1.f : -1.f;
     float inside = 1e9f;  // the least distance to an edge, on the inner side
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const glm::vec2 a = v[i], b = v[(i + 1) % v.size()];
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = v[i], b = v[(i + 1) % n];
         const glm::vec2 e = glm::normalize(b - a);
         inside = std::min(inside, turn * (e.x * (p.y - a.y) - e.y * (p.x - a.x)));
     }

@@ -1,8 +1,11 @@
 #include "platform/render/SceneFrame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 
 #include "platform/input/OnScreenControls.h"
+#include "platform/log/Log.h"
 #include "platform/paint/PaintLayer.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/IconAtlas.h"
@@ -233,7 +236,13 @@ void SceneFrameBuilder::AddUi(UiHost& engine, RenderFrame& out) const {
 
 TextureId SceneFrameBuilder::IconTexture() {
     if (renderer_.IsTextureValid(icons_)) return icons_;
+    const auto start = std::chrono::steady_clock::now();
     const IconAtlasImage atlas = MakeIconAtlas();
+    log::Info("Renderer: icons drawn in " +
+              std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(
+                                                  std::chrono::steady_clock::now() - start)
+                                                  .count())) +
+              " ms");
     return renderer_.CreateTexture(atlas.width, atlas.height, atlas.rgba);
 }
 
