@@ -102,6 +102,26 @@ void BM_LevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// Loading the level-1 scene with the house prefab (files read, validated, objects made and
+// started), as a player waits for it after the menu.
+void BM_LoadLevel1(benchmark::State& state) {
+    engine::EngineConfig config;
+    config.assetsDir = std::string(HL_SOURCE_DIR) + "/assets";
+    engine::Engine e(std::move(config), game::RegisterGameTypes);
+    if (!e.Init().empty()) {
+        state.SkipWithError("the engine did not start");
+        return;
+    }
+    for (auto _ : state) {
+        game::ResetGameStatics();
+        if (!e.LoadScene("FullPrototypeLevel01").empty()) {
+            state.SkipWithError("level 1 did not load");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_LoadLevel1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 #include <chrono>

@@ -550,3 +550,22 @@ TEST_F(HouseSceneTest, TheHusbandLiesAtHisFixedPlaceWithHisAnimatorOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The baked light: what a table top, a seat or a counter hangs over is darker than what is
+// open to the room; lamps shine and big floors are lit by the room.
+TEST_F(HouseSceneTest, PiecesUnderAnOverhangAreBakedDarkerThanOpenOnes) {
+    auto occlusion = [&](const char* name) {
+        return Object(name).GetComponent<Renderer>()->occlusion;
+    };
+    EXPECT_GT(occlusion("DiningTableLeg0"), 0.2f);
+    EXPECT_GT(occlusion("DiningChairSWLeg0"), 0.2f);
+    EXPECT_EQ(occlusion("DiningTableTop"), 0.f);
+    EXPECT_EQ(occlusion("KitchenFloor"), 0.f);
+    EXPECT_EQ(occlusion("FloorLampShade"), 0.f) << "a lamp shines";
+    EXPECT_LT(occlusion("CounterBase"), occlusion("DiningTableLeg0"))
+        << "a tall cabinet's front stays open to the room";
+}
+
+}  // namespace

@@ -150,11 +150,19 @@ TEST(FrontOptions, TheWindowsOwnOptionsAndTheGamesOnes) {
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->game.autoplay);
     EXPECT_TRUE(o->secondsGiven);
+    o = game::ParseFrontOptions({"--quality", "high", "--greybox"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->shading, "full") << "high forces the full look, even on a software rasteriser";
+    EXPECT_TRUE(o->highQuality && o->greybox);
+    o = game::ParseFrontOptions({"--quality", "low"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->shading, "simple");
 
     const std::vector<std::vector<std::string>> bad = {
         {"--screenshot"},
         {"--msaa", "many"},
         {"--shading", "fancy"},
+        {"--quality", "ultra"},
         {"--measure", "0"},
         {"--trace"},
         {"--size", "10x10"},

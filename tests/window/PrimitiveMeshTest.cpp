@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/ShadowCamera.h"
 
@@ -59,6 +62,60 @@ TEST_P(PrimitiveMeshTest, StaysInsideItsDocumentedExtents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrimitives, PrimitiveMeshTest, ::testing::ValuesIn(kAll));
+
+const MeshPrimitive kShaped[] = {
+    MeshPrimitive::RoundedBox, MeshPrimitive::Cone,  MeshPrimitive::Cup,  MeshPrimitive::Bowl,
+    MeshPrimitive::Bottle,     MeshPrimitive::Torus, MeshPrimitive::Arrow};
+
+class ShapedMeshTest : public ::testing::TestWithParam<MeshPrimitive> {};
+
+// Positions rounded to a fine grid, so coincident vertices of neighbouring bands are one point.
+std::tuple<long, long, long> Key(glm::vec3 p) {
+    return {std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
+}
+
+// The shaped meshes are not convex (a cup's inside, a ring's hole), so outward is checked as
+// a closed surface with a positive volume: every edge is shared by exactly two triangles that
+// run it in opposite directions, the enclosed volume is positive, and each triangle agrees
+// with its vertex normals.
+TEST_P(ShapedMeshTest, IsClosedFacesOutAndKeepsItsTextureCoordinatesInRange) {
+    const render::MeshData mesh = render::MakePrimitiveMesh(GetParam());
+    ASSERT_GT(mesh.indices.size(), 0u);
+    std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
+    double volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const glm::vec3 p[3] = {mesh.vertices.at(mesh.indices[i]).position,
+                                mesh.vertices.at(mesh.indices[i + 1]).position,
+                                mesh.vertices.at(mesh.indices[i + 2]).position};
+        const glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+        if (glm::length(n) < 1e-9f) continue;  // collapsed at an axis
+        const glm::vec3 vertexNormal = mesh.vertices[mesh.indices[i]].normal +
+                                       mesh.vertices[mesh.indices[i + 1]].normal +
+                                       mesh.vertices[mesh.indices[i + 2]].normal;
+        EXPECT_GT(glm::dot(n, vertexNormal), 0.f) << "triangle " << i / 3;
+        volume += glm::dot(p[0], glm::cross(p[1], p[2])) / 6.0;
+        for (int e = 0; e < 3; ++e) {
+            const auto a = Key(p[e]), b = Key(p[(e + 1) % 3]);
+            if (a == b) continue;
+            edges[{a, b}] += 1;
+        }
+    }
+    EXPECT_GT(volume, 0.01) << "faces point inwards";
+    int open = 0;
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (count != 1 || back == edges.end() || back->second != 1) ++open;
+    }
+    EXPECT_EQ(open, 0) << "edges without exactly one opposite partner";
+    const glm::vec3 half = render::PrimitiveHalfExtents(GetParam());
+    for (const auto& v : mesh.vertices) {
+        EXPECT_NEAR(glm::length(v.normal), 1.f, 1e-4f);
+        EXPECT_TRUE(v.uv.x >= 0.f && v.uv.x <= 1.f && v.uv.y >= 0.f && v.uv.y <= 1.f);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(v.position), half + 1e-4f)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedMeshTest, ::testing::ValuesIn(kShaped));
 
 TEST(PrimitiveMesh, QuadFacesMinusZ) {
     const render::MeshData quad = render::MakePrimitiveMesh(MeshPrimitive::Quad);

@@ -6,10 +6,12 @@
 #include <variant>
 
 #include "platform/paint/PaintLayer.h"
+#include "platform/render/IconAtlas.h"
 #include "platform/render/SceneFrame.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIGraphic.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -167,16 +169,51 @@ TEST_F(SceneFrameTest, UiRectsTurnTopLeftAndTextScalesWithTheCanvas) {
     EXPECT_EQ(fills[0].rect.size, glm::vec2(200.f, 100.f));
     EXPECT_FLOAT_EQ(fills[0].cornerRadius, 16.f);
     const std::vector<render::UiText> texts = Ui<render::UiText>();
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "Hello");
-    EXPECT_FLOAT_EQ(texts[0].pixelSize, 40.f);
-    EXPECT_EQ(texts[0].rect.position, fills[0].rect.position);
-    EXPECT_EQ(texts[0].hAlign, render::HAlign::Left);
-    EXPECT_EQ(texts[0].vAlign, render::VAlign::Middle);
-    EXPECT_EQ(texts[0].style, render::FontStyle::Bold);
-    // Draw order: the panel, then its label on top.
+    ASSERT_EQ(texts.size(), 2u) << "white text comes with its soft shadow";
+    const render::UiText& label = texts[1];
+    EXPECT_EQ(label.text, "Hello");
+    EXPECT_FLOAT_EQ(label.pixelSize, 40.f);
+    EXPECT_EQ(label.rect.position, fills[0].rect.position);
+    EXPECT_EQ(label.hAlign, render::HAlign::Left);
+    EXPECT_EQ(label.vAlign, render::VAlign::Middle);
+    EXPECT_EQ(label.style, render::FontStyle::Bold);
+    const render::UiText& shadow = texts[0];
+    EXPECT_EQ(shadow.text, "Hello");
+    EXPECT_LT(glm::length(glm::vec3(shadow.color)), 0.1f) << "dark";
+    EXPECT_GT(shadow.softness, 1.f) << "soft-edged";
+    EXPECT_GT(shadow.rect.position.y, label.rect.position.y) << "a little below";
+    // Draw order: the panel, then the label's shadow, then the label on top.
     EXPECT_TRUE(std::holds_alternative<render::UiFill>(frame.ui[0]));
     EXPECT_TRUE(std::holds_alternative<render::UiText>(frame.ui[1]));
+    EXPECT_EQ(std::get<render::UiText>(frame.ui[2]).color, glm::vec4(1.f));
+}
+
+// A bar behind a line of text shows only while the line has words; an icon is drawn from the
+// icon set as a square in its rectangle; dark text needs no shadow.
+TEST_F(SceneFrameTest, EmptyHintBarsHideIconsDrawAndDarkTextStaysPlain) {
+    Start(R"({"objects": [
+      {"name": "Eye", "components": [{"type": "Camera"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}, {"type": "RectTransform"}], "children": [
+        {"name": "Hint", "components": [{"type": "RectTransform", "sizeDelta": [400, 50]},
+           {"type": "Image", "color": [0, 0, 0, 0.7], "hideWhenTextEmpty": true}],
+         "children": [{"name": "HintText", "components": [{"type": "RectTransform"},
+           {"type": "Text", "text": "", "color": [0.1, 0.1, 0.1, 1]}]}]},
+        {"name": "Pause", "components": [{"type": "RectTransform", "sizeDelta": [80, 40]},
+           {"type": "Image", "color": [1, 1, 1, 1], "icon": "Pause"}]}
+      ]}
+    ]})");
+    Build();
+    EXPECT_TRUE(Ui<render::UiFill>().empty()) << "no words, no bar";
+    const std::vector<render::UiImage> images = Ui<render::UiImage>();
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].rect.size, glm::vec2(40.f, 40.f)) << "square, in the middle";
+    EXPECT_EQ(images[0].uvRect, render::IconUv(render::IconShape::Pause));
+    EXPECT_TRUE(renderer.IsTextureValid(images[0].texture));
+
+    Get<UIText>("HintText").SetText("Go to the kitchen");
+    Build();
+    EXPECT_EQ(Ui<render::UiFill>().size(), 1u) << "words: the bar is back";
+    EXPECT_EQ(Ui<render::UiText>().size(), 1u) << "dark text has no shadow";
 }
 
 TEST_F(SceneFrameTest, HeldButtonsDarkenBarsFillAndHiddenOrClearElementsAreLeftOut) {

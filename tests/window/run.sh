@@ -142,6 +142,10 @@ JSONL
   printf '%s\n' '{"t": 1.1, "tap": "RingUnlockButton"}' \
       '{"t": 1.3, "tap": "RingSwatch4"}' '{"t": 1.5, "tap": "StoreCloseButton"}' \
       '{"t": 1.7, "tap": "ResumeButton"}'; } >"$out/ring.jsonl"
+# The house of level 1: the living room before the television, with the full look and as grey
+# boxes, and the bathroom at the basin.
+printf '{"t": 0, "teleport": "TelevisionViewPoint"}\n{"t": 0.1, "aim": "TvStand"}\n' >"$out/living.jsonl"
+printf '{"t": 0, "teleport": "BasinViewPoint"}\n{"t": 0.1, "aim": "BathMirror"}\n' >"$out/basin.jsonl"
 shoot_level() {
     local name=$1
     shift
@@ -156,6 +160,10 @@ shoot_level store.png --seconds 1.5 --script "$out/store.jsonl"
 shoot_level hands.png --seconds 1
 shoot_level hands-ring.png --seconds 2.2 --script "$out/ring.jsonl"
 echo "store screenshots: $out/store.png, hands.png, hands-ring.png"
+shoot_level living-room.png --seconds 1.5 --script "$out/living.jsonl"
+shoot_level living-room-greybox.png --seconds 1.5 --script "$out/living.jsonl" --greybox
+shoot_level bathroom.png --seconds 1.5 --script "$out/basin.jsonl"
+echo "house screenshots: $out/living-room.png, living-room-greybox.png, bathroom.png"
 
 # A game recorded in the window replays headless to the same state.
 rr_status=0

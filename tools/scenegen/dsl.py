@@ -45,16 +45,32 @@ def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
 
 
 def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, tag=None, active=None,
-         transparent=False):
+         transparent=False, material=None):
     """A visual leaf: a primitive scaled to `size`. Cylinder and Capsule take (diameter, height,
-    diameter); their meshes are 2 high, so the scale's y is half the height."""
-    scale = list(size)
-    if mesh in ("Cylinder", "Capsule"):
-        scale[1] = size[1] / 2.0
+    diameter); their meshes are 2 high, so the scale's y is half the height. The shaped meshes
+    (RoundedBox, Cone, Cup, Bowl, Bottle, Arrow) fill 1 x 1 x 1; a Torus is 0.3 thick."""
+    scale = mesh_scale(mesh, size)
     comps = [renderer(mesh, color, transparent)]
+    if material:
+        comps[0]["material"] = material
     if solid:
         comps.append(box_collider(enabled=collider_on))
     return obj(name, pos, rot, scale, comps, tag=tag, active=active)
+
+
+def mesh_scale(mesh, size):
+    """The object scale that gives a primitive the size (metres) asked for."""
+    scale = list(size)
+    if mesh in ("Cylinder", "Capsule"):
+        scale[1] = size[1] / 2.0
+    elif mesh == "Torus":
+        scale[1] = size[1] / 0.3
+    return scale
+
+
+def rbox(name, pos, size, color, **kw):
+    """A box with rounded edges: cushions, mattresses, appliances."""
+    return part(name, "RoundedBox", pos, size, color, **kw)
 
 
 def box(name, pos, size, color, **kw):
@@ -148,10 +164,26 @@ def image(name, r, color, radius=None, children=None, active=None, extra=None, r
     return obj(name, comps=comps, children=children, active=active)
 
 
+def icon(name, r, shape, color=(1, 1, 1, 1), active=None):
+    """One of the game's drawn icons (Pause, Resume, Home, Use, Jump, Water, Food, Baby, Gem,
+    SoundOn, SoundOff) in a rectangle; it lets touches through to what lies below."""
+    return obj(name, active=active, comps=[r, {"type": "Image", "color": list(color), "icon": shape,
+                                               "raycastTarget": False}])
+
+
 def button(name, r, label, call, color=(0.95, 0.55, 0.35, 1), target="Level", arg=None, active=None, label_size=26,
-           calls=None):
+           calls=None, icon_shape=None):
+    """A rounded button with a label; with `icon_shape` an icon shows too (alone when the label is
+    empty, otherwise to the left of it)."""
     bindings = calls or [{"target": target, "call": call}]
     if arg is not None:
         bindings[0]["arg"] = arg
+    children = [text(name + "Label", FULL, label, label_size, bold=True)]
+    if icon_shape and label:
+        children = [text(name + "Label", rect([0, 0], [1, 1], [0.5, 0.5], [22, 0], [-44, 0]), label, label_size,
+                         bold=True),
+                    icon(name + "Icon", rect([0, 0.5], [0, 0.5], [0, 0.5], [18, 0], [40, 40]), icon_shape)]
+    elif icon_shape:
+        children = [icon(name + "Icon", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-18, -18]), icon_shape)]
     return image(name, r, color, 14, active=active, extra=[{"type": "Button", "onClick": bindings}],
-                 children=[text(name + "Label", FULL, label, label_size, bold=True)])
+                 children=children)

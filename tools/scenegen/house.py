@@ -12,8 +12,9 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
 """
 import figures as fig
 import materials as mat
-from dsl import (animator, box, box_collider, camera, clip, group, look_at, obj, part, renderer, solid_box,
-                 swing, track, trigger)
+import occlusion
+from dsl import (animator, box, box_collider, camera, clip, group, look_at, mesh_scale, obj, part, rbox, renderer,
+                 solid_box, swing, track, trigger)
 
 H = 3.0  # wall height
 T = 0.2  # wall thickness
@@ -22,7 +23,7 @@ DOOR_W, DOOR_H = 1.2, 2.1
 # Palette: warm and soft.
 EXTERIOR = [0.86, 0.62, 0.48, 1]
 WALLS = {
-    "BedRoom": [0.9, 0.84, 0.93, 1], "BathRoom": [0.8, 0.9, 0.94, 1], "KidsRoom": [0.99, 0.93, 0.7, 1],
+    "BedRoom": [0.9, 0.84, 0.93, 1], "BathRoom": [0.86, 0.95, 0.98, 1], "KidsRoom": [0.99, 0.93, 0.7, 1],
     "BabyRoom": [0.99, 0.86, 0.88, 1], "StudyRoom": [0.83, 0.89, 0.78, 1], "Corridor": [0.96, 0.91, 0.82, 1],
     "LivingRoom": [0.99, 0.86, 0.73, 1], "Kitchen": [0.86, 0.94, 0.87, 1]}
 FLOORS = {
@@ -99,16 +100,47 @@ def wall_z(name, z0, z1, x, colour_west, colour_east, gaps=(), lintel=DOOR_H):
     return parts
 
 
-def window(name, pos, width, along_x=True):
-    """Glass through the wall with a white frame and a sill (the wall stays solid)."""
-    w, h, d = (width, 1.2, T + 0.04) if along_x else (T + 0.04, 1.2, width)
-    fw, fd = (width + 0.14, T + 0.06) if along_x else (T + 0.06, width + 0.14)
+SKY = (0.62, 0.8, 0.97, 1)
+HEDGE = (0.38, 0.62, 0.32, 1)
+LAWN = (0.55, 0.76, 0.42, 1)
+
+
+def window(name, pos, width, along_x=True, inward=1):
+    """A window in a solid wall: a white frame with cross bars, glass, a sill, and behind the glass
+    a view of the garden (sky, hedge, a tree) that shines in its own light. `inward` is the side
+    of the wall the room is on (+1: towards +z or +x), where the view and the light pool go."""
+    h = 1.2
     x, y, z = pos
-    return group(name, (0, 0, 0), [
-        box(name + "Frame", (x, y, z), (fw, h + 0.14, fd) if along_x else (fd, h + 0.14, fw), WHITE),
-        box(name + "Glass", (x, y, z), (w, h, d + 0.01) if along_x else (d + 0.01, h, w), GLASS, transparent=True),
-        box(name + "Sill", (x, y - 0.66, z), (fw + 0.1, 0.05, fd + 0.12) if along_x else (fd + 0.12, 0.05, fw + 0.1),
-            WHITE)])
+
+    def at(u, dy, depth):  # u along the wall, depth into the room from the wall's middle
+        return (x + u, y + dy, z + depth * inward) if along_x else (x + depth * inward, y + dy, z + u)
+
+    def size(su, sy, sd):
+        return (su, sy, sd) if along_x else (sd, sy, su)
+
+    face = T / 2 + 0.005  # just in front of the wall's room side
+    parts = [
+        box(name + "Frame", at(0, 0, face), size(width + 0.14, h + 0.14, 0.02), WHITE),
+        obj(name + "ViewSky", at(0, 0.1, face + 0.012), None, size(width, h - 0.2, 0.005), [glow("Box", SKY)]),
+        obj(name + "ViewLawn", at(0, -h / 2 + 0.06, face + 0.012), None, size(width, 0.12, 0.005),
+            [glow("Box", LAWN)]),
+        obj(name + "ViewHedge", at(0, -h / 2 + 0.2, face + 0.014), None, size(width, 0.18, 0.005),
+            [glow("Box", HEDGE)]),
+        obj(name + "ViewTree", at(width * 0.22, 0.02, face + 0.016), None, size(width * 0.3, h * 0.4, 0.005),
+            [glow("Sphere", (0.33, 0.58, 0.3, 1))]),
+        obj(name + "ViewCloud", at(-width * 0.2, h * 0.3, face + 0.016), None, size(width * 0.28, 0.12, 0.005),
+            [glow("Sphere", (0.97, 0.98, 1.0, 1))]),
+        box(name + "BarV", at(0, 0, face + 0.03), size(0.05, h, 0.04), WHITE),
+        box(name + "BarH", at(0, 0.1, face + 0.03), size(width, 0.05, 0.04), WHITE),
+        box(name + "Glass", at(0, 0, face + 0.05), size(width, h, 0.01), [0.85, 0.93, 1.0, 0.2], transparent=True,
+            material="Glass"),
+        box(name + "Sill", at(0, -h / 2 - 0.06, face + 0.06), size(width + 0.24, 0.05, 0.14), WHITE),
+        # The daylight falling in, a warm pool on the floor before the window.
+        obj(name + "LightPool", (at(0, 0, face + 0.9)[0], 0.015, at(0, 0, face + 0.9)[2]) if along_x else
+            (at(0, 0, face + 0.9)[0], 0.015, at(0, 0, face + 0.9)[2]), None, size(width * 1.1, 0.002, 1.4),
+            [dict(glow("Box", (1.0, 0.93, 0.75, 0.16)), transparent=True)]),
+    ]
+    return group(name, (0, 0, 0), parts)
 
 
 def structure():
@@ -135,21 +167,60 @@ def structure():
     parts += wall_z("WallLivingKitchen", -6, 8, -6, W["LivingRoom"], W["Kitchen"], [(-1, 3, 2.5)])
     # Windows.
     for i, x in enumerate((-21, -3, 6.5, 13)):
-        parts.append(window(f"WindowSouth{i}", (x, 1.6, -26), 1.8))
+        parts.append(window(f"WindowSouth{i}", (x, 1.6, -26), 1.8, inward=1))
+    parts.append(window("WindowBath", (-11.0, 1.8, -26), 1.0, inward=1))
     for i, x in enumerate((-20, -12, -2.5, 1.2)):
-        parts.append(window(f"WindowNorth{i}", (x, 1.7, 8), 1.8))
-    parts.append(window("WindowWest", (-26, 1.6, -3), 1.6, along_x=False))
-    parts.append(window("WindowEast", (16, 1.6, -18), 1.6, along_x=False))
+        parts.append(window(f"WindowNorth{i}", (x, 1.7, 8), 1.8, inward=-1))
+    parts.append(window("WindowWest", (-26, 1.6, -3), 1.6, along_x=False, inward=1))
+    parts.append(window("WindowEast", (16, 1.6, -18), 1.6, along_x=False, inward=-1))
+    parts += ceilings()
+    parts += door_frames()
     # Skirting boards are left out: the floors and walls meet cleanly.
     return group("Structure", children=parts)
+
+
+def ceilings():
+    """A ceiling over every room, seen from below only (the map looks down through it), with a
+    glowing dome of a lamp in the middle (a lamp on a cord with a bulb cost a software
+    rasteriser a quarter of its frame)."""
+    out = []
+    for room, (x0, x1, z0, z1) in ROOMS.items():
+        cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
+        out.append(obj(room + "Ceiling", (cx, H - 0.001, cz), (-90, 0, 0), (x1 - x0, z1 - z0, 1),
+                       [glow("Quad", (0.9, 0.88, 0.84, 1))]))
+        lamps = [(cx, cz)] if room != "Corridor" else [(x, cz) for x in (-20, -9, 2, 12)]
+        for i, (lx, lz) in enumerate(lamps):
+            n = f"{room}CeilingLamp{i}"
+            out.append(group(n, (lx, H, lz), [
+                obj(n + "Shade", (0, -0.13, 0), (180, 0, 0), (0.56, 0.26, 0.56), [glow("Cone", (1.0, 0.95, 0.82, 1))])]))
+    return out
+
+
+def door_frames():
+    """Painted frames round the door gaps and the open doorways, on both sides of the walls."""
+    out = []
+    trim = [0.97, 0.95, 0.9, 1]
+    for name, (g0, g1) in DOOR_GAPS.items():
+        for side, dz in (("S", -T / 2 - 0.01), ("N", T / 2 + 0.01)):
+            n = f"{name}Frame{side}"
+            out += [box(n + "L", (g0 - 0.04, DOOR_H / 2, -10 + dz), (0.08, DOOR_H, 0.02), trim),
+                    box(n + "R", (g1 + 0.04, DOOR_H / 2, -10 + dz), (0.08, DOOR_H, 0.02), trim),
+                    box(n + "Top", ((g0 + g1) / 2, DOOR_H + 0.04, -10 + dz), (g1 - g0 + 0.16, 0.08, 0.02), trim)]
+    return out
 
 
 # --- furniture helpers -----------------------------------------------------------------
 
 def plant(name, x, z, h=1.0):
+    """A pot that widens to its rim, soil, a stem and a bush of leaves."""
+    leaf = [0.36, 0.68, 0.36, 1]
     return group(name, (x, 0, z), [
-        part(name + "Pot", "Cylinder", (0, 0.18, 0), (0.36, 0.36, 0.36), POT, solid=True),
-        part(name + "Leaves", "Sphere", (0, 0.36 + h * 0.35, 0), (0.6 * h, 0.7 * h, 0.6 * h), PLANT)])
+        part(name + "Pot", "Cone", (0, 0.18, 0), (0.4, 0.36, 0.4), POT, rot=(180, 0, 0), solid=True),
+        part(name + "Soil", "Cylinder", (0, 0.345, 0), (0.34, 0.02, 0.34), [0.35, 0.24, 0.16, 1]),
+        part(name + "Stem", "Cylinder", (0, 0.36 + h * 0.15, 0), (0.04, h * 0.3, 0.04), [0.35, 0.45, 0.2, 1]),
+        part(name + "Leaves", "Sphere", (0, 0.36 + h * 0.35, 0), (0.6 * h, 0.7 * h, 0.6 * h), PLANT),
+        part(name + "LeavesA", "Sphere", (0.14 * h, 0.36 + h * 0.55, 0.06 * h), (0.36 * h, 0.4 * h, 0.36 * h), leaf),
+        part(name + "LeavesB", "Sphere", (-0.12 * h, 0.36 + h * 0.5, -0.1 * h), (0.34 * h, 0.38 * h, 0.34 * h), leaf)])
 
 
 def rug(name, x, z, sx, sz, colour):
@@ -166,32 +237,63 @@ def picture(name, pos, size, colour, along_x=True):
 def table(name, x, z, sx, sz, top_y, colour=WOOD, leg=0.06):
     legs = []
     for i, (dx, dz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
-        legs.append(box(f"{name}Leg{i}", (x + dx * (sx / 2 - leg), (top_y - 0.04) / 2, z + dz * (sz / 2 - leg)),
-                        (leg, top_y - 0.04, leg), colour))
-    top = solid_box(name + "Top", (x, top_y - 0.02, z), (sx, 0.04, sz), colour)
+        legs.append(part(f"{name}Leg{i}", "Cylinder",
+                         (x + dx * (sx / 2 - leg), (top_y - 0.04) / 2, z + dz * (sz / 2 - leg)),
+                         (leg * 1.2, top_y - 0.04, leg * 1.2), colour))
+    top = part(name + "Top", "RoundedBox", (x, top_y - 0.02, z), (sx, 0.045, sz), colour, solid=True)
+    legs.append(box(name + "Apron", (x, top_y - 0.09, z), (sx - leg * 3, 0.1, sz - leg * 3), colour))
     blocker = obj(name + "Blocker", (x, (top_y - 0.04) / 2, z), comps=[box_collider((sx - 0.1, top_y - 0.04, sz - 0.1))])
     return group(name, (0, 0, 0), [top, blocker] + legs)
 
 
 def chair(name, x, z, yaw=0, colour=WOOD):
-    return group(name, (x, 0, z), [
-        solid_box(name + "Seat", (0, 0.45, 0), (0.44, 0.05, 0.44), colour),
-        box(name + "Back", (0, 0.72, -0.2), (0.44, 0.5, 0.05), colour),
-        box(name + "Legs", (0, 0.22, 0), (0.4, 0.44, 0.4), [c * 0.85 for c in colour[:3]] + [1])], rot=(0, yaw, 0))
+    """A chair with four round legs, a cushioned seat and a back of two rails."""
+    legs_colour = [c * 0.85 for c in colour[:3]] + [1]
+    parts = [part(name + "Seat", "RoundedBox", (0, 0.45, 0), (0.46, 0.06, 0.46), colour, solid=True),
+             rbox(name + "Back", (0, 0.86, -0.2), (0.44, 0.16, 0.05), colour)]
+    for i, (dx, dz) in enumerate(((-1, -1), (1, -1), (-1, 1), (1, 1))):
+        parts.append(part(f"{name}Leg{i}", "Cylinder", (dx * 0.19, 0.21, dz * 0.19), (0.045, 0.42, 0.045), legs_colour))
+    for i, dx in enumerate((-1, 1)):
+        parts.append(part(f"{name}Post{i}", "Cylinder", (dx * 0.19, 0.68, -0.2), (0.04, 0.46, 0.04), legs_colour))
+    return group(name, (x, 0, z), parts, rot=(0, yaw, 0))
 
 
 def bed(name, x, z, width, length, top, frame_colour, sheet, blanket, blanket_len=None, pillows=1):
     """A bed with its head at the -z end (headboard at z - length/2)."""
     z0 = z - length / 2
-    parts = [solid_box(name + "Frame", (x, (top - 0.1) / 2, z), (width, top - 0.1, length), frame_colour),
-             box(name + "Mattress", (x, top - 0.05, z + 0.02), (width - 0.08, 0.1, length - 0.08), sheet),
-             solid_box(name + "Headboard", (x, top / 2 + 0.35, z0 - 0.04), (width + 0.1, top + 0.7, 0.1), frame_colour)]
+    parts = [solid_box(name + "Frame", (x, (top - 0.1) / 2 + 0.06, z), (width, top - 0.22, length), frame_colour),
+             part(name + "Mattress", "RoundedBox", (x, top - 0.07, z + 0.02), (width - 0.08, 0.2, length - 0.08), sheet),
+             part(name + "Headboard", "RoundedBox", (x, top / 2 + 0.35, z0 - 0.04), (width + 0.1, top + 0.7, 0.1),
+                  frame_colour, solid=True),
+             rbox(name + "Footboard", (x, top / 2, z + length / 2 + 0.03), (width + 0.1, top, 0.08), frame_colour)]
+    for i, (dx, dz) in enumerate(((-1, 1), (1, 1))):
+        parts.append(part(f"{name}Foot{i}", "Cylinder", (x + dx * (width / 2 - 0.08), 0.05, z + dz * (length / 2 - 0.1)),
+                          (0.08, 0.1, 0.08), frame_colour))
     bl = blanket_len or length * 0.62
-    parts.append(box(name + "Blanket", (x, top + 0.13, z + length / 2 - bl / 2 - 0.02), (width - 0.02, 0.26, bl), blanket))
+    parts.append(rbox(name + "Blanket", (x, top + 0.11, z + length / 2 - bl / 2 - 0.02), (width + 0.02, 0.22, bl),
+                      blanket))
+    parts.append(box(name + "BlanketFold", (x, top + 0.215, z + length / 2 - bl + 0.1), (width - 0.02, 0.02, 0.16),
+                     [min(1, c * 1.12) for c in blanket[:3]] + [1]))
     for i in range(pillows):
         px = x + (i - (pillows - 1) / 2) * (width / pillows)
-        parts.append(box(f"{name}Pillow{i}", (px, top + 0.06, z0 + 0.3), (width / pillows - 0.2, 0.12, 0.38), WHITE))
+        parts.append(rbox(f"{name}Pillow{i}", (px, top + 0.1, z0 + 0.3), (width / pillows - 0.2, 0.16, 0.4), WHITE))
     return group(name, (0, 0, 0), parts)
+
+
+def glow(mesh, colour):
+    """A renderer that shines in its own colour (a lamp's shade, a screen, the view outside)."""
+    r = renderer(mesh, list(colour))
+    r["unlit"] = True
+    return r
+
+
+def table_lamp(name, pos, shade=(1.0, 0.9, 0.65, 1)):
+    """A bedside or desk lamp: a round base, a thin stem and a glowing shade."""
+    return group(name, pos, [
+        part(name + "Base", "Cylinder", (0, 0.015, 0), (0.16, 0.03, 0.16), CHROME),
+        part(name + "Stem", "Cylinder", (0, 0.15, 0), (0.025, 0.26, 0.025), CHROME),
+        obj(name + "Shade", (0, 0.3, 0), None, (0.26, 0.2, 0.26), [glow("Cone", shade)]),
+    ])
 
 
 def inner(name, mesh, parent_scale, offset, size, colour, rot=None, active=None, comps=None, tag=None,
@@ -199,9 +301,7 @@ def inner(name, mesh, parent_scale, offset, size, colour, rot=None, active=None,
     """A child inside a scaled parent, given in the parent's unscaled terms (offset and size in
     metres); its local position and scale undo the parent's scale."""
     sx, sy, sz = parent_scale
-    scale = list(size)
-    if mesh in ("Cylinder", "Capsule"):
-        scale[1] = size[1] / 2
+    scale = mesh_scale(mesh, size)
     local_scale = (scale[0] / sx, scale[1] / sy, scale[2] / sz)
     local_pos = (offset[0] / sx, offset[1] / sy, offset[2] / sz)
     return obj(name, local_pos, rot, local_scale, [renderer(mesh, colour, transparent)] + (comps or []), tag=tag,
@@ -213,14 +313,16 @@ def cyl_scale(d, h):
 
 
 def arrow(name, pos, yaw):
-    """A floating green arrow pointing along its +z (turned by `yaw`), bobbing; no collider."""
-    green = [0.25, 0.85, 0.4, 1]
+    """A bright green arrow sign standing upright in the air (its face along the corridor), pointing
+    along its +z (turned by `yaw`) and gliding forward and back the way it points; no collider."""
+    green = (0.3, 0.95, 0.45, 1)
+    x, _, z = pos
     shape = group("Shape", (0, 0, 0), [
-        box("Shaft", (0, 0, -0.2), (0.14, 0.14, 0.6), green),
-        box("HeadL", (-0.12, 0, 0.16), (0.14, 0.14, 0.42), green, rot=(0, 40, 0)),
-        box("HeadR", (0.12, 0, 0.16), (0.14, 0.14, 0.42), green, rot=(0, -40, 0))], rot=(25, 0, 0))
-    bob = clip("Bob", [swing("Shape", "position", (0, 0, 0), (0, 0.18, 0), 1.2)])
-    return obj(name, pos, (0, yaw, 0), None, [animator([bob])], [shape], active=False)
+        obj("ArrowBody", (0, 0, 0), None, (0.7, 0.06, 0.9), [glow("Arrow", green)]),
+        obj("ArrowEdge", (0, 0, -0.015), None, (0.84, 0.04, 1.06), [glow("Arrow", (0.08, 0.45, 0.2, 1))])],
+        rot=(0, 0, 90))
+    glide = clip("Glide", [swing("Shape", "position", (0, 0, -0.12), (0, 0, 0.2), 1.2)])
+    return obj(name, (x, 1.9, z), (0, yaw, 0), None, [animator([glide])], [shape], active=False)
 
 
 # --- rooms ---------------------------------------------------------------------------------
@@ -240,8 +342,8 @@ def bedroom():
         trigger("nearBedRoomPoint", "NearBedPoint", (-15.9, 1, -19.6), (2.6, 2, 3.4)),
         table("NightstandL", -20.25, -21.35, 0.5, 0.45, 0.55, WOOD),
         table("NightstandR", -16.75, -21.35, 0.5, 0.45, 0.55, WOOD),
-        part("LampL", "Cylinder", (-20.25, 0.7, -21.35), (0.22, 0.28, 0.22), [1.0, 0.9, 0.65, 1]),
-        part("LampR", "Cylinder", (-16.75, 0.7, -21.35), (0.22, 0.28, 0.22), [1.0, 0.9, 0.65, 1]),
+        table_lamp("LampL", (-20.25, 0.55, -21.35)),
+        table_lamp("LampR", (-16.75, 0.55, -21.35)),
         solid_box("Wardrobe", (-25.5, 1.1, -14.5), (0.8, 2.2, 2.2), WOOD),
         box("WardrobeSeam", (-25.09, 1.1, -14.5), (0.02, 2.0, 0.02), DARK_WOOD),
         solid_box("Dresser", (-22.5, 0.45, -25.55), (1.6, 0.9, 0.6), LIGHT_WOOD),
@@ -269,24 +371,33 @@ def bathroom():
         camera("HandWashCamera", (-9.7, 1.8, -14.2), (-7.5, 1.0, -12.6))])
     parts = [
         solid_box("BasinCabinet", (-7.38, 0.42, -12.6), (0.55, 0.84, 0.95), WHITE),
-        box("BasinBowl", (-7.42, 0.9, -12.6), (0.42, 0.12, 0.6), [0.92, 0.95, 0.97, 1]),
-        box("BasinWater", (-7.42, 0.965, -12.6), (0.34, 0.01, 0.5), [0.75, 0.88, 0.95, 1]),
+        rbox("BasinTop", (-7.38, 0.86, -12.6), (0.6, 0.05, 1.0), WHITE),
+        part("BasinBowl", "Bowl", (-7.42, 0.93, -12.6), (0.46, 0.14, 0.6), [0.92, 0.95, 0.97, 1]),
+        part("BasinWater", "Cylinder", (-7.42, 0.9, -12.6), (0.3, 0.01, 0.4), [0.75, 0.88, 0.95, 0.6],
+             transparent=True),
+        part("BasinSpout", "Cylinder", (-7.28, 1.12, -12.6), (0.035, 0.035, 0.035), CHROME, rot=(0, 0, 90)),
+        part("BasinKnob", "Sphere", (-7.2, 1.16, -12.6), (0.07, 0.04, 0.07), CHROME),
         # The tap and the toothpaste are used by the view ray: renderer and collider on the object,
         # the collider off until their steps enable it.
-        solid_box("BasinTap", (-7.2, 1.04, -12.6), (0.12, 0.2, 0.14), CHROME, collider_on=False),
-        part("ToothPaste", "Box", (-7.45, 1.07, -13.02), (0.08, 0.22, 0.08), [0.95, 0.35, 0.35, 1], solid=True,
+        part("BasinTap", "Cylinder", (-7.2, 1.0, -12.6), (0.05, 0.26, 0.05), CHROME, solid=True,
              collider_on=False),
-        part("ToothCup", "Cylinder", (-7.45, 1.0, -12.2), (0.08, 0.12, 0.08), [0.5, 0.75, 0.95, 1]),
-        box("BathMirror", (-7.12, 1.7, -12.6), (0.04, 0.8, 0.7), [0.78, 0.88, 0.93, 1]),
-        solid_box("ToiletBase", (-7.55, 0.22, -17.0), (0.5, 0.44, 0.6), WHITE),
-        box("ToiletSeat", (-7.55, 0.46, -17.0), (0.48, 0.04, 0.58), [0.92, 0.92, 0.92, 1]),
-        solid_box("ToiletTank", (-7.3, 0.72, -17.0), (0.2, 0.56, 0.55), WHITE),
+        part("ToothPaste", "RoundedBox", (-7.45, 1.07, -13.02), (0.08, 0.22, 0.08), [0.95, 0.35, 0.35, 1],
+             solid=True, collider_on=False),
+        part("ToothPasteCap", "Cylinder", (-7.45, 1.2, -13.02), (0.04, 0.04, 0.04), WHITE),
+        part("ToothCup", "Cup", (-7.45, 0.95, -12.2), (0.08, 0.12, 0.08), [0.5, 0.75, 0.95, 1]),
+        rbox("BathMirrorFrame", (-7.13, 1.7, -12.6), (0.03, 0.88, 0.78), WHITE),
+        box("BathMirror", (-7.152, 1.7, -12.6), (0.01, 0.8, 0.7), [0.8, 0.9, 0.96, 1], material="Glass"),
+        part("ToiletBase", "Bowl", (-7.6, 0.22, -17.0), (0.5, 0.44, 0.6), WHITE, rot=(0, 90, 0), solid=True),
+        part("ToiletSeat", "Torus", (-7.6, 0.45, -17.0), (0.46, 0.05, 0.56), [0.92, 0.92, 0.92, 1]),
+        part("ToiletTank", "RoundedBox", (-7.3, 0.72, -17.0), (0.2, 0.56, 0.55), WHITE, solid=True),
         solid_box("ShowerTray", (-12.9, 0.05, -24.9), (2.0, 0.1, 2.0), WHITE),
+        part("BathTubBody", "RoundedBox", (-8.3, 0.28, -24.9), (1.4, 0.56, 1.8), WHITE, solid=True),
+        rbox("BathTubInside", (-8.3, 0.5, -24.9), (1.15, 0.14, 1.55), [0.7, 0.86, 0.95, 1]),
         solid_box("ShowerGlassN", (-12.9, 1.1, -23.9), (2.0, 2.0, 0.04), [0.75, 0.88, 0.95, 0.45], transparent=True),
         box("ShowerPipe", (-13.85, 1.3, -25.0), (0.04, 1.8, 0.04), CHROME),
         part("ShowerHead", "Cylinder", (-13.7, 2.2, -25.0), (0.22, 0.05, 0.22), CHROME),
         box("TowelRail", (-9.5, 1.2, -25.88), (0.8, 0.04, 0.04), CHROME),
-        box("Towel", (-9.5, 0.95, -25.86), (0.6, 0.5, 0.04), [0.55, 0.8, 0.75, 1]),
+        rbox("Towel", (-9.5, 0.95, -25.86), (0.6, 0.5, 0.04), [0.55, 0.8, 0.75, 1]),
         rug("BathMat", -8.3, -12.6, 0.7, 1.0, [0.55, 0.8, 0.75, 1]),
         brush_task,
         wash_task,
@@ -390,33 +501,49 @@ def corridor():
 
 
 def living_room():
+    cushion = [0.5, 0.62, 0.85, 1]
     sofa = group("Sofa", (-19.6, 0, 1.0), [
-        solid_box("SofaSeat", (0, 0.23, 0), (1.0, 0.46, 2.8), FABRIC_BLUE),
-        box("SofaCushions", (-0.05, 0.5, 0), (0.9, 0.1, 2.6), [0.5, 0.62, 0.85, 1]),
-        solid_box("SofaBack", (0.42, 0.7, 0), (0.2, 0.9, 2.8), FABRIC_BLUE),
-        solid_box("SofaArmN", (0, 0.4, 1.35), (1.0, 0.5, 0.2), FABRIC_BLUE),
-        solid_box("SofaArmS", (0, 0.4, -1.35), (1.0, 0.5, 0.2), FABRIC_BLUE),
-        box("SofaPillowA", (0.2, 0.7, 0.8), (0.2, 0.35, 0.4), [0.98, 0.75, 0.35, 1], rot=(0, 0, -15)),
-        box("SofaPillowB", (0.2, 0.7, -0.8), (0.2, 0.35, 0.4), [0.95, 0.5, 0.45, 1], rot=(0, 0, -15))])
+        part("SofaSeat", "RoundedBox", (0, 0.25, 0), (1.0, 0.34, 2.8), FABRIC_BLUE, solid=True),
+        rbox("SofaCushionA", (-0.06, 0.47, 0.6), (0.86, 0.14, 1.18), cushion),
+        rbox("SofaCushionB", (-0.06, 0.47, -0.6), (0.86, 0.14, 1.18), cushion),
+        part("SofaBack", "RoundedBox", (0.4, 0.72, 0), (0.24, 0.86, 2.8), FABRIC_BLUE, solid=True),
+        rbox("SofaBackCushionA", (0.24, 0.75, 0.6), (0.16, 0.44, 1.12), cushion, rot=(0, 0, -8)),
+        rbox("SofaBackCushionB", (0.24, 0.75, -0.6), (0.16, 0.44, 1.12), cushion, rot=(0, 0, -8)),
+        part("SofaArmN", "RoundedBox", (0, 0.4, 1.32), (1.0, 0.6, 0.22), FABRIC_BLUE, solid=True),
+        part("SofaArmS", "RoundedBox", (0, 0.4, -1.32), (1.0, 0.6, 0.22), FABRIC_BLUE, solid=True),
+        part("SofaFootA", "Cylinder", (-0.4, 0.04, 1.3), (0.06, 0.08, 0.06), DARK_WOOD),
+        part("SofaFootB", "Cylinder", (-0.4, 0.04, -1.3), (0.06, 0.08, 0.06), DARK_WOOD),
+        rbox("SofaPillowA", (0.14, 0.72, 0.95), (0.16, 0.36, 0.38), [0.98, 0.75, 0.35, 1], rot=(0, 0, -15)),
+        rbox("SofaPillowB", (0.14, 0.72, -0.95), (0.16, 0.36, 0.38), [0.95, 0.5, 0.45, 1], rot=(0, 0, -15))])
     parts = [
         sofa,
         table("CoffeeTable", -22.4, 1.0, 0.9, 1.5, 0.42, WOOD),
-        solid_box("TvStand", (-25.5, 0.3, 1.0), (0.7, 0.6, 2.4), DARK_WOOD),
-        box("Television", (-25.7, 1.35, 1.0), (0.08, 0.95, 1.65), BLACK),
-        box("TelevisionScreen", (-25.65, 1.35, 1.0), (0.02, 0.85, 1.55), [0.12, 0.16, 0.22, 1]),
+        part("TvStand", "RoundedBox", (-25.5, 0.3, 1.0), (0.7, 0.6, 2.4), DARK_WOOD, solid=True),
+        box("TvStandShelf", (-25.14, 0.3, 1.0), (0.02, 0.03, 2.2), [0.3, 0.2, 0.13, 1]),
+        part("TvFoot", "Cylinder", (-25.6, 0.64, 1.0), (0.3, 0.04, 0.3), BLACK),
+        box("TvNeck", (-25.65, 0.78, 1.0), (0.04, 0.28, 0.08), BLACK),
+        rbox("Television", (-25.68, 1.35, 1.0), (0.07, 0.95, 1.65), BLACK),
+        obj("TelevisionScreen", (-25.64, 1.35, 1.0), None, (0.02, 0.85, 1.55),
+            [glow("Box", (0.3, 0.5, 0.72, 1))]),
+        obj("TelevisionPicture", (-25.628, 1.25, 0.7), None, (0.01, 0.4, 0.6), [glow("Box", (0.45, 0.75, 0.45, 1))]),
+        obj("TelevisionSun", (-25.626, 1.55, 1.45), None, (0.01, 0.2, 0.2), [glow("Sphere", (1.0, 0.9, 0.5, 1))]),
         # Later levels use these with the view ray; their colliders start off.
         part("DVD_Player", "Box", (-25.4, 0.64, 0.3), (0.4, 0.08, 0.32), [0.2, 0.2, 0.22, 1], solid=True,
              collider_on=False),
         part("Remote", "Box", (-22.4, 0.44, 1.3), (0.06, 0.03, 0.18), BLACK, solid=True, collider_on=False),
         rug("LivingRug", -22.0, 1.0, 4.0, 3.0, [0.88, 0.55, 0.4, 1]),
         group("Armchair", (-22.4, 0, 4.6), [
-            solid_box("ArmchairSeat", (0, 0.23, 0), (1.0, 0.46, 1.0), FABRIC_RED),
-            solid_box("ArmchairBack", (0, 0.7, 0.42), (1.0, 0.9, 0.2), FABRIC_RED)]),
+            part("ArmchairSeat", "RoundedBox", (0, 0.23, 0), (1.0, 0.46, 1.0), FABRIC_RED, solid=True),
+            rbox("ArmchairCushion", (0, 0.5, -0.05), (0.7, 0.12, 0.8), [0.9, 0.5, 0.45, 1]),
+            part("ArmchairBack", "RoundedBox", (0, 0.75, 0.4), (1.0, 0.9, 0.22), FABRIC_RED, solid=True),
+            rbox("ArmchairArmW", (-0.42, 0.55, 0), (0.18, 0.3, 1.0), FABRIC_RED),
+            rbox("ArmchairArmE", (0.42, 0.55, 0), (0.18, 0.3, 1.0), FABRIC_RED)]),
         solid_box("LivingBookshelf", (-15.0, 1.0, 7.6), (2.4, 2.0, 0.5), WOOD),
         box("LivingBooksA", (-15.6, 1.3, 7.33), (0.9, 0.3, 0.04), FABRIC_GREEN),
         box("LivingBooksB", (-14.4, 0.7, 7.33), (0.9, 0.3, 0.04), FABRIC_RED),
-        part("FloorLamp", "Cylinder", (-25.4, 0.8, 4.6), (0.06, 1.6, 0.06), CHROME),
-        part("FloorLampShade", "Cylinder", (-25.4, 1.7, 4.6), (0.4, 0.3, 0.4), [1.0, 0.92, 0.7, 1]),
+        part("FloorLampBase", "Cylinder", (-25.4, 0.02, 4.6), (0.34, 0.04, 0.34), CHROME),
+        part("FloorLamp", "Cylinder", (-25.4, 0.8, 4.6), (0.05, 1.6, 0.05), CHROME),
+        obj("FloorLampShade", (-25.4, 1.72, 4.6), None, (0.46, 0.34, 0.46), [glow("Cone", (1.0, 0.92, 0.7, 1))]),
         plant("LivingPlantA", -25.4, 7.4, 1.3),
         plant("LivingPlantB", -6.7, -5.4),
     ]
@@ -437,7 +564,9 @@ def kitchen():
     # pivot is turned so that its z points up; its child frame turns back to world axes).
     fridge_door_frame = group("FridgeDoorFrame", rot=(90, 0, 0), children=[
         box("FridgeDoorPanel", (-0.45, 0.95, -0.03), (0.9, 1.9, 0.06), [0.95, 0.96, 0.97, 1]),
-        box("FridgeHandle", (-0.82, 1.15, -0.09), (0.04, 0.5, 0.04), CHROME),
+        part("FridgeHandle", "Cylinder", (-0.82, 1.15, -0.1), (0.035, 0.5, 0.035), CHROME),
+        box("FridgeHandleTop", (-0.82, 1.38, -0.07), (0.025, 0.025, 0.06), CHROME),
+        box("FridgeHandleFoot", (-0.82, 0.92, -0.07), (0.025, 0.025, 0.06), CHROME),
         group("fridgeCleaningTask", active=False, children=[
             camera("FridgeCam", (-0.45, 1.3, -1.2), (-0.45, 1.15, 0.0), fov=60),
             obj("FridgeDirt", (-0.45, 1.15, -0.065), None, (0.72, 0.8, 1), [
@@ -447,14 +576,17 @@ def kitchen():
                  "resolution": 128, "dirtColor": [0.45, 0.36, 0.22, 1], "brushRadius": 0.16, "brushStrength": 0.9},
                 {"type": "ChannelCounter", "threshold": 0.5}])])])
     fridge = group("FridgeUnit", children=[
-        solid_box("FridgeBody", (15.3, 0.95, 7.5), (0.9, 1.9, 0.8), [0.93, 0.94, 0.95, 1]),
+        part("FridgeBody", "RoundedBox", (15.3, 0.95, 7.5), (0.9, 1.9, 0.8), [0.93, 0.94, 0.95, 1], solid=True),
+        box("FridgeShelfA", (15.3, 0.7, 7.4), (0.78, 0.02, 0.5), GLASS, material="Glass"),
+        box("FridgeShelfB", (15.3, 1.2, 7.4), (0.78, 0.02, 0.5), GLASS, material="Glass"),
         box("FridgeInside", (15.3, 0.95, 7.12), (0.8, 1.8, 0.02), [0.85, 0.92, 0.98, 1]),
         obj("Fridge", (15.75, 0.02, 7.1), (-90, 0, 0), None,
             [box_collider((0.9, 0.06, 1.9), center=(-0.45, 0.03, 0.95))], [fridge_door_frame],
             tag="RaycastHitObject")])
     # Microwave: door hinged on its left edge.
     microwave = group("MicrowaveUnit", children=[
-        solid_box("MicrowaveBody", (12.6, top + 0.17, 7.55), (0.7, 0.34, 0.5), [0.9, 0.9, 0.92, 1]),
+        part("MicrowaveBody", "RoundedBox", (12.6, top + 0.17, 7.55), (0.7, 0.34, 0.5), [0.9, 0.9, 0.92, 1],
+             solid=True),
         box("MicrowaveControls", (12.84, top + 0.17, 7.295), (0.18, 0.3, 0.02), [0.3, 0.3, 0.35, 1]),
         obj("Microwave", (12.25, top + 0.02, 7.29), None, None,
             [box_collider((0.48, 0.3, 0.04), center=(0.24, 0.15, -0.02))],
@@ -463,7 +595,7 @@ def kitchen():
     parts += [fridge, microwave]
 
     # Toast: the raw bread on the toast plate, the toaster with its two slices.
-    plate_scale = cyl_scale(0.34, 0.02)
+    plate_scale = (0.34, 0.03, 0.34)
     slices_on_plate = [
         inner("breadOnPlate1", "Box", plate_scale, (-0.05, 0.02, 0.0), (0.12, 0.015, 0.12), TOAST, active=False),
         inner("breadOnPlate2", "Box", plate_scale, (0.06, 0.03, 0.0), (0.12, 0.015, 0.12), TOAST, active=False,
@@ -471,12 +603,15 @@ def kitchen():
     ]
     parts += [
         obj("BreadPlate", (4.3, top + 0.01, 7.45), None, plate_scale,
-            [renderer("Cylinder", WHITE), box_collider(enabled=False)], slices_on_plate),
+            [renderer("Bowl", WHITE), box_collider(enabled=False)], slices_on_plate),
         group("breadOnPlate", (4.3, top + 0.02, 7.45), [
             part("Bread", "Box", (0, 0.06, 0), (0.22, 0.1, 0.13), BREAD, solid=True, tag="RaycastHitObject")]),
-        part("Toaster", "Box", (5.2, top + 0.1, 7.45), (0.34, 0.2, 0.22), [0.85, 0.35, 0.3, 1], solid=True,
+        part("Toaster", "RoundedBox", (5.2, top + 0.1, 7.45), (0.34, 0.2, 0.22), [0.85, 0.35, 0.3, 1], solid=True,
              tag="RaycastHitObject"),
-        box("ToasterSlots", (5.2, top + 0.205, 7.45), (0.24, 0.01, 0.14), BLACK),
+        box("ToasterSlots", (5.2, top + 0.2, 7.45), (0.24, 0.012, 0.14), BLACK),
+        box("ToasterLever", (5.39, top + 0.13, 7.45), (0.04, 0.025, 0.05), BLACK),
+        part("ToasterFootA", "Cylinder", (5.06, top + 0.005, 7.45), (0.03, 0.01, 0.03), BLACK),
+        part("ToasterFootB", "Cylinder", (5.34, top + 0.005, 7.45), (0.03, 0.01, 0.03), BLACK),
         group("breadsOnToaster", (5.2, top + 0.2, 7.45), active=False, children=[
             part("ToasterBread1", "Box", (0, 0.03, -0.04), (0.18, 0.14, 0.03), TOAST, solid=True, collider_on=False),
             part("ToasterBread2", "Box", (0, 0.03, 0.04), (0.18, 0.14, 0.03), TOAST, solid=True, collider_on=False)]),
@@ -485,23 +620,29 @@ def kitchen():
     # Coffee: the machine (renderer and collider on its first child), the kettle, three jars, the cup.
     def jar(name, x, colour, lid):
         return obj(name, (x, shelf, 7.78), comps=[box_collider((0.13, 0.2, 0.13), center=(0, 0.1, 0), enabled=False)],
-                   children=[part(name + "Body", "Cylinder", (0, 0.08, 0), (0.12, 0.16, 0.12), colour),
-                             part(name + "Lid", "Cylinder", (0, 0.17, 0), (0.13, 0.03, 0.13), lid)])
+                   children=[part(name + "Body", "Cup", (0, 0.08, 0), (0.12, 0.16, 0.12), colour),
+                             part(name + "Lid", "Cylinder", (0, 0.17, 0), (0.13, 0.03, 0.13), lid),
+                             part(name + "Knob", "Sphere", (0, 0.195, 0), (0.04, 0.03, 0.04), lid)])
 
     def kettle(name, pos, active=None, rot=None, collider=True):
         comps = [box_collider((0.17, 0.22, 0.15), center=(0, 0.11, 0), enabled=False)] if collider else None
         return obj(name, pos, rot, None, comps, [
-            part(name + "Body", "Cylinder", (0, 0.09, 0), (0.15, 0.18, 0.15), [0.35, 0.3, 0.28, 0.9]),
-            part(name + "Lid", "Cylinder", (0, 0.19, 0), (0.12, 0.02, 0.12), BLACK),
-            box(name + "Handle", (0.09, 0.1, 0), (0.03, 0.12, 0.03), BLACK)], active=active)
+            part(name + "Body", "Cone", (0, 0.09, 0), (0.17, 0.18, 0.17), [0.35, 0.3, 0.28, 1], material="Metal"),
+            part(name + "Lid", "Cylinder", (0, 0.19, 0), (0.1, 0.02, 0.1), BLACK),
+            part(name + "Handle", "Torus", (0.07, 0.11, 0), (0.14, 0.03, 0.12), BLACK, rot=(90, 0, 0)),
+            part(name + "Spout", "Cone", (-0.1, 0.1, 0), (0.04, 0.08, 0.04), [0.35, 0.3, 0.28, 1], rot=(0, 0, 50))],
+                   active=active)
 
     cup_parts = [
-        part("Cup", "Cylinder", (0, 0.05, 0), (0.09, 0.1, 0.09), WHITE, solid=True, collider_on=False),
-        part("coffeeTexture", "Cylinder", (0, 0.096, 0), (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1], active=False),
-        box("CupHandle", (0.055, 0.05, 0), (0.02, 0.06, 0.015), WHITE)]
+        part("Cup", "Cup", (0, 0.05, 0), (0.09, 0.1, 0.09), WHITE, solid=True, collider_on=False),
+        part("coffeeTexture", "Cylinder", (0, 0.085, 0), (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1], active=False),
+        part("CupHandle", "Torus", (0.05, 0.05, 0), (0.05, 0.012, 0.05), WHITE, rot=(90, 0, 0))]
     parts += [
         group("coffeeMachine", (7.0, top, 7.5), [
-            solid_box("CoffeeMachine", (0, 0.22, 0.05), (0.32, 0.44, 0.3), [0.22, 0.22, 0.25, 1], collider_on=False),
+            part("CoffeeMachine", "RoundedBox", (0, 0.22, 0.05), (0.32, 0.44, 0.3), [0.22, 0.22, 0.25, 1], solid=True,
+                 collider_on=False),
+            part("CoffeeMachineTank", "Cylinder", (0.1, 0.3, 0.12), (0.1, 0.3, 0.1), [0.7, 0.85, 0.95, 0.5],
+                 transparent=True),
             box("CoffeeMachineTray", (0, 0.01, -0.14), (0.28, 0.02, 0.14), CHROME),
             box("CoffeeMachineSpout", (0, 0.3, -0.12), (0.08, 0.04, 0.06), CHROME),
             part("coffeeMakingLight", "Sphere", (0.11, 0.38, -0.105), (0.045, 0.045, 0.045), [1.0, 0.35, 0.2, 1],
@@ -511,7 +652,7 @@ def kitchen():
         kettle("kattleOnCup", (7.62, top + 0.18, 7.3), active=False, rot=(0, 0, 55), collider=False),
         jar("SugarPot", 6.45, WHITE, [0.9, 0.5, 0.5, 1]),
         jar("CoffeePot", 6.8, [0.45, 0.3, 0.2, 1], [0.3, 0.2, 0.15, 1]),
-        part("MilkContainer", "Cylinder", (7.2, shelf + 0.11, 7.78), (0.12, 0.22, 0.12), [0.95, 0.95, 1.0, 1],
+        part("MilkContainer", "Bottle", (7.2, shelf + 0.11, 7.78), (0.12, 0.22, 0.12), [0.95, 0.95, 1.0, 1],
              solid=True, collider_on=False),
         part("sugarPotOnCoffeeMachine", "Cylinder", (6.88, top + 0.55, 7.5), (0.12, 0.16, 0.12), WHITE,
              rot=(0, 0, -60), active=False),
@@ -525,9 +666,10 @@ def kitchen():
     # Breakfast: the tray (cup and plate appear on it), the drop markers.
     tray_scale = (0.5, 0.02, 0.36)
     parts += [
-        obj("tray", (8.8, top + 0.01, 7.45), None, tray_scale, [renderer("Box", LIGHT_WOOD), box_collider(enabled=False)], [
-            inner("cupOnTray", "Cylinder", tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE, active=False),
-            inner("plateOnTray", "Cylinder", tray_scale, (0.1, 0.02, 0), (0.26, 0.02, 0.26), WHITE, active=False)]),
+        obj("tray", (8.8, top + 0.01, 7.45), None, tray_scale,
+            [renderer("RoundedBox", [0.3, 0.58, 0.68, 1]), box_collider(enabled=False)], [
+            inner("cupOnTray", "Cup", tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE, active=False),
+            inner("plateOnTray", "Bowl", tray_scale, (0.1, 0.025, 0), (0.26, 0.03, 0.26), WHITE, active=False)]),
         solid_box("CupPointOnTray", (8.68, top + 0.08, 7.45), (0.14, 0.12, 0.14), GHOST, active=False, transparent=True),
         solid_box("PlatePointOnTray", (8.9, top + 0.06, 7.45), (0.22, 0.08, 0.22), GHOST, active=False,
                   transparent=True),
@@ -588,28 +730,31 @@ def kitchen():
 
     # Dining: the table with the water bottle and the sandwich, the tray marker, the father.
     tx, tz, ty = -1.0, 2.0, 0.76
-    bottle_scale = cyl_scale(0.09, 0.26)
+    bottle_scale = (0.09, 0.26, 0.09)
     diner_tray_scale = (0.5, 0.02, 0.36)
     parts += [
         table("DiningTable", tx, tz, 2.0, 1.1, ty, WOOD),
         chair("DiningChairSW", tx - 0.5, tz - 0.9, 0), chair("DiningChairSE", tx + 0.5, tz - 0.9, 0),
         chair("DiningChairNW", tx - 0.5, tz + 0.9, 180), chair("DiningChairNE", tx + 0.5, tz + 0.9, 180),
         obj("Drinkable", (tx + 0.6, ty + 0.13, tz + 0.25), None, bottle_scale,
-            [renderer("Cylinder", [0.6, 0.82, 1.0, 0.6], transparent=True), box_collider()],
+            [renderer("Bottle", [0.6, 0.82, 1.0, 0.6], transparent=True), box_collider()],
             [inner("waterInBottle", "Cylinder", bottle_scale, (0, -0.03, 0), (0.075, 0.17, 0.075),
                    [0.3, 0.6, 0.98, 0.9], active=False, transparent=True)], tag="RaycastHitObject"),
-        part("SandwichPlate", "Cylinder", (tx + 0.2, ty + 0.01, tz + 0.3), (0.3, 0.02, 0.3), WHITE),
+        part("SandwichPlate", "Bowl", (tx + 0.2, ty + 0.015, tz + 0.3), (0.3, 0.03, 0.3), WHITE),
         part("Sandwich", "Box", (tx + 0.2, ty + 0.06, tz + 0.3), (0.2, 0.07, 0.15), [0.93, 0.78, 0.5, 1],
              solid=True, tag="RaycastHitObject", active=False),
-        part("FruitBowl", "Sphere", (tx - 0.2, ty + 0.06, tz + 0.25), (0.34, 0.14, 0.34), [0.95, 0.7, 0.3, 1]),
+        part("FruitBowl", "Bowl", (tx - 0.2, ty + 0.05, tz + 0.25), (0.34, 0.1, 0.34), [0.95, 0.7, 0.3, 1]),
+        part("FruitApple", "Sphere", (tx - 0.25, ty + 0.09, tz + 0.22), (0.08, 0.08, 0.08), [0.85, 0.2, 0.2, 1]),
+        part("FruitOrange", "Sphere", (tx - 0.14, ty + 0.09, tz + 0.28), (0.08, 0.08, 0.08), [0.98, 0.6, 0.15, 1]),
+        part("FruitPear", "Sphere", (tx - 0.2, ty + 0.1, tz + 0.18), (0.07, 0.09, 0.07), [0.7, 0.8, 0.3, 1]),
         solid_box("DiningTableTrayPoint", (tx - 0.5, ty + 0.05, tz - 0.25), (0.5, 0.1, 0.36), GHOST, active=False,
                   transparent=True),
         obj("diningTray", (tx - 0.5, ty + 0.01, tz - 0.25), None, diner_tray_scale,
-            [renderer("Box", LIGHT_WOOD)], [
-                inner("DiningCup", "Cylinder", diner_tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
+            [renderer("RoundedBox", [0.3, 0.58, 0.68, 1])], [
+                inner("DiningCup", "Cup", diner_tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
                 inner("DiningCoffee", "Cylinder", diner_tray_scale, (-0.12, 0.106, 0), (0.076, 0.008, 0.076),
                       [0.35, 0.2, 0.1, 1]),
-                inner("DiningPlate", "Cylinder", diner_tray_scale, (0.1, 0.02, 0), (0.26, 0.02, 0.26), WHITE),
+                inner("DiningPlate", "Bowl", diner_tray_scale, (0.1, 0.025, 0), (0.26, 0.03, 0.26), WHITE),
                 inner("DiningToastA", "Box", diner_tray_scale, (0.07, 0.035, 0), (0.12, 0.015, 0.12), TOAST),
                 inner("DiningToastB", "Box", diner_tray_scale, (0.13, 0.05, 0.02), (0.12, 0.015, 0.12), TOAST)],
             active=False),
@@ -637,8 +782,16 @@ def doors():
         c = (d * DOOR_W / 2, DOOR_H / 2, 0)
         out.append(obj(name, (hx, 0, -10), (0, yaw, 0), None,
                        [box_collider((DOOR_W, DOOR_H - 0.02, 0.08), center=c)],
-                       [box(name + "Panel", c, (DOOR_W, DOOR_H - 0.02, 0.08), panel_colour),
-                        part(name + "Knob", "Sphere", (d * (DOOR_W - 0.12), 1.0, 0), (0.08, 0.08, 0.16), knob)],
+                       [part(name + "Panel", "RoundedBox", c, (DOOR_W, DOOR_H - 0.02, 0.06), panel_colour),
+                        box(name + "InsetTopA", (d * DOOR_W / 2, 1.5, -0.032), (DOOR_W - 0.36, 0.66, 0.012),
+                             [v * 0.94 for v in panel_colour[:3]] + [1]),
+                        box(name + "InsetBottomA", (d * DOOR_W / 2, 0.55, -0.032), (DOOR_W - 0.36, 0.66, 0.012),
+                             [v * 0.94 for v in panel_colour[:3]] + [1]),
+                        box(name + "InsetTopB", (d * DOOR_W / 2, 1.5, 0.032), (DOOR_W - 0.36, 0.66, 0.012),
+                             [v * 0.94 for v in panel_colour[:3]] + [1]),
+                        box(name + "InsetBottomB", (d * DOOR_W / 2, 0.55, 0.032), (DOOR_W - 0.36, 0.66, 0.012),
+                             [v * 0.94 for v in panel_colour[:3]] + [1]),
+                        part(name + "Knob", "Sphere", (d * (DOOR_W - 0.12), 1.0, 0), (0.07, 0.07, 0.16), knob)],
                        tag="RaycastHitObject"))
     controller = {"type": "DoorController", "bedRoomDoor": "Doors/BedRoom", "bathRoomDoor": "Doors/BathRoom",
                   "kidsRoomDoor": "Doors/KidsRoom", "babyRoomDoor": "Doors/BabyRoom",
@@ -662,7 +815,8 @@ def view_points():
              "CounterViewPoint": (7.6, 1, 6.2), "CuttingViewPoint": (10.6, 1, 6.3),
              "FridgeViewPoint": (15.2, 1, 5.6), "DiningViewPoint": (-1.3, 1, 0.3),
              "CorridorViewPoint": (-4.0, 1, -8.0), "KidsRoomViewPoint": (-2.0, 1, -16.0),
-             "NurseryViewPoint": (6.5, 1, -17.0), "LivingRoomViewPoint": (-17.5, 1, 1.0)}
+             "NurseryViewPoint": (6.5, 1, -17.0), "LivingRoomViewPoint": (-17.5, 1, 1.0),
+             "TelevisionViewPoint": (-19.5, 1, -3.6)}
     return group("ViewPoints", children=[obj(name, pos) for name, pos in spots.items()])
 
 
@@ -686,7 +840,7 @@ def waypoints():
 
 # Which texture each piece wears: by name first (floors by room), then by colour.
 MATERIAL_BY_NAME = [
-    ("WallShelf", mat.WOOD), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
+    ("WallShelf", mat.WOOD), ("WallBedBath0E", mat.TILES), ("WallBathKids0W", mat.TILES), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
     ("BathRoomFloor", mat.TILES), ("KitchenFloor", mat.TILES), ("Floor", mat.WOOD),
     ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES),
     ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", mat.PLASTER),
@@ -705,4 +859,4 @@ MATERIAL_BY_COLOUR = [
 def house():
     objects = [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
                living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]
-    return {"objects": mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR)}
+    return {"objects": occlusion.bake(mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR))}

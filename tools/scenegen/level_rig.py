@@ -6,7 +6,8 @@ import figures as fig
 import hands
 import menus
 import store
-from dsl import (FULL, animator, box, button, camera, center, clip, group, image, obj, part, rect, text, track)
+from dsl import (FULL, animator, box, button, camera, center, clip, group, icon, image, obj, part, rect, text,
+                 track)
 from house import BREAD, TOAST, WHITE, LIGHT_WOOD
 
 PLAYER_START = (-8.0, 0.85, -8.0)  # in the corridor, facing west towards the bedroom; standing:
@@ -55,7 +56,7 @@ def hand_items():
         box("HandToastA", (-0.03, 0.015, 0), (0.12, 0.015, 0.12), TOAST),
         box("HandToastB", (0.04, 0.03, 0.01), (0.12, 0.015, 0.12), TOAST)])
     tray = group("trayOnHand", (0, -0.32, 0.62), active=False, children=[
-        box("HandTray", (0, 0, 0), (0.5, 0.02, 0.36), LIGHT_WOOD),
+        part("HandTray", "RoundedBox", (0, 0, 0), (0.5, 0.02, 0.36), [0.3, 0.58, 0.68, 1]),
         part("HandTrayCup", "Cylinder", (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
         part("HandTrayPlate", "Cylinder", (0.1, 0.02, 0), (0.26, 0.02, 0.26), WHITE),
         box("HandTrayToast", (0.1, 0.04, 0), (0.12, 0.015, 0.12), TOAST)])
@@ -90,12 +91,12 @@ def player_controls():
             children=[image("MovementStickKnob", center([0, 0], [84, 84]), [1, 1, 1, 0.5], 42, raycast=False)]),
         obj("JumpButton", comps=[rect([1, 0], [1, 0], [1, 0], [-210, 40], [100, 100]),
                                  {"type": "Image", "color": [1, 1, 1, 0.3], "cornerRadius": 50}, {"type": "JumpButton"}],
-            children=[text("JumpLabel", FULL, "JUMP", 20, bold=True)]),
+            children=[icon("JumpIcon", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [-40, -40]), "Jump")]),
         text("objectNameText", rect([0.5, 0.5], [0.5, 0.5], [0.5, 1], [0, -40], [500, 40]), " ", 24),
         image("Crosshair", center([0, 0], [8, 8]), [1, 1, 1, 0.8], 4, raycast=False),
-        menus.with_click(button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "USE",
+        menus.with_click(button("ActionButton", rect([1, 0], [1, 0], [1, 0], [-40, 150], [150, 150]), "",
                                 "RigidbodyFirstPersonController.StartAction", [0.95, 0.55, 0.35, 0.95], target=RIG,
-                                active=False)),
+                                active=False, icon_shape="Use")),
     ]
     return obj("PlayerControls", comps=[{"type": "Canvas", "sortOrder": -1}, {"type": "RectTransform"}],
                children=controls)
@@ -145,48 +146,53 @@ ORANGE = [0.95, 0.55, 0.35, 1]
 GREEN = [0.4, 0.7, 0.45, 1]
 
 
-def meter(name, label, y, fill, indicator, active=None):
+def meter(name, shape, y, fill, indicator, active=None):
     bar = obj(name, active=active, comps=[
         rect([0, 1], [0, 1], [0, 1], [96, y], [170, 24]),
         {"type": "Bar", "value": 1, "minValue": 0, "maxValue": 1, "fillColor": fill,
          "color": [0.15, 0.12, 0.16, 0.65], "raycastTarget": False}],
-        children=[text(name + "Label", rect([0, 0.5], [0, 0.5], [1, 0.5], [-8, 0], [84, 30]), label, 20,
-                       "MiddleRight", bold=True)])
+        children=[image(name + "Badge", rect([0, 0.5], [0, 0.5], [1, 0.5], [-8, 0], [34, 34]), [1, 1, 1, 0.92], 17,
+                        raycast=False, children=[icon(name + "Icon", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0],
+                                                                            [-8, -8]), shape, fill)])])
     low = image(indicator, rect([0, 1], [0, 1], [0, 1], [272, y + 3], [30, 30]), [0.9, 0.2, 0.2, 0.95], 15,
                 active=False, raycast=False, children=[text(indicator + "Mark", FULL, "!", 22, bold=True)])
     return [bar, low]
 
 
 def gems():
-    """Three gems that rise and swell while a reward is collected (UI clips)."""
-    colours = [[0.3, 0.8, 0.95, 1], [0.55, 0.9, 0.5, 1], [0.98, 0.75, 0.3, 1]]
+    """Three cut gems that swell, then fly up to the score in the corner, one after the other,
+    while a reward is collected (UI clips)."""
+    colours = [[0.3, 0.8, 0.98, 1], [0.45, 0.92, 0.5, 1], [0.98, 0.45, 0.6, 1]]
     children, tracks = [], []
-    for i, (x, colour) in enumerate(zip((-60, 0, 60), colours)):
+    # From the panel's middle to the score panel in the top right corner (reference pixels).
+    to_score = (520, 330)
+    for i, (x, colour) in enumerate(zip((-70, 0, 70), colours)):
         name = "Gem" + "ABC"[i]
-        children.append(image(name, center([x, -20], [48, 48]), colour, 24))
-        delay = i * 0.15
+        children.append(icon(name, center([x, -20], [64, 64]), "Gem", colour))
+        delay = i * 0.18
         tracks.append(track(name, "anchoredPosition",
-                            [(0, (0, 0)), (0.2 + delay, (0, 0)), (0.9 + delay, (0, 60)), (1.5, (0, 70))]))
-        tracks.append(track(name, "sizeDelta", [(0, (0, 0)), (0.5 + delay, (14, 14)), (1.5, (0, 0))]))
+                            [(0, (0, 0)), (0.35 + delay, (0, 8)), (1.1 + delay, (to_score[0] - x, to_score[1])),
+                             (1.8, (to_score[0] - x, to_score[1]))]))
+        tracks.append(track(name, "sizeDelta", [(0, (0, 0)), (0.35 + delay, (16, 16)), (1.1 + delay, (-30, -30)),
+                                                (1.8, (-30, -30))]))
     return image("gemsAnimation", center([0, 40], [220, 120]), [1, 1, 1, 0], active=False, raycast=False,
                  extra=[animator([clip("Rise", tracks)])], children=children)
 
 
 def canvas(end_text, extra_ui):
-    map_frame = obj("MinimapFrame", comps=[rect(MAP_VIEWPORT[:2], [MAP_VIEWPORT[0] + MAP_VIEWPORT[2],
-                                                                   MAP_VIEWPORT[1] + MAP_VIEWPORT[3]],
-                                                [0.5, 0.5], [0, 0], [0, 0])], children=[
-        image("MinimapEdge" + side, rect(a0, a1, [0.5, 0.5], [0, 0], size), [1, 1, 1, 0.9], raycast=False)
-        for side, a0, a1, size in (("Top", [0, 1], [1, 1], [8, 6]), ("Bottom", [0, 0], [1, 0], [8, 6]),
-                                   ("Left", [0, 0], [0, 1], [6, 8]), ("Right", [1, 0], [1, 1], [6, 8]))])
+    # The map's frame is drawn round the map's own view by the renderer, so it goes with the map.
+    hint = image("HintPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), DARK, 18,
+                 children=[text("direcionalText", FULL, "", 28)], raycast=False)
+    hint["components"][1]["hideWhenTextEmpty"] = True
     hud = [
-        image("HintPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), DARK, 18,
-              children=[text("direcionalText", FULL, "", 28)], raycast=False),
-        image("ScorePanel", rect([1, 1], [1, 1], [1, 1], [-16, -14], [170, 58]), [0.98, 0.78, 0.3, 0.92], 18,
-              children=[text("totalScoreTxt", FULL, "0", 30, color=[0.25, 0.15, 0.05, 1], bold=True)], raycast=False),
-        button("PauseButton", rect([0, 1], [0, 1], [0, 1], [16, -14], [64, 58]), "II", "Level01.PauseGame",
-               [0.35, 0.55, 0.75, 0.95]),
-        map_frame,
+        hint,
+        image("ScorePanel", rect([1, 1], [1, 1], [1, 1], [-16, -14], [170, 58]), [0.98, 0.78, 0.3, 0.96], 18,
+              children=[icon("ScoreGem", rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [40, 40]), "Gem",
+                             [0.3, 0.8, 0.98, 1]),
+                        text("totalScoreTxt", rect([0, 0], [1, 1], [0.5, 0.5], [18, 0], [-40, 0]), "0", 30,
+                             color=[0.25, 0.15, 0.05, 1], bold=True)], raycast=False),
+        button("PauseButton", rect([0, 1], [0, 1], [0, 1], [16, -14], [64, 58]), "", "Level01.PauseGame",
+               [0.35, 0.55, 0.75, 0.95], icon_shape="Pause"),
     ]
     hud += meter("waterLevelSlider", "Water", -86, [0.35, 0.65, 0.98, 1], "waterLowLevelIndicator")
     hud += meter("foodLevelSlider", "Food", -120, [0.98, 0.62, 0.3, 1], "foodLowLevelIndicator")
@@ -199,7 +205,7 @@ def canvas(end_text, extra_ui):
              [0.2, 0.18, 0.2, 1]),
         menus.with_click(button("DialogueNextButton", rect([1, 0], [1, 0], [1, 0], [-16, 14], [130, 50]), "Next",
                                 "Level01.ButtonCunter"))])
-    reward = image("RewardPanel", center([0, 0], [560, 380]), [0.99, 0.93, 0.8, 0.98], 18, active=False, children=[
+    reward = image("RewardPanel", center([0, 0], [560, 380]), [0.99, 0.93, 0.8, 1], 18, active=False, children=[
         text("RewardTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -20], [0, 60]), "Well done!", 40,
              color=[0.5, 0.25, 0.15, 1], bold=True),
         text("RewardSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -78], [0, 36]), "Collect your reward", 24,
@@ -212,9 +218,9 @@ def canvas(end_text, extra_ui):
     level_end = menus.level_end_panel(end_text)
     pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
-        button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN),
+        button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN, icon_shape="Resume"),
         store.store_button(-60),
-        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu")])
+        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu", icon_shape="Home")])
     offline = [
         image("checkInternetConnectionPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [520, 50]),
               [0.75, 0.2, 0.2, 0.9], 18, active=False, raycast=False,

@@ -38,6 +38,8 @@ int RunWindow(FrontOptions& o) {
     settings.audio = o.audio;
     settings.shadows = o.shadows;
     settings.shading = o.shading;
+    settings.greybox = o.greybox;
+    if (o.highQuality) settings.shadowMapSize = 2048;
     settings.window.msaaSamples = o.msaaSamples;
     settings.recordPath = o.record;
     settings.game.liveServices = true;

@@ -6,7 +6,8 @@
 //   homelife [--scene NAME] [--size WxH] [--data-dir DIR] [--pref K=V] [--offline]
 //            [--script FILE] [--autoplay] [--no-audio] [--no-shadows] [--msaa N (default: 4,
 //            none on a software rasteriser)]
-//            [--shading full|simple|auto] [--record FILE (what the player does, as a
+//            [--shading full|simple|auto] [--quality high|low|auto] [--greybox]
+//            [--record FILE (what the player does, as a
 //            headless script that replays it: docs/headless.md)]
 //   homelife --screenshot FILE [--seconds S] ...    S seconds (default 1) of fixed 1/30 s
 //                                                   frames, then a PNG of the last one

@@ -23,7 +23,7 @@ std::optional<FrontOptions> ParseFrontOptions(const std::vector<std::string>& ar
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
         if (a == "--screenshot" || a == "--measure" || a == "--msaa" || a == "--shading" ||
-            a == "--record") {
+            a == "--record" || a == "--quality") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -42,12 +42,27 @@ std::optional<FrontOptions> ParseFrontOptions(const std::vector<std::string>& ar
                     return std::nullopt;
                 }
                 o.shading = v;
+            } else if (a == "--quality") {
+                // The look as a player picks it: low and auto are the shading modes of the
+                // same names, high forces the full look.
+                if (v == "high") {
+                    o.shading = "full";
+                    o.highQuality = true;
+                } else if (v == "low" || v == "auto") {
+                    o.shading = v == "low" ? "simple" : "auto";
+                    o.highQuality = false;
+                } else {
+                    error = "--quality expects high, low or auto, got \"" + v + "\"";
+                    return std::nullopt;
+                }
             } else if (a == "--msaa" && !ReadCount(v, 0, 16, o.msaaSamples)) {
                 error = "--msaa expects 0 to 16 samples, got \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--no-audio") {
             o.audio = false;
+        } else if (a == "--greybox") {
+            o.greybox = true;
         } else if (a == "--no-shadows") {
             o.shadows = false;
         } else if (a == "--trace") {

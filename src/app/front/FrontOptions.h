@@ -23,6 +23,10 @@ struct FrontOptions {
     bool shadows = true;
     /// "full", "simple" (light per vertex, no shadows) or "auto" (simple on software rasterisers)
     std::string shading = "auto";
+    /// --quality high: full shading with soft shadows from a finer map, on any device.
+    bool highQuality = false;
+    /// --greybox: plain colours without material textures or baked light, to compare against.
+    bool greybox = false;
 };
 
 /// Parses the arguments after the program name; on failure returns nullopt and sets `error`.

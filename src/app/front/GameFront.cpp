@@ -163,6 +163,7 @@ std::string GameFront::Start(FrontSettings settings) {
                                 });
     p->builder = std::make_unique<render::SceneFrameBuilder>(renderer_);
     p->builder->look.shadows.enabled = settings_.shadows;
+    p->builder->look.greybox = settings_.greybox;
     session_->Engine().onRender = [this] {
         if (draw_) RenderPhase();
     };

@@ -55,6 +55,7 @@ struct FrontSettings {
     /// memory when `record` is set (the page offers it for download).
     std::string recordPath;
     bool record = false;
+    bool greybox = false;  ///< plain colours, no material textures or baked light
 };
 
 class GameFront {

@@ -680,11 +680,17 @@ bool GlRenderer::Init(const GlRendererSettings& settings) {
     for (int i = 0; i < kMeshPrimitiveCount; ++i) {
         m.meshData[i] = MakePrimitiveMesh(static_cast<MeshPrimitive>(i));
     }
+    const auto materialStart = std::chrono::steady_clock::now();
     m.materialTexels.clear();
     for (int k = 1; k < kMaterialKindCount; ++k) {
         const std::vector<std::uint8_t> layer = MakeMaterialTexture(static_cast<MaterialKind>(k));
         m.materialTexels.insert(m.materialTexels.end(), layer.begin(), layer.end());
     }
+    log::Info("Renderer: material textures made in " +
+              std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(
+                                                  std::chrono::steady_clock::now() - materialStart)
+                                                  .count())) +
+              " ms");
     if (!m.CreateGlObjects()) {
         m.DeleteGlObjects();
         return false;

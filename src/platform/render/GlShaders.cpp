@@ -112,6 +112,9 @@ void main() {
     float occlusion = 1.0 - uContact.z * nearFloor * vContact.y;
     vec3 color = (vAmbient.rgb * occlusion + vDirect * shadow) * (tex.rgb * tex.rgb) * uExposure;
     color = color / (1.0 + color);  // soft shoulder for bright light
+    // The grade: a little more colour and warmth, lifted shadows.
+    float luma = dot(color, vec3(0.299, 0.587, 0.114));
+    color = max(mix(vec3(luma), color, 1.1), 0.0) * vec3(1.03, 1.0, 0.95) + 0.01;
     fragColor = vec4(sqrt(color), vAmbient.a * tex.a);
 }
 )";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/math/Elementary.h"
+
 namespace engine::render {
 namespace {
 
@@ -53,8 +55,8 @@ float Wood(float u, float v) {
     const float seamV = std::fmod(along, 1.f);
     const float shade = 0.86f + 0.14f * Random01(p, 1, 7);
     const float wobble = 0.6f * Fractal(u, v, 4, 11);
-    const float grain = 0.5f + 0.5f * std::sin((inPlank * 9.f + wobble * 6.f) * kTau * 0.5f +
-                                               std::sin(along * kTau * 2.f) * 1.5f);
+    const float grain = 0.5f + 0.5f * math::Sin((inPlank * 9.f + wobble * 6.f) * kTau * 0.5f +
+                                                math::Sin(along * kTau * 2.f) * 1.5f);
     float value = shade * (0.9f + 0.1f * grain) * (0.94f + 0.06f * Fractal(u, v, 8, 13 + p));
     if (inPlank < 0.03f || inPlank > 0.97f) value *= 0.72f;  // the gap between planks
     if (seamV < 0.008f || seamV > 0.992f) value *= 0.75f;    // an end joint
@@ -81,12 +83,12 @@ float Fabric(float u, float v, int size) {
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     const bool warp = ((ix + iy) & 1) == 0;
     const float f = warp ? x - static_cast<float>(ix) : y - static_cast<float>(iy);
-    const float thread = 0.82f + 0.18f * std::sin(f * std::numbers::pi_v<float>);
+    const float thread = 0.82f + 0.18f * math::Sin(f * std::numbers::pi_v<float>);
     return thread * (0.9f + 0.1f * Fractal(u, v, 8, 31));
 }
 
 float Plaster(float u, float v) {
-    return 0.88f + 0.12f * Fractal(u, v, 8, 41);
+    return 0.9f + 0.1f * Fractal(u, v, 16, 41);
 }
 
 // Brushed along u: streaks that vary from row to row.
@@ -99,8 +101,8 @@ float Metal(float u, float v, int size) {
 // Clear with faint diagonal streaks of reflected light.
 float Glass(float u, float v) {
     const float d = std::fmod(u + v, 1.f);
-    const float streak = std::exp(-std::pow((d - 0.3f) * 14.f, 2.f)) +
-                         0.6f * std::exp(-std::pow((d - 0.42f) * 30.f, 2.f));
+    const float streak = math::Exp(-math::Pow((d - 0.3f) * 14.f, 2.f)) +
+                         0.6f * math::Exp(-math::Pow((d - 0.42f) * 30.f, 2.f));
     return 0.92f + 0.08f * std::min(streak, 1.f);
 }
 

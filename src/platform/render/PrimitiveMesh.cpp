@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/math/Elementary.h"
+#include "platform/render/ShapeMeshes.h"
 
 namespace engine::render {
 namespace {
@@ -181,6 +182,28 @@ MeshData MakePlane() {
     return mesh;
 }
 
+// An open bowl: a rounded outside from a small foot up to the rim, and the same curve inside.
+MeshData MakeBowl() {
+    std::vector<ProfilePoint> profile{{0.f, -0.5f}, {0.22f, -0.5f, true}};
+    constexpr int kSteps = 3;
+    auto curve = [](float t, float inset, float lift) {
+        const float a = t * kPi * 0.5f;
+        return ProfilePoint{0.22f + (0.28f - inset) * std::sin(a),
+                            -0.5f + lift + (1.f - lift) * (1.f - std::cos(a))};
+    };
+    for (int i = 1; i <= kSteps; ++i)
+        profile.push_back(curve(static_cast<float>(i) / kSteps, 0.f, 0.f));
+    profile.back().sharp = true;
+    for (int i = kSteps; i >= 1; --i) {
+        ProfilePoint p = curve(static_cast<float>(i) / kSteps, 0.06f, 0.12f);
+        p.radius -= 0.04f * (1.f - static_cast<float>(i) / kSteps);
+        p.sharp = i == kSteps;
+        profile.push_back(p);
+    }
+    profile.push_back({0.f, -0.38f});
+    return MakeLathe(14, profile);
+}
+
 }  // namespace
 
 MeshData MakePrimitiveMesh(MeshPrimitive primitive) {
@@ -197,6 +220,34 @@ MeshData MakePrimitiveMesh(MeshPrimitive primitive) {
             return MakeQuad();
         case MeshPrimitive::Plane:
             return MakePlane();
+        case MeshPrimitive::RoundedBox:
+            return MakeRoundedBox(0.12f, 1);
+        case MeshPrimitive::Cone:
+            return MakeLathe(14,
+                             {{0.f, -0.5f}, {0.5f, -0.5f, true}, {0.3f, 0.5f, true}, {0.f, 0.5f}});
+        case MeshPrimitive::Cup:
+            return MakeLathe(14, {{0.f, -0.5f},
+                                  {0.42f, -0.5f, true},
+                                  {0.5f, 0.5f, true},
+                                  {0.43f, 0.5f, true},
+                                  {0.37f, -0.38f, true},
+                                  {0.f, -0.38f}});
+        case MeshPrimitive::Bowl:
+            return MakeBowl();
+        case MeshPrimitive::Bottle:
+            return MakeLathe(12, {{0.f, -0.5f},
+                                  {0.5f, -0.5f, true},
+                                  {0.5f, 0.1f},
+                                  {0.44f, 0.2f},
+                                  {0.3f, 0.28f},
+                                  {0.2f, 0.33f},
+                                  {0.18f, 0.37f, true},
+                                  {0.18f, 0.5f, true},
+                                  {0.f, 0.5f}});
+        case MeshPrimitive::Torus:
+            return MakeTorus(0.35f, 0.15f, 12, 6);
+        case MeshPrimitive::Arrow:
+            return MakeArrow();
     }
     return MakeBox();
 }

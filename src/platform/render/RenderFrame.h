@@ -25,9 +25,27 @@ namespace engine::render {
 
 /// The generated meshes. Sizes: Box 1 x 1 x 1; Sphere diameter 1; Cylinder and Capsule 2 high
 /// and 1 across (along y); Quad 1 x 1 in the xy plane facing -z; Plane 10 x 10 in the xz plane
-/// facing +y. All are centred on the origin.
-enum class MeshPrimitive : std::uint8_t { Box, Sphere, Cylinder, Capsule, Quad, Plane };
-inline constexpr int kMeshPrimitiveCount = 6;
+/// facing +y. The shaped ones fill 1 x 1 x 1 about y: RoundedBox (soft edges: cushions,
+/// mattresses, appliances), Cone (narrowing to 0.6 at the top: lamp shades, pots), Cup (open,
+/// with a wall and a floor inside), Bowl (open, rounded: plates, basins), Bottle (a shoulder and
+/// a neck), Torus (a ring 1 across and 0.3 thick: handles), Arrow (flat, pointing +z). All are
+/// centred on the origin.
+enum class MeshPrimitive : std::uint8_t {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Quad,
+    Plane,
+    RoundedBox,
+    Cone,
+    Cup,
+    Bowl,
+    Bottle,
+    Torus,
+    Arrow
+};
+inline constexpr int kMeshPrimitiveCount = 13;
 
 /// Surface textures that the renderer makes itself and lays over a colour (see
 /// MaterialTextures.h). None is a plain colour.
@@ -133,6 +151,7 @@ struct UiText {
     VAlign vAlign = VAlign::Top;
     bool wrap = true;  ///< break lines at spaces to fit the rect width
     FontStyle style = FontStyle::Regular;
+    float softness = 1.f;  ///< 1: a crisp edge; above 1 the edge fades over more pixels (shadows)
 };
 
 /// A textured rectangle. `uvRect` is (u0, v0, u1, v1); v0 shows at the bottom edge.

@@ -1,9 +1,14 @@
 #include "platform/render/SceneFrame.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 
 #include "platform/input/OnScreenControls.h"
+#include "platform/log/Log.h"
 #include "platform/paint/PaintLayer.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/IconAtlas.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
@@ -16,27 +21,21 @@ namespace engine::render {
 namespace {
 
 // The engine's primitives and the renderer's meshes are the same list in the same order.
+static_assert(static_cast<int>(Primitive::Arrow) == static_cast<int>(MeshPrimitive::Arrow) &&
+                  static_cast<int>(MeshPrimitive::Arrow) + 1 == kMeshPrimitiveCount,
+              "the scene's and the renderer's mesh lists must match");
+
 MeshPrimitive ToMesh(Primitive p) {
-    switch (p) {
-        case Primitive::Box:
-            return MeshPrimitive::Box;
-        case Primitive::Sphere:
-            return MeshPrimitive::Sphere;
-        case Primitive::Cylinder:
-            return MeshPrimitive::Cylinder;
-        case Primitive::Capsule:
-            return MeshPrimitive::Capsule;
-        case Primitive::Quad:
-            return MeshPrimitive::Quad;
-        case Primitive::Plane:
-            return MeshPrimitive::Plane;
-    }
-    return MeshPrimitive::Box;
+    return static_cast<MeshPrimitive>(p);
 }
 
 static_assert(static_cast<int>(Material::Glass) == static_cast<int>(MaterialKind::Glass) &&
                   static_cast<int>(MaterialKind::Glass) + 1 == kMaterialKindCount,
               "the scene's and the renderer's material lists must match");
+
+static_assert(static_cast<int>(UiIcon::SoundOff) == static_cast<int>(IconShape::SoundOff) &&
+                  static_cast<int>(IconShape::SoundOff) + 1 == kIconShapeCount,
+              "the UI's and the renderer's icon lists must match");
 
 bool Live(const Component& c) {
     return c.enabled() && c.gameObject().activeInHierarchy();
@@ -68,6 +67,16 @@ void Align(TextAlign a, UiText& t) {
 // The largest side of the box the world matrix makes of a unit mesh.
 float LargestSide(const Mat4& m) {
     return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+}
+
+// True when some text directly under `o` has words to show.
+bool HasText(const GameObject& o) {
+    for (const GameObject* child : o.children()) {
+        if (!child->activeInHierarchy()) continue;
+        const auto* t = child->GetComponent<UIText>();
+        if (t && t->enabled() && !t->text().empty()) return true;
+    }
+    return false;
 }
 
 CameraPass PassOf(const Camera& c, const std::vector<DrawItem>& items) {
@@ -122,8 +131,11 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
             item.color = r->color;
             item.transparent = r->transparent;
             // The scene's and the renderer's lists of materials are the same, in the same order.
-            item.material = static_cast<MaterialKind>(r->material);
-            item.occlusion = r->occlusion;
+            if (!look.greybox) {
+                item.material = static_cast<MaterialKind>(r->material);
+                item.occlusion = r->occlusion;
+            }
+            item.unlit = r->unlit;
             item.castsShadow = LargestSide(item.world) <= look.noShadowAbove;
             if (r->gameObject().tag == kMapOnlyTag) {
                 item.castsShadow = false;
@@ -173,7 +185,17 @@ void SceneFrameBuilder::AddUi(UiHost& engine, RenderFrame& out) const {
                 if (button->pressed()) color = Color(Vec3(color) * look.pressedShade, color.a);
                 if (!button->interactable) color.a *= look.disabledAlpha;
             }
-            if (color.a > 0.004f) {
+            const bool hidden = image->hideWhenTextEmpty && !HasText(o);
+            if (color.a > 0.004f && !hidden && image->icon != UiIcon::None) {
+                // Icons keep their proportions: a square in the middle of the rectangle.
+                const float side = std::min(at.size.x, at.size.y);
+                const UiRect square{at.position + 0.5f * (at.size - glm::vec2(side)),
+                                    glm::vec2(side)};
+                out.ui.push_back(UiImage{.rect = square,
+                                         .texture = icons_,
+                                         .tint = color,
+                                         .uvRect = IconUv(static_cast<IconShape>(image->icon))});
+            } else if (color.a > 0.004f && !hidden) {
                 const float radius =
                     std::min(image->cornerRadius * scale, std::min(rect.w, rect.h) * 0.5f);
                 out.ui.push_back(UiFill{.rect = at, .color = color, .cornerRadius = radius});
@@ -198,9 +220,30 @@ void SceneFrameBuilder::AddUi(UiHost& engine, RenderFrame& out) const {
             t.rect = at;
             t.style = text->bold ? FontStyle::Bold : FontStyle::Regular;
             Align(text->alignment, t);
+            // Light text gets a soft drop shadow, so it reads over any background.
+            const float luma = glm::dot(Vec3(t.color), Vec3(0.299f, 0.587f, 0.114f));
+            if (look.textShadow.a > 0.f && luma > 0.55f) {
+                UiText shadow = t;
+                shadow.color = Vec4(Vec3(look.textShadow), look.textShadow.a * t.color.a);
+                shadow.rect.position += Vec2(1.f, 2.f) * scale;
+                shadow.softness = 2.5f + 2.f * scale;
+                out.ui.push_back(std::move(shadow));
+            }
             out.ui.push_back(std::move(t));
         }
     }
+}
+
+TextureId SceneFrameBuilder::IconTexture() {
+    if (renderer_.IsTextureValid(icons_)) return icons_;
+    const auto start = std::chrono::steady_clock::now();
+    const IconAtlasImage atlas = MakeIconAtlas();
+    log::Info("Renderer: icons drawn in " +
+              std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(
+                                                  std::chrono::steady_clock::now() - start)
+                                                  .count())) +
+              " ms");
+    return renderer_.CreateTexture(atlas.width, atlas.height, atlas.rgba);
 }
 
 void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
@@ -212,6 +255,7 @@ void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
     out.backgroundColor = look.background;
 
     const std::vector<const Scene*> scenes = engine.Scenes();
+    icons_ = IconTexture();
     AddItems(scenes);
     ViewCameras cameras = FindViewCameras(scenes);
     // Between two views (a chore's camera off, the player not yet back, the reward panel up)

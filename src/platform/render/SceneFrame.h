@@ -40,7 +40,11 @@ struct SceneLook {
     float disabledAlpha = 0.5f;  ///< a button that is not interactable fades to this
     float noShadowAbove = 4.f;   ///< metres: bigger pieces (floors, walls) cast no shadow
     glm::vec4 cornerFrame{1.f, 0.97f, 0.9f, 0.85f};  ///< outline of corner views (alpha 0: none)
-    float cornerFrameWidth = 3.f;                    ///< pixels
+    glm::vec4 textShadow{0.f, 0.f, 0.f, 0.45f};  ///< soft shadow under light text (alpha 0: none)
+    float cornerFrameWidth = 3.f;                ///< pixels
+    /// The grey-box look: plain colours without material textures or baked occlusion (for
+    /// comparing the cost of the full look).
+    bool greybox = false;
 };
 
 /// Objects with this tag are drawn by the corner cameras only.
@@ -61,7 +65,7 @@ UiRect ToTopLeft(const ScreenRect& rect, float screenHeight);
 class SceneFrameBuilder {
 public:
     /// Dirt layers become textures of `renderer`.
-    explicit SceneFrameBuilder(GlRenderer& renderer) : paint_(renderer) {}
+    explicit SceneFrameBuilder(GlRenderer& renderer) : renderer_(renderer), paint_(renderer) {}
 
     SceneLook look;
 
@@ -73,8 +77,11 @@ public:
 private:
     void AddItems(const std::vector<const Scene*>& scenes);
     void AddUi(UiHost& engine, RenderFrame& out) const;
+    TextureId IconTexture();
 
+    GlRenderer& renderer_;
     PaintTextureCache paint_;
+    TextureId icons_{};              // the icon atlas, made when the first frame is built
     std::vector<DrawItem> items_;    // every visible renderer, shared by the passes
     std::vector<DrawItem> mapOnly_;  // added to the corner views
     WeakRef<Component> lastMain_;    // the last full-screen camera, kept between views

@@ -19,6 +19,15 @@ glm::vec3 PrimitiveHalfExtents(MeshPrimitive mesh) {
             return {0.5f, 0.5f, 0.f};
         case MeshPrimitive::Plane:
             return {5.f, 0.f, 5.f};
+        case MeshPrimitive::Torus:
+            return {0.5f, 0.15f, 0.5f};
+        case MeshPrimitive::RoundedBox:
+        case MeshPrimitive::Cone:
+        case MeshPrimitive::Cup:
+        case MeshPrimitive::Bowl:
+        case MeshPrimitive::Bottle:
+        case MeshPrimitive::Arrow:
+            return {0.5f, 0.5f, 0.5f};
     }
     return {0.5f, 0.5f, 0.5f};
 }

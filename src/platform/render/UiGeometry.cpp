@@ -41,7 +41,8 @@ struct Builder {
         // Distance-field units to screen pixels: the field spans DistanceRange() baked pixels
         // on each side of the edge over 128 of 255 steps.
         const float scale = t.pixelSize / atlas.BakePixelSize();
-        const float sharpness = 255.f / 128.f * atlas.DistanceRange() * scale;
+        const float sharpness =
+            255.f / 128.f * atlas.DistanceRange() * scale / std::max(t.softness, 1.f);
         glm::vec4 params{sharpness, 0.f, 0.f, 0.f};
         for (const GlyphQuad& g : glyphs) {
             AddQuad(out, g.min, g.max, g.uvMin, g.uvMax, t.color, params, UiMode::Text);

@@ -209,15 +209,17 @@ void GraphicFields(TypeBuilder<T>& t) {
 
 void RegisterEngineComponents(TypeRegistry& types) {
     types.Register<Renderer>("Renderer")
-        .Property("mesh",
-                  [](Renderer& r, const Json& j, LoadContext& ctx, const std::string& path) {
-                      if (!j.is_string() || !ParsePrimitive(j.get<std::string>(), r.mesh))
-                          return ctx.Fail(
-                              path,
-                              "expected one of Box, Sphere, Cylinder, Capsule, Quad, Plane, got " +
-                                  detail::Describe(j));
-                      return true;
-                  })
+        .Property(
+            "mesh",
+            [](Renderer& r, const Json& j, LoadContext& ctx, const std::string& path) {
+                if (!j.is_string() || !ParsePrimitive(j.get<std::string>(), r.mesh))
+                    return ctx.Fail(
+                        path,
+                        "expected one of Box, Sphere, Cylinder, Capsule, Quad, Plane, RoundedBox, "
+                        "Cone, Cup, Bowl, Bottle, Torus, Arrow, got " +
+                            detail::Describe(j));
+                return true;
+            })
         .Field("color", &Renderer::color)
         .Field("transparent", &Renderer::transparent)
         .Property("material",
@@ -230,6 +232,7 @@ void RegisterEngineComponents(TypeRegistry& types) {
                       return true;
                   })
         .Field("occlusion", &Renderer::occlusion)
+        .Field("unlit", &Renderer::unlit)
         .Validate([](const Renderer& r) {
             return r.occlusion >= 0.f && r.occlusion <= 1.f
                        ? std::string()
@@ -321,7 +324,17 @@ void RegisterEngineComponents(TypeRegistry& types) {
 
     auto image = types.Register<UIImage>("Image");
     GraphicFields(image);
-    image.Field("cornerRadius", &UIImage::cornerRadius);
+    image.Field("cornerRadius", &UIImage::cornerRadius)
+        .Field("hideWhenTextEmpty", &UIImage::hideWhenTextEmpty)
+        .Property(
+            "icon", [](UIImage& im, const Json& j, LoadContext& ctx, const std::string& path) {
+                if (!j.is_string() || !ParseUiIcon(j.get<std::string>(), im.icon))
+                    return ctx.Fail(path,
+                                    "expected one of None, Pause, Resume, Home, Use, Jump, Water, "
+                                    "Food, Baby, Gem, SoundOn, SoundOff, got " +
+                                        detail::Describe(j));
+                return true;
+            });
 
     auto text = types.Register<UIText>("Text");
     GraphicFields(text);

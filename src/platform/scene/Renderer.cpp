@@ -6,9 +6,19 @@ namespace {
 constexpr struct {
     Primitive p;
     const char* name;
-} kPrimitives[] = {{Primitive::Box, "Box"},           {Primitive::Sphere, "Sphere"},
-                   {Primitive::Cylinder, "Cylinder"}, {Primitive::Capsule, "Capsule"},
-                   {Primitive::Quad, "Quad"},         {Primitive::Plane, "Plane"}};
+} kPrimitives[] = {{Primitive::Box, "Box"},
+                   {Primitive::Sphere, "Sphere"},
+                   {Primitive::Cylinder, "Cylinder"},
+                   {Primitive::Capsule, "Capsule"},
+                   {Primitive::Quad, "Quad"},
+                   {Primitive::Plane, "Plane"},
+                   {Primitive::RoundedBox, "RoundedBox"},
+                   {Primitive::Cone, "Cone"},
+                   {Primitive::Cup, "Cup"},
+                   {Primitive::Bowl, "Bowl"},
+                   {Primitive::Bottle, "Bottle"},
+                   {Primitive::Torus, "Torus"},
+                   {Primitive::Arrow, "Arrow"}};
 constexpr struct {
     Material m;
     const char* name;

@@ -8,7 +8,22 @@
 
 namespace engine {
 
-enum class Primitive { Box, Sphere, Cylinder, Capsule, Quad, Plane };
+/// The renderer's generated meshes (see platform/render/RenderFrame.h for their sizes).
+enum class Primitive {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Quad,
+    Plane,
+    RoundedBox,
+    Cone,
+    Cup,
+    Bowl,
+    Bottle,
+    Torus,
+    Arrow
+};
 
 /// Parses "Box", "Sphere", ...; false for an unknown name.
 bool ParsePrimitive(const std::string& text, Primitive& out);
@@ -31,6 +46,8 @@ public:
     /// material keeps its full colour whatever the alpha says.
     bool transparent = false;
     Material material = Material::None;
+    /// Shines in its own colour, untouched by light: a lamp's shade, a screen, the view outside.
+    bool unlit = false;
     /// Baked by the scene's maker: how much of the room's ambient light the piece misses
     /// (0 = open to it, 1 = shut away), e.g. under a bed or inside a shelf.
     float occlusion = 0.f;

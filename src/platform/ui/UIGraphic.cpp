@@ -6,6 +6,24 @@
 
 namespace engine {
 
+bool ParseUiIcon(const std::string& text, UiIcon& out) {
+    static constexpr struct {
+        UiIcon icon;
+        const char* name;
+    } kIcons[] = {
+        {UiIcon::None, "None"},   {UiIcon::Pause, "Pause"},     {UiIcon::Resume, "Resume"},
+        {UiIcon::Home, "Home"},   {UiIcon::Use, "Use"},         {UiIcon::Jump, "Jump"},
+        {UiIcon::Water, "Water"}, {UiIcon::Food, "Food"},       {UiIcon::Baby, "Baby"},
+        {UiIcon::Gem, "Gem"},     {UiIcon::SoundOn, "SoundOn"}, {UiIcon::SoundOff, "SoundOff"}};
+    for (const auto& e : kIcons) {
+        if (text == e.name) {
+            out = e.icon;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ParseTextAlign(const std::string& text, TextAlign& out) {
     static constexpr struct {
         const char* name;

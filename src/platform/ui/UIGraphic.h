@@ -16,10 +16,34 @@ public:
     bool raycastTarget = true;
 };
 
+/// The game's icon set, drawn by the renderer in the image's colour (None: a plain panel).
+enum class UiIcon {
+    None,
+    Pause,
+    Resume,
+    Home,
+    Use,
+    Jump,
+    Water,
+    Food,
+    Baby,
+    Gem,
+    SoundOn,
+    SoundOff
+};
+
+/// Parses "None", "Pause", ...; false for an unknown name.
+bool ParseUiIcon(const std::string& text, UiIcon& out);
+
 /// A filled (optionally rounded) rectangle: panels, backgrounds, icons.
 class UIImage : public UIGraphic {
 public:
     float cornerRadius = 0.f;  ///< reference pixels
+    /// Shows this icon in the rectangle instead of filling it.
+    UiIcon icon = UiIcon::None;
+    /// A bar behind a line of text that is only drawn while one of its child texts has words
+    /// (an empty hint line shows no empty bar).
+    bool hideWhenTextEmpty = false;
 };
 
 enum class TextAlign { UpperLeft, UpperCenter, MiddleLeft, MiddleCenter, LowerCenter, MiddleRight };
