@@ -18,6 +18,7 @@ void MainMenu::Register(engine::TypeRegistry& types) {
         .Field("privacyPolicyLink", &MainMenu::privacyPolicyLink)
         .Field("termsOfUseLink", &MainMenu::termsOfUseLink)
         .Method("GotoLevelMenu", &MainMenu::GotoLevelMenu)
+        .Method("GotoStore", &MainMenu::GotoStore)
         .Method("PlayMusic", &MainMenu::PlayMusic)
         .Method("PrivacyPolicy", &MainMenu::PrivacyPolicy)
         .Method("MoreGames", &MainMenu::MoreGames)
@@ -34,6 +35,15 @@ void MainMenu::GotoLevelMenu() {
 
 engine::Routine MainMenu::waitForLoading() {
     return LoadBehindOverlay(*this, loadingPanel, std::string(kLevelMenuScene), kLoadingSeconds);
+}
+
+void MainMenu::GotoStore() {
+    StartCoroutine(waitForStore());
+    PlayButtonSound();
+}
+
+engine::Routine MainMenu::waitForStore() {
+    return LoadBehindOverlay(*this, loadingPanel, std::string(kStoreScene), kLoadingSeconds);
 }
 
 void MainMenu::PlayMusic() {

@@ -26,6 +26,8 @@ public:
     static void Register(engine::TypeRegistry& types);
 
     void GotoLevelMenu();
+    /// Opens the cosmetics store behind the loading overlay.
+    void GotoStore();
     void PlayMusic();
     void PrivacyPolicy();
     void MoreGames();
@@ -36,6 +38,7 @@ public:
 
 private:
     engine::Routine waitForLoading();
+    engine::Routine waitForStore();
 };
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game {
 
 inline constexpr std::string_view kMainMenuScene = "MainMenu";
 inline constexpr std::string_view kLevelMenuScene = "LevelMenu";
+/// The cosmetics store on its own, reached from the main menu.
+inline constexpr std::string_view kStoreScene = "Store";
 /// Game time the loading overlay stays up before the next scene loads.
 inline constexpr float kLoadingSeconds = 2.5f;
 

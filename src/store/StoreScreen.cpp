@@ -31,7 +31,9 @@ void StoreScreen::OpenStore() {
 void StoreScreen::CloseStore() {
     if (leaveSceneOnClose) {
         // A refused load is logged; the store stays open.
-        if (std::string error = engine().LoadScene(0); !error.empty()) engine::log::Warning(error);
+        std::string error =
+            returnScene.empty() ? engine().LoadScene(0) : engine().LoadScene(returnScene);
+        if (!error.empty()) engine::log::Warning(error);
         return;
     }
     SetOpen(false, true);
@@ -61,6 +63,7 @@ void StoreScreen::Describe(engine::TypeBuilder<StoreScreen>& type) {
         .Field("scoreText", &T::scoreText)
         .Field("coveredPanels", &T::coveredPanels)
         .Field("leaveSceneOnClose", &T::leaveSceneOnClose)
+        .Field("returnScene", &T::returnScene)
         .Field("openAtStart", &T::openAtStart)
         .Method("OpenStore", &T::OpenStore)
         .Method("CloseStore", &T::CloseStore)

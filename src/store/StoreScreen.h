@@ -4,6 +4,7 @@
 // and a score display of its own, read from "total_score" while the screen is open (the pages
 // never show the score).
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -29,8 +30,10 @@ public:
     /// Hidden while the store is open, shown again when it closes: the level's HUD with its
     /// pause menu and the player's controls, which would draw over the preview.
     std::vector<engine::GameObject*> coveredPanels;
-    /// The screen is a scene of its own: closing it loads build position 0 (the start).
+    /// The screen is a scene of its own: closing it leaves for `returnScene`.
     bool leaveSceneOnClose = false;
+    /// The scene Close leads to when it leaves the scene; empty: build position 0.
+    std::string returnScene;
     bool openAtStart = false;
 
     void Start() override;

@@ -65,6 +65,18 @@ TEST(MenuFlow, FromTheTitleThroughBothMenusToALevel) {
     EXPECT_TRUE(Shown(run, "loadingPanel"));
 }
 
+TEST(MenuFlow, TheMainMenuOpensTheStoreAndItsBackButtonReturns) {
+    auto run = RunHeadless({"--scene", "MainMenu", "--seconds", "8", "--trace"},
+                           "{\"t\":0.5,\"tap\":\"StoreButton\"}\n"
+                           "{\"t\":4,\"tap\":\"StoreCloseButton\"}\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto loads = Loads(run);
+    ASSERT_GE(loads.size(), 3u) << run.out.substr(0, 2000);
+    EXPECT_EQ(loads[1].first, "Store");
+    EXPECT_NEAR(loads[1].second, 0.5 + 2.5, 0.15) << "behind the loading overlay";
+    EXPECT_EQ(loads[2].first, "MainMenu") << "Back leads to the main menu";
+}
+
 TEST(MenuFlow, TheSettingsPanelOpensTheGamesPages) {
     auto run = RunHeadless({"--scene", "MainMenu", "--seconds", "3", "--trace"},
                            "{\"t\":0.5,\"tap\":\"SettingsButton\"}\n"

@@ -106,14 +106,14 @@ TEST_F(StoreScreenTest, ALevelStartsWithItsWearersInTheCurrentVariants) {
         EXPECT_EQ(Object("playerWatch" + std::to_string(n)).activeSelf(), n == 2) << n;
 }
 
-TEST_F(StoreScreenTest, TheStoreSceneOpensAtOnceAndItsBackButtonGoesToTheStart) {
+TEST_F(StoreScreenTest, TheStoreSceneOpensAtOnceAndItsBackButtonGoesToTheMainMenu) {
     StartShipped("Store");
     RunFrames(2);
     EXPECT_TRUE(Object("storePanel").activeInHierarchy());
     EXPECT_TRUE(Object("StorePreviewCamera").activeInHierarchy());
     Get<UIButton>("StoreCloseButton").Click();
     RunFrames(2);
-    EXPECT_EQ(engine_->Scenes().back()->name(), engine_->Build().At(0)->name);
+    EXPECT_EQ(engine_->Scenes().back()->name(), "MainMenu");
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ def main_menu():
         house_picture("HousePicture", [-420, 120]),
         button("PlayButton", center([0, -10], [360, 100]), "Play", "MainMenu.GotoLevelMenu", GREEN,
                target="MainMenu", label_size=44),
+        button("StoreButton", center([0, -130], [300, 80]), "Store", "MainMenu.GotoStore", [0.75, 0.45, 0.8, 1],
+               target="MainMenu", label_size=32),
         button("SettingsButton", rect([1, 1], [1, 1], [1, 1], [-24, -24], [200, 64]), "Settings",
                "MainMenu.SettinPanelActive", BLUE, target="MainMenu"),  # silent, as the menu's panel buttons are
         settings_panel(),

@@ -196,7 +196,7 @@ def screen(covered=None, own_scene=False):
     if covered:
         fields["coveredPanels"] = covered
     if own_scene:
-        fields.update(leaveSceneOnClose=True, openAtStart=True)
+        fields.update(leaveSceneOnClose=True, returnScene="MainMenu", openAtStart=True)
     return [obj(SCREEN, comps=[fields]),
             obj("StoreCanvas", comps=[{"type": "Canvas", "sortOrder": 10}, {"type": "RectTransform"}], children=[panel])]
 
