@@ -8,8 +8,9 @@ HL_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-de
   libcurl4-openssl-dev fonts-dejavu-core libglib2.0-bin)
 # libglib2.0-bin: gdbus, through which the desktop shows the reminder notification.
 # xdotool: the window tests press keys and click through the X server like a player.
+# brotli: the web bundle's brotli copies, smaller than gzip's (tools/web_build.sh).
 HL_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri chromium emscripten node-acorn clang
-  libclang-rt-14-dev python3 xdotool)
+  libclang-rt-14-dev python3 xdotool brotli)
 
 hl_need_packages() {
   local missing=()

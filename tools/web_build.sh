@@ -8,7 +8,8 @@
 # Defaults: the "web" preset's folder build/web-cmake, output build/web, target homelife whose
 # files are named homelife.* (the render demo: --target hl_render_demo --name render_demo).
 # A build dir that is already configured is only built.
-# Prints the size of every file and of the whole bundle gzip-compressed.
+# Keeps a gzip (and brotli) copy beside every file that compresses, and prints the size of
+# every file plain and as sent compressed.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -77,15 +78,43 @@ bundle=$(cat "$out/bundle.json")
 sed -i "s|<script id=\"bundle\" type=\"application/json\">{}</script>|<script id=\"bundle\" type=\"application/json\">$bundle</script>|" "$out/index.html"
 grep -q "\"app\": \"$name\"" "$out/index.html" || { echo "web_build: cannot write the file list into index.html" >&2; exit 1; }
 
+# Precompressed copies beside the files a browser fetches, for web_serve.py to send to a browser
+# that accepts them: gzip always, brotli when its tool is installed. Byte for byte the same on
+# every build (no names or times in the headers). A copy that is no smaller than its file (the
+# three-byte internet probe) is not kept. Images are compressed already.
+have_brotli=0
+command -v brotli >/dev/null && have_brotli=1
+for f in $(cd "$out" && ls); do
+    case "$f" in
+        *.js|*.wasm|*.data|*.html|*.json|*.webmanifest|*.txt) ;;
+        *) continue ;;
+    esac
+    size=$(stat -c %s "$out/$f")
+    gzip -9 -n -c "$out/$f" >"$out/$f.gz"
+    [ "$(stat -c %s "$out/$f.gz")" -lt "$size" ] || rm "$out/$f.gz"
+    if [ "$have_brotli" = 1 ]; then
+        brotli -q 11 -c "$out/$f" >"$out/$f.br"
+        [ "$(stat -c %s "$out/$f.br")" -lt "$size" ] || rm "$out/$f.br"
+    fi
+done
+[ "$have_brotli" = 1 ] || echo "web_build: brotli is not installed; gzip copies only" >&2
+
+# What a browser downloads: the smallest copy it may be sent (brotli, else gzip, else the file).
 total=0
 gz_total=0
-printf '%-24s %10s %10s\n' file bytes gzip
-for f in $(cd "$out" && ls); do
+br_total=0
+printf '%-24s %10s %10s %10s\n' file bytes gzip brotli
+for f in $(cd "$out" && ls | grep -v -E '\.(gz|br)$'); do
     size=$(stat -c %s "$out/$f")
-    gz=$(gzip -9 -c "$out/$f" | wc -c)
+    gz=$size
+    [ -f "$out/$f.gz" ] && gz=$(stat -c %s "$out/$f.gz")
+    br=$gz
+    [ -f "$out/$f.br" ] && br=$(stat -c %s "$out/$f.br")
     total=$((total + size))
     gz_total=$((gz_total + gz))
-    printf '%-24s %10d %10d\n' "$f" "$size" "$gz"
+    br_total=$((br_total + br))
+    printf '%-24s %10d %10d %10d\n' "$f" "$size" "$gz" "$br"
 done
-printf '%-24s %10d %10d\n' total "$total" "$gz_total"
-echo "bundle in $out (gzip total $(awk "BEGIN { printf \"%.2f\", $gz_total / 1048576 }") MiB)"
+printf '%-24s %10d %10d %10d\n' total "$total" "$gz_total" "$br_total"
+mib() { awk "BEGIN { printf \"%.2f\", $1 / 1048576 }"; }
+echo "bundle in $out ($(mib $total) MiB plain, gzip total $(mib $gz_total) MiB, brotli total $(mib $br_total) MiB)"

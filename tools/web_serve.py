@@ -6,7 +6,9 @@
     python3 tools/web_serve.py --port 0        # any free port (printed)
 
 Only the files under --dir are served (the standard handler refuses paths outside it), with
-the MIME types WebAssembly needs and no caching, so a rebuilt bundle shows up on reload.
+the MIME types WebAssembly needs and no caching, so a rebuilt bundle shows up on reload. Where
+tools/web_build.sh left a compressed copy beside a file (<file>.br, <file>.gz), a browser that
+accepts that encoding is sent the copy, with the plain file's type.
 """
 import argparse
 import functools
@@ -14,8 +16,39 @@ import http.server
 import os
 import socket
 import sys
+import urllib.parse
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The precompressed copies, best first.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted_encodings(header):
+    """The codings an Accept-Encoding header allows: those named (or "*") with a q above zero."""
+    allowed, refused, star = set(), set(), False
+    for part in (header or "").split(","):
+        name, _, params = part.strip().partition(";")
+        name = name.strip().lower()
+        if not name:
+            continue
+        q = 1.0
+        for param in params.split(";"):
+            key, _, value = param.strip().partition("=")
+            if key.strip().lower() == "q":
+                try:
+                    q = float(value)
+                except ValueError:
+                    q = 0.0
+        if name == "*":
+            star = q > 0
+        elif q > 0:
+            allowed.add(name)
+        else:
+            refused.add(name)
+    if star:
+        allowed |= {coding for coding, _ in ENCODINGS if coding not in refused}
+    return allowed
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -31,7 +64,41 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".html": "text/html; charset=utf-8",
     }
 
+    def send_head(self):
+        plain = self.translate_path(self.path)
+        if os.path.isdir(plain):
+            if not urllib.parse.urlsplit(self.path).path.endswith("/"):
+                return super().send_head()  # the redirect to the folder's address
+            plain = os.path.join(plain, "index.html")
+        if not os.path.isfile(plain):
+            return super().send_head()
+        accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
+        for coding, suffix in ENCODINGS:
+            if coding in accepted and os.path.isfile(plain + suffix):
+                return self.send_encoded(plain, plain + suffix, coding)
+        return super().send_head()
+
+    def send_encoded(self, plain, encoded, coding):
+        try:
+            f = open(encoded, "rb")
+        except OSError:
+            return super().send_head()
+        try:
+            stat = os.fstat(f.fileno())
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(plain))
+            self.send_header("Content-Encoding", coding)
+            self.send_header("Content-Length", str(stat.st_size))
+            self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
+            self.end_headers()
+            return f
+        except BaseException:
+            f.close()
+            raise
+
     def end_headers(self):
+        # The same address may be sent compressed or not, by what the request accepts.
+        self.send_header("Vary", "Accept-Encoding")
         self.send_header("Cache-Control", "no-cache")
         self.send_header("X-Content-Type-Options", "nosniff")
         super().end_headers()

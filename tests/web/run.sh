@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Browser tests of the web build: builds the bundle (tools/web_build.sh into build/web), installs
-# playwright-core from the lock file and drives Debian's chromium through smoke.mjs.
+# Browser tests of the web build: builds the bundle (tools/web_build.sh into build/web), checks
+# how the server sends its compressed copies (encoding.py), installs playwright-core from the
+# lock file and drives Debian's chromium through smoke.mjs and offline.mjs.
 #
 #   tests/web/run.sh [BUILD_DIR]      (BUILD_DIR, the native build: when it has homelife, the
 #                                      page's recording is replayed with it)
@@ -34,6 +35,9 @@ if ! tools/web_build.sh >"$root/build/web-build.log" 2>&1; then
     exit 1
 fi
 grep -E "^total|gzip total" "$root/build/web-build.log"
+
+# The compressed copies as the server sends them, before a browser loads them.
+python3 "$root/tests/web/encoding.py" "$root/build/web" || exit $?
 
 # playwright-core exactly as locked; never a browser download (chromium comes from Debian).
 cd "$root/tests/web"

@@ -1,8 +1,9 @@
 // Browser test of the web build: serves build/web on 127.0.0.1, opens the game in Debian's
 // chromium (headless, SwiftShader WebGL 2) and plays the Sandbox through the page's touch
 // screen and its test hook (window.hl, see src/app/web/WebFront.h):
-//   - the page loads without console errors, WebGL 2 is up, and the first frame comes within
-//     the target after navigation (measured on a warm browser);
+//   - the page loads without console errors, the wasm and the data file arrive compressed,
+//     WebGL 2 is up, and the first frame comes within the target after navigation (measured on
+//     a warm browser);
 //   - aiming at the toothpaste (hl.script) shows the action button, and a tap on it starts the
 //     action (isActionStart), with the click heard and the music playing;
 //   - a thumb on the movement stick walks the player (hl.state().player);
@@ -95,7 +96,16 @@ try {
     await page.waitForFunction(() => window.hl && window.hl.ready(), null, { timeout: 30000 });
     return page.evaluate(() => ({ firstFrame: window.hlFirstFrameAt, files: window.hlFilesAt }));
   };
+  // The program comes as a compressed copy, which the browser decodes before the game sees it.
+  const encodings = {};
+  page.on('response', (response) => {
+    const file = new URL(response.url()).pathname.split('/').pop();
+    if (/\.(wasm|data)$/.test(file)) encodings[file] = response.headers()['content-encoding'] || 'none';
+  });
   const cold = await visit(game);
+  const sent = Object.entries(encodings).map(([file, coding]) => `${file} ${coding}`).join(', ');
+  check(Object.keys(encodings).length === 2 && Object.values(encodings).every((c) => c === 'br' || c === 'gzip'),
+        'the wasm and the data file arrive compressed: ' + sent);
   console.log(`     cold browser: first frame ${cold.firstFrame.toFixed(0)} ms after navigation (files in ${cold.files.toFixed(0)} ms)`);
   const warm = await visit(game);
   console.log(`     files in ${warm.files.toFixed(0)} ms, then ${(warm.firstFrame - warm.files).toFixed(0)} ms to start and draw`);
