@@ -9,13 +9,14 @@
 //       [--max-ratio R] [--max-bytes B]
 //
 // With --max-ratio / --max-bytes it exits 1 when the game misses them.
-import { spawn, execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+
+import { chromiumFlags, findChromium, startWebServer } from '../../tools/web_harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -36,21 +37,8 @@ if (dirs.length !== 2) {
   console.error('usage: node web.mjs MINIMAL_DIR GAME_DIR [--runs N] [--query Q] [--max-ratio R] [--max-bytes B]');
   process.exit(2);
 }
-const chromiumPath = execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
+const chromiumPath = findChromium();
 
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'tools', 'web_serve.py'), '--dir', dir, '--port', '0', '--quiet'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const match = output.match(/Local:\s+(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (match) resolve({ server, url: match[1] });
-    });
-    server.on('exit', (code) => reject(new Error('web_serve.py exited with ' + code)));
-  });
-}
 
 // One visit in a browser of its own: navigation to first frame, the marks, the files fetched.
 async function visit(url) {
@@ -60,8 +48,7 @@ async function visit(url) {
     headless: true,
     viewport: { width: 1280, height: 720 },
     deviceScaleFactor: 1,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
+    args: chromiumFlags,
   });
   try {
     const page = context.pages()[0] || (await context.newPage());
@@ -110,9 +97,9 @@ function sizes(files) {
 const servers = [];
 let failed = false;
 try {
-  const minimal = await serve(dirs[0]);
+  const minimal = await startWebServer(dirs[0]);
   servers.push(minimal.server);
-  const game = await serve(dirs[1]);
+  const game = await startWebServer(dirs[1]);
   servers.push(game.server);
   const pages = [
     { label: 'minimal', url: minimal.url + 'index.html', times: [], marks: {}, files: null },

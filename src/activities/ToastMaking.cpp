@@ -31,7 +31,6 @@ void ToastMaking::Describe(engine::PartBuilder<ToastMaking>& part) {
 }
 
 void ToastMaking::ToastMakingTask() {
-    const auto& view = P::raycastHitObjectName;             // tagged objects, upper case
     const auto& detected = DetectObject::detectObjectName;  // any object, exact name
     engine::GameObject* toaster = toasterRenderer ? &toasterRenderer->gameObject() : nullptr;
 
@@ -39,9 +38,8 @@ void ToastMaking::ToastMakingTask() {
         level_.ObjectBlinking(breadRenderer1);
         level_.SetHint("Go to the kitchen and make toast.");
     }
-    if (view == "BREAD" && P::isActionStart) {
-        SetActive(breadInHand, true);
-        SetActive(breadOnPlate, false);
+    if (LevelCore::IsUsedInView("BREAD")) {
+        LevelCore::PickUp(breadOnPlate, breadInHand);
         P::isActionStart = false;
         toasterBlink = true;
         breadOnPlateBlink = false;
@@ -50,7 +48,7 @@ void ToastMaking::ToastMakingTask() {
     }
     if (toasterBlink) level_.ObjectBlinking(toasterRenderer);
     // The toaster's use does not wait for the bread to be in hand.
-    if (view == "TOASTER" && P::isActionStart) {
+    if (LevelCore::IsUsedInView("TOASTER")) {
         P::isActionStart = false;
         toasterBlink = false;
         SetActive(breadsOnToaster, true);

@@ -6,11 +6,12 @@
 //   node tests/web/offline.mjs [BUNDLE_DIR]        (npm ci in tests/web first)
 //
 // Exit 0 passed, 1 failed, 77 skipped (no chromium or no bundle).
-import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { chromiumFlags, findChromium, startWebServer } from '../../tools/web_harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -20,28 +21,11 @@ function skip(why) {
   console.log('SKIPPED: ' + why);
   process.exit(77);
 }
-let chromiumPath = '';
-try {
-  chromiumPath = execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
-} catch {
-  skip('chromium is not on PATH');
-}
+const chromiumPath = findChromium();
+if (!chromiumPath) skip('chromium is not on PATH');
 if (!existsSync(path.join(bundle, 'sw.js'))) skip('no web bundle with a service worker in ' + bundle);
 const { chromium } = await import('playwright-core');
 
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'tools', 'web_serve.py'), '--dir', bundle, '--port', '0', '--quiet'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const match = output.match(/Local:\s+(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (match) resolve({ server, url: match[1] });
-    });
-    server.on('exit', (code) => reject(new Error('web_serve.py exited with ' + code)));
-  });
-}
 
 const failures = [];
 function check(ok, what) {
@@ -49,7 +33,7 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-let { server, url } = await startServer();
+let { server, url } = await startWebServer(bundle);
 const profile = mkdtempSync(path.join(tmpdir(), 'hl-chromium-'));
 let context;
 try {
@@ -57,8 +41,7 @@ try {
     executablePath: chromiumPath,
     headless: true,
     viewport: { width: 1280, height: 720 },
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run'],
+    args: chromiumFlags,
   });
   const page = context.pages()[0] || (await context.newPage());
   const pageErrors = [];

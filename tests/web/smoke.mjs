@@ -14,11 +14,13 @@
 //   node tests/web/smoke.mjs [BUNDLE_DIR]        (npm ci in tests/web first)
 //
 // Exit 0 passed, 1 failed, 77 skipped (no chromium or no bundle).
-import { spawn, spawnSync, execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { chromiumFlags, findChromium, startWebServer } from '../../tools/web_harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
@@ -31,29 +33,11 @@ function skip(why) {
   process.exit(77);
 }
 
-let chromiumPath = '';
-try {
-  chromiumPath = execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
-} catch {
-  skip('chromium is not on PATH');
-}
+const chromiumPath = findChromium();
+if (!chromiumPath) skip('chromium is not on PATH');
 if (!existsSync(path.join(bundle, 'index.html'))) skip('no web bundle in ' + bundle + ' (tools/web_build.sh)');
 const { chromium } = await import('playwright-core');
 
-// Our own static server on a free port; its first lines say where.
-function startServer() {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'tools', 'web_serve.py'), '--dir', bundle, '--port', '0', '--quiet'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    let output = '';
-    server.stdout.on('data', (chunk) => {
-      output += chunk;
-      const match = output.match(/Local:\s+(http:\/\/127\.0\.0\.1:\d+\/)/);
-      if (match) resolve({ server, url: match[1] });
-    });
-    server.on('exit', (code) => reject(new Error('web_serve.py exited with ' + code)));
-  });
-}
 
 const failures = [];
 function check(ok, what) {
@@ -62,7 +46,7 @@ function check(ok, what) {
 }
 const distance = (a, b) => Math.hypot(a[0] - b[0], a[2] - b[2]);
 
-const { server, url } = await startServer();
+const { server, url } = await startWebServer(bundle);
 const profile = mkdtempSync(path.join(tmpdir(), 'hl-chromium-'));
 let context;
 try {
@@ -75,8 +59,7 @@ try {
     viewport: { width, height },
     deviceScaleFactor: 1,
     hasTouch: true,
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
+    args: [...chromiumFlags, '--autoplay-policy=no-user-gesture-required'],
   });
   const page = context.pages()[0] || (await context.newPage());
   const consoleErrors = [];
