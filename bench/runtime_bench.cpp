@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -81,8 +82,9 @@ BENCHMARK(BM_Load1000ObjectScene)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-const char* const kLevelScenes[] = {"FullPrototypeLevel01", "FullPrototypeLevel02_Medical",
-                                    "FullPrototypeLevel03"};
+const char* const kLevelScenes[] = {"FullPrototypeLevel01",         "FullPrototypeLevel02_Medical",
+                                    "FullPrototypeLevel03",         "FullPrototypeLevel04",
+                                    "FullPrototypeLevel05_Medical", "FullPrototypeLevel06"};
 
 // A frame of a level scene (arg: 0 for level 1, ...): every behaviour and physics, headless.
 void BM_LevelFrame(benchmark::State& state) {
@@ -100,7 +102,9 @@ void BM_LevelFrame(benchmark::State& state) {
     for (auto _ : state)
         e.Frame(1.f / 30.f);
 }
-BENCHMARK(BM_LevelFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)
+    ->DenseRange(0, static_cast<int>(std::size(kLevelScenes)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 // Loading the level-1 scene with the house prefab (files read, validated, objects made and
 // started), as a player waits for it after the menu.
@@ -163,6 +167,7 @@ void BM_LevelAutoplay(benchmark::State& state) {
     state.counters["speedup"] = gameSeconds / std::max(realSeconds, 1e-9);
     state.counters["gameSeconds"] = gameSeconds / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LevelAutoplay)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Every level with an end: level 6 has none to play to.
+BENCHMARK(BM_LevelAutoplay)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

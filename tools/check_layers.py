@@ -19,6 +19,7 @@ PLATFORM_RANKS = {
     "platform/time": 1,
     "platform/prefs": 1,
     "platform/physics": 1,
+    "platform/music": 1,  # scores and the synthesiser, rendered to plain buffers
     "platform/net": 2,  # requests are awaited by timed routines
     "platform/device": 1,
     "platform/ads": 1,

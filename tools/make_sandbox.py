@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 # Writes assets/scenes/Sandbox.json, the test room: python3 tools/make_sandbox.py > assets/scenes/Sandbox.json
 import json
+import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenegen"))
+import dialogue_box  # noqa: E402
+import figures  # noqa: E402
 def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None, active=None):
     o = {"name": name}
     if tag: o["tag"] = tag
@@ -128,6 +133,18 @@ objects.append(obj("DirtyMirror", [-9.86, 1.5, -6], None, [0.04, 0.9, 1.3], tag=
                     {"type": "RubToClean", "cam": "MomCharacterController/MainCamera"},
                     {"type": "ChannelCounter", "threshold": 0.5}]))
 objects.append(obj("MirrorViewPoint", [-8.4, 0.9, -6]))
+# A neighbour by the east wall who has a few words for the mother: the talk button shows while
+# she stands near, and the dialogue box types the lines.
+NEIGHBOUR_AT = (8.5, 0, -2.5)
+objects.append(figures.person("Neighbour", dict(figures.FATHER, shirt=[0.55, 0.75, 0.55, 1], hair=[0.8, 0.8, 0.82, 1],
+                                                   dress=[0.45, 0.55, 0.75, 1]),
+                              pos=NEIGHBOUR_AT, rot=(0, -90, 0), skirt=True, clips=figures.breathe_clips()))
+neighbourTalk, neighbourButton = dialogue_box.talk_trigger("Neighbour", "NeighbourDialogue", "Aunt Mia", [
+    "Hello, dear! How are you feeling today?",
+    "Remember to drink some water and put your feet up now and then.",
+    "Come and chat whenever you like. I'll be right here."], radius=2.5, at=NEIGHBOUR_AT)
+objects.append(neighbourTalk)
+objects.append(obj("NeighbourViewPoint", [6.9, 0.9, -2.5]))  # where to stand to talk with her
 # Location volumes
 objects.append(trigger("KitchenPoint", [6, 1, -6], [2, 2, 2]))
 objects.append(trigger("NearBedPoint", [-6, 1, -6], [2, 2, 2]))
@@ -203,6 +220,8 @@ ui = controls + [
         text("nameText", rect([0,1],[1,1],[0,1],[24,-10],[-48,40]), "", 26, "MiddleLeft", [0.55, 0.25, 0.2, 1], True),
         text("dialogueText", rect([0,0],[1,1],[0.5,0.5],[0,-14],[-48,-70]), "", 24, "UpperLeft", [0.2, 0.18, 0.2, 1]),
         button("DialogueNextButton", rect([1,0],[1,0],[1,0],[-16,14],[130,50]), "Next", "Level01.ButtonCunter", click=True)], active=False),
+    neighbourButton,
+    dialogue_box.dialogue_box(),
     panel("RewardPanel", center([0,0],[560,360]), [0.99, 0.93, 0.8, 0.98], [
         text("RewardTitle", rect([0,1],[1,1],[0.5,1],[0,-20],[0,60]), "Well done!", 40, color=[0.5, 0.25, 0.15, 1], bold=True),
         obj("gemsAnimation", active=False, comps=[center([0,30],[120,120]), {"type": "Image", "color": [0.3, 0.8, 0.95, 1], "cornerRadius": 60}]),

@@ -26,6 +26,8 @@ void Level01::Describe(engine::TypeBuilder<Level01>& type) {
         .Part<Level1ScriptFields>()
         .Part<Level2ScriptFields>()
         .Part<Level3ScriptFields>()
+        .Part<Level4ScriptFields>()
+        .Part<Level5ScriptFields>()
         .Part<TimedActivities>()
         .Part<ToastMaking>()
         .Part<CoffeeMaking>()

@@ -23,6 +23,8 @@
 #include "levels/scripts/Level1Script.h"
 #include "levels/scripts/Level2Script.h"
 #include "levels/scripts/Level3Script.h"
+#include "levels/scripts/Level4Script.h"
+#include "levels/scripts/Level5Script.h"
 #include "levels/scripts/SharedStepFields.h"
 
 namespace game {
@@ -32,6 +34,8 @@ class Level01 : public LevelCore,
                 public Level1ScriptFields,
                 public Level2ScriptFields,
                 public Level3ScriptFields,
+                public Level4ScriptFields,
+                public Level5ScriptFields,
                 public TimedActivities,
                 public ToastMaking,
                 public CoffeeMaking,
@@ -55,11 +59,16 @@ public:
     void RunLevel1Script();
     void RunLevel2Script();
     void RunLevel3Script();
+    void RunLevel4Script();
+    void RunLevel5Script();
+    void RunLevel6Script();
 
 private:
     void CreateSavedMeters() override;
     void RunLevelScript();
     void BedroomTalkEntry();
+    /// The basin tap used: the hand wash starts (levels 3 and 5; levels/scripts/SharedSteps.cpp).
+    void HandWashAtTheBasin();
 };
 
 }  // namespace game

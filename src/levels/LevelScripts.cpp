@@ -25,6 +25,14 @@ const std::vector<LevelScript>& LevelScripts() {
           TimedActivities::kHandWash, TimedActivities::kShower, DvdPlayer::kPartName,
           PhoneMusic::kPartName, NeedsMeters::kPartName, BabyCare::kPartName,
           CleaningProgress::kPartName}},
+        {4, &Level01::RunLevel4Script, {Level4ScriptFields::kPartName}},
+        {5,
+         &Level01::RunLevel5Script,
+         {Level5ScriptFields::kPartName, SharedStepFields::kKitchen, SharedStepFields::kBathroom,
+          SharedStepFields::kEggs, TimedActivities::kHandWash, OvenWarming::kPartName,
+          OvenWarming::kPizza, NeedsMeters::kPartName, BabyCare::kPartName,
+          CleaningProgress::kPartName}},
+        {6, &Level01::RunLevel6Script, {SharedStepFields::kEggs}},
     };
     return scripts;
 }

@@ -103,8 +103,8 @@ inline Json RubTask(const std::string& name, const std::string& cam, float x) {
     return task;
 }
 
-/// The test scene of levels 1 to 3: every object their scripts and chores reach. `levelIndex`
-/// selects the script (1 to 3) or none (0).
+/// The test scene of levels 1 to 6: every object their scripts and chores reach. `levelIndex`
+/// selects the script (1 to 6) or none (0).
 inline std::string Level1SceneJson(int levelIndex = 1) {
     Json objects = Json::array();
     Json wiring = {{"type", "Level01"}, {"levelIndex", levelIndex}};
@@ -276,6 +276,26 @@ inline std::string Level1SceneJson(int levelIndex = 1) {
     add("commodeCleaningTask", RubTask("commodeCleaningTask", "CommodeCam", 300));
     add("mobileOnTable", Prop("Mobile"));
     add("MobileTapPoint", Point("MobileTapPoint", "MobileTapPoint"));
+    // Level 4: the clinic.
+    {
+        Json entrance = Obj("FPSPlayerPos");
+        entrance["position"] = {3, 0.85, -4};
+        add("FPSPlayerPos", entrance);
+    }
+    add("medicalReceptionPoint", Point("medicalReceptionPoint", "ReceptionPoint"));
+    add("medicalDoctorPoint", Point("medicalDoctorPoint", "DoctorPoint"));
+    add("medicalDoorPoint", Point("medicalDoorPoint", "MedicalDoorPoint"));
+    for (const char* f : {"momReceptionConversation", "momDoctorConversation", "appoinmentOnHand",
+                          "appoinmentOnDoctor"})
+        add(f, Obj(f, false));
+    add("appoinmentOnReception", Prop("DoctorAppoinmentOnReception", true, false));
+
+    // Level 5: the photo frame, the shoes and clothes, the eggs.
+    add("photoFrameCleaningPoint", Point("photoFrameCleaningPoint", "PhotoFramecleaningPoint"));
+    add("photoFrameCleaningTask", RubTask("photoFrameCleaningTask", "PhotoFrameCam", 400));
+    add("shoeClothArrangePoint", Point("shoeClothArrangePoint", "ShoeClothArrangePoint"));
+    add("shoeClothDragDropTask", Obj("shoeClothDragDropTask", false));
+    add("eggDragDropTask", Obj("eggDragDropTask", false));
 
     // Needs meters.
     for (auto [f, n] :

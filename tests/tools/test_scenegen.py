@@ -16,6 +16,7 @@ import unittest
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
+import chore_effects  # noqa: E402
 import level01  # noqa: E402
 import scenegen  # noqa: E402
 
@@ -69,6 +70,34 @@ class ScenegenAgainstTheDump(unittest.TestCase):
         finally:
             level01.OBJECTS.clear()
             level01.OBJECTS.update(saved)
+
+
+def sample(track, t):
+    """A track's value at clip time t, linear between keys as the game's animator does."""
+    keys = track["keys"]
+    for (t0, v0), (t1, v1) in zip(keys, keys[1:]):
+        if t0 <= t <= t1:
+            f = (t - t0) / (t1 - t0)
+            return [a + (b - a) * f for a, b in zip(v0, v1)]
+    return keys[-1][1] if t > keys[-1][0] else keys[0][1]
+
+
+class EffectLives(unittest.TestCase):
+    def test_every_piece_runs_its_whole_life_once_a_period_whatever_its_phase(self):
+        fall = [(0, (0, 0, 0)), (1, (0, -1, 0))]
+        swell = [(0, (0.2, 0.2, 0.2)), (0.5, (1, 1, 1)), (1, (0.01, 0.01, 0.01))]
+        for points, lowest, highest in ((fall, -1, 0), (swell, 0.01, 1)):
+            for phase in (0, 0.25, 1 / 3, 0.5, 0.8):
+                with self.subTest(points=points, phase=phase):
+                    track = chore_effects.life("Piece", "position", 2.0, phase, points)
+                    times = [k[0] for k in track["keys"]]
+                    self.assertEqual(times, sorted(set(times)), "key times must strictly increase")
+                    self.assertEqual((times[0], times[-1]), (0, 2.0))
+                    ys = [sample(track, i * 0.005)[1] for i in range(401)]
+                    self.assertAlmostEqual(min(ys), lowest, delta=0.02)
+                    self.assertAlmostEqual(max(ys), highest, delta=0.02)
+                    if points is fall:  # started `phase` of a life in: that far down
+                        self.assertAlmostEqual(ys[0], -phase, delta=0.01)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The headless runner built natively and as WebAssembly under Node must play the same game: the
 # bot plays level 1 in both, and the traces, with a fingerprint of the whole game after every
-# frame, must be equal line by line.
+# frame, must be equal line by line; the same for levels 4 and 5.
 #
 #   tests/wasm/run.sh [BUILD_DIR]      (BUILD_DIR: the native build, default build/dev)
 #
@@ -41,28 +41,31 @@ fi
 
 out="$build/wasm-tests"
 mkdir -p "$out"
-args=(--headless --scene FullPrototypeLevel01 --autoplay --seconds 1200 --trace --frame-hashes)
-if ! "$build/homelife" "${args[@]}" >"$out/native.jsonl" 2>"$out/native.err"; then
-    echo "FAILED: the native runner (see $out/native.err)"
-    exit 1
-fi
-if ! node --no-experimental-fetch "$web_build/homelife-headless.js" "${args[@]}" \
-    >"$out/wasm.jsonl" 2>"$out/wasm.err"; then
-    echo "FAILED: the WebAssembly runner (see $out/wasm.err)"
-    tail -n 20 "$out/wasm.err"
-    exit 1
-fi
+# Level 1 in the house, level 4 in the clinic (two floors, the dialogue box), level 5 back home.
+for scene in FullPrototypeLevel01 FullPrototypeLevel04 FullPrototypeLevel05_Medical; do
+    args=(--headless --scene "$scene" --autoplay --seconds 1200 --trace --frame-hashes)
+    if ! "$build/homelife" "${args[@]}" >"$out/$scene-native.jsonl" 2>"$out/$scene-native.err"; then
+        echo "FAILED: the native runner on $scene (see $out/$scene-native.err)"
+        exit 1
+    fi
+    if ! node --no-experimental-fetch "$web_build/homelife-headless.js" "${args[@]}" \
+        >"$out/$scene-wasm.jsonl" 2>"$out/$scene-wasm.err"; then
+        echo "FAILED: the WebAssembly runner on $scene (see $out/$scene-wasm.err)"
+        tail -n 20 "$out/$scene-wasm.err"
+        exit 1
+    fi
 
-# The run must be the whole level, or two equally broken runs would pass.
-if ! grep -q '"kind":"bot","doing":"done"' "$out/native.jsonl" ||
-    ! grep -q '"kind":"state"' "$out/native.jsonl"; then
-    echo "FAILED: the bot did not finish level 1 natively (see $out/native.jsonl)"
-    exit 1
-fi
-if ! cmp -s "$out/native.jsonl" "$out/wasm.jsonl"; then
-    echo "FAILED: the native and WebAssembly traces differ; first difference:"
-    diff "$out/native.jsonl" "$out/wasm.jsonl" | head -n 8
-    exit 1
-fi
-echo "native = WebAssembly: $(wc -l <"$out/native.jsonl") trace lines equal," \
-    "$(grep -c '"kind":"hash"' "$out/native.jsonl") frames"
+    # The run must be the whole level, or two equally broken runs would pass.
+    if ! grep -q '"kind":"bot","doing":"done"' "$out/$scene-native.jsonl" ||
+        ! grep -q '"kind":"state"' "$out/$scene-native.jsonl"; then
+        echo "FAILED: the bot did not finish $scene natively (see $out/$scene-native.jsonl)"
+        exit 1
+    fi
+    if ! cmp -s "$out/$scene-native.jsonl" "$out/$scene-wasm.jsonl"; then
+        echo "FAILED: the native and WebAssembly traces of $scene differ; first difference:"
+        diff "$out/$scene-native.jsonl" "$out/$scene-wasm.jsonl" | head -n 8
+        exit 1
+    fi
+    echo "native = WebAssembly on $scene: $(wc -l <"$out/$scene-native.jsonl") trace lines equal," \
+        "$(grep -c '"kind":"hash"' "$out/$scene-native.jsonl") frames"
+done

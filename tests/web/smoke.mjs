@@ -136,6 +136,8 @@ try {
   check((await state()).isActionStart === true, 'a tap on the action button starts the action');
   check(s.clicks >= 1, `the button click is heard (${s.clicks} click(s), audio ${s.audioStarted ? 'started' : 'not started'})`);
   check(s.musicPlaying, 'the music plays');
+  check(!s.audible || s.musicUnderruns === 0,
+        `the streamed music never ran dry (${s.audible ? s.musicUnderruns + ' time(s)' : 'no sound device'})`);
 
   // Hold the stick forward for a second. The stick sits 150 px from the lower left corner at
   // this screen size.
@@ -233,6 +235,28 @@ try {
   check(bought.RingMaterial01 === 1 && bought.total_score === 260,
         `the cheapest ring is bought (owned ${bought.RingMaterial01}, score ${bought.total_score})`);
   check((await state()).texts.storeScoreTxt === '260', 'the store shows the score left');
+
+  // The levels away from level 1 (the bot plays them in the WebAssembly comparison): in the
+  // clinic the mother stepping up to the reception starts its conversation; levels 5 and 6 start
+  // in the house with their first task shown.
+  await visit(url + 'index.html?scene=FullPrototypeLevel04');
+  await frames(3);
+  check((await state()).texts.direcionalText === "Go to the receptionist and take Doctor's appointment.",
+        'level 4 starts at the clinic with the reception task');
+  check((await script({ t: 0, teleport: 'medicalReceptionPoint' })) === '', 'hl.script moves her to the reception');
+  await page.waitForFunction(() => window.hl.state().texts.dialogueText === 'Hi! We have an appointment with Dr. Jane.',
+                             null, { timeout: 30000 });
+  check(true, 'level 4: at the reception the conversation begins');
+  await visit(url + 'index.html?scene=FullPrototypeLevel05_Medical');
+  await frames(3);
+  const evening = await state();
+  s = await status();
+  check(evening.scene === 'FullPrototypeLevel05_Medical' && s.drawCalls > 0 &&
+        evening.texts.direcionalText === "Go to the baby's room and keep baby on cradle.",
+        `level 5 starts with the cradle task ("${evening.texts.direcionalText}")`);
+  await visit(url + 'index.html?scene=FullPrototypeLevel06');
+  await frames(3);
+  check((await state()).scene === 'FullPrototypeLevel06' && (await status()).drawCalls > 0, 'level 6 loads and draws');
 
   // A rewarded ad on a phone-sized touch screen: the bot plays level 1 to its first reward
   // panel, then the player asks for the ad (the page's own probe.txt passes the internet check),

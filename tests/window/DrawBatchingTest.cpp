@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/DrawBatching.h"
@@ -140,6 +143,104 @@ TEST(DrawBatching, NormalMatrixUndoesNonUniformScale) {
     const glm::vec3 tangent = glm::mat3(wall.world) * glm::vec3(1, 1, 0);
     const glm::vec3 normal = n * glm::vec3(0, 0, 1);
     EXPECT_NEAR(glm::dot(glm::normalize(tangent), glm::normalize(normal)), 0.f, 1e-5f);
+}
+
+// A room seen through a 60 degree lens on a 1280 x 720 screen: what detail each piece gets
+// from its size on screen, and which are too small to show.
+TEST(DrawBatching, PicksTheDetailBySizeOnScreenAndLeavesOutSpecks) {
+    render::CameraPass pass;
+    pass.view = glm::lookAtLH(glm::vec3(0), glm::vec3(0, 0, 1), glm::vec3(0, 1, 0));
+    pass.projection = glm::perspectiveLH_NO(glm::radians(60.f), 16.f / 9.f, 0.05f, 100.f);
+    const render::ViewDetail detail = render::ViewDetail::For(pass, {1280.f, 720.f});
+    struct Case {
+        MeshPrimitive mesh;
+        float size;      // metres across
+        float distance;  // metres ahead
+        bool drawn;
+        render::MeshDetail expected;
+    };
+    const Case cases[] = {
+        {MeshPrimitive::Sphere, 0.3f, 1.f, true, render::MeshDetail::Full},    // a head close by
+        {MeshPrimitive::Sphere, 0.3f, 8.f, true, render::MeshDetail::Low},     // across the room
+        {MeshPrimitive::Capsule, 0.1f, 0.4f, true, render::MeshDetail::Full},  // a finger in view
+        {MeshPrimitive::Cup, 0.1f, 5.f, true, render::MeshDetail::Low},
+        {MeshPrimitive::Box, 0.1f, 5.f, true, render::MeshDetail::Full},         // no coarser box
+        {MeshPrimitive::Sphere, 0.3f, 0.1f, true, render::MeshDetail::Full},     // camera inside
+        {MeshPrimitive::Sphere, 0.005f, 10.f, false, render::MeshDetail::Full},  // below a pixel
+    };
+    for (const Case& c : cases) {
+        render::DrawItem item = Item(c.mesh, {0, 0, c.distance});
+        item.world = glm::scale(item.world, glm::vec3(c.size));
+        pass.items = {item};
+        render::PassBatches b;
+        render::BuildPassBatches(pass, b, detail);
+        const std::string what = std::to_string(static_cast<int>(c.mesh)) + " of " +
+                                 std::to_string(c.size) + " m at " + std::to_string(c.distance);
+        ASSERT_EQ(b.batches.size(), c.drawn ? 1u : 0u) << what;
+        if (c.drawn) {
+            EXPECT_EQ(b.batches[0].detail, c.expected) << what;
+        }
+        // Without the view's figures everything is drawn in full.
+        render::BuildPassBatches(pass, b);
+        ASSERT_EQ(b.batches.size(), 1u) << what;
+        EXPECT_EQ(b.batches[0].detail, render::MeshDetail::Full) << what;
+    }
+    // The same piece at two details makes two draws, each with its own mesh.
+    pass.items = {Item(MeshPrimitive::Sphere, {0, 0, 1}), Item(MeshPrimitive::Sphere, {0, 0, 60})};
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b, detail);
+    ASSERT_EQ(b.batches.size(), 2u);
+    EXPECT_NE(b.batches[0].detail, b.batches[1].detail);
+}
+
+// Behind a wall, the far room's pieces are left out; a long piece mostly behind it (the ground
+// under the house seen past a doorstep) is drawn after the rest, where the depth test turns
+// its hidden pixels away.
+TEST(DrawBatching, LeavesOutWhatTheWallsHideAndDrawsTheMostlyHiddenLast) {
+    render::CameraPass pass;
+    pass.view = glm::lookAtLH(glm::vec3(0, 1.5f, 0), glm::vec3(0, 1.5f, 1), glm::vec3(0, 1, 0));
+    pass.projection = glm::perspectiveLH_NO(glm::radians(60.f), 16.f / 9.f, 0.05f, 100.f);
+    auto box = [](glm::vec3 at, glm::vec3 size) {
+        return render::DrawItem{.mesh = MeshPrimitive::Box,
+                                .world = glm::scale(glm::translate(glm::mat4(1.f), at), size)};
+    };
+    pass.items = {box({0, 1.5f, 5}, {20, 3, 0.1f}),       // the wall ahead
+                  box({0, 1.f, 8}, {1, 1, 1}),            // a cupboard behind it
+                  box({3, 1.5f, 9}, {0.1f, 3, 10}),       // a room's side, its end before the wall
+                  box({1, 1.f, 3}, {0.5f, 0.5f, 0.5f})};  // a stool before it
+    pass.items.push_back(pass.items[1]);
+    pass.items.back().mesh = MeshPrimitive::Sphere;  // a ball behind it
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b, render::ViewDetail::For(pass, {1280.f, 720.f}));
+    EXPECT_EQ(b.hidden, 2);
+    ASSERT_EQ(b.instances.size(), 3u);
+    ASSERT_EQ(b.batches.size(), 2u) << "the mostly hidden room side in a batch of its own";
+    EXPECT_EQ(b.batches[1].instanceCount, 1u);
+    EXPECT_EQ(b.instances[b.batches[1].firstInstance].world[3].x, 3.f);
+    // Told not to, nothing is left out.
+    pass.cullHidden = false;
+    render::ViewDetail keep = render::ViewDetail::For(pass, {1280.f, 720.f});
+    keep.cullHidden = false;
+    render::BuildPassBatches(pass, b, keep);
+    EXPECT_EQ(b.hidden, 0);
+    EXPECT_EQ(b.instances.size(), 5u);
+}
+
+// The map looks straight down through an orthographic-like lens that is also mirrored; sizes
+// must come out the same as without the mirror.
+TEST(DrawBatching, ScreenSizeIgnoresAMirroredProjection) {
+    render::CameraPass pass = WideCamera();
+    const glm::mat4 world = glm::scale(glm::mat4(1.f), glm::vec3(2.f));
+    const float plain =
+        render::ScreenDiameter(render::ViewDetail::For(pass, {200.f, 200.f}),
+                               pass.projection * pass.view, MeshPrimitive::Box, world);
+    pass.projection = pass.projection * glm::scale(glm::mat4(1.f), glm::vec3(-1, 1, 1));
+    const float mirrored =
+        render::ScreenDiameter(render::ViewDetail::For(pass, {200.f, 200.f}),
+                               pass.projection * pass.view, MeshPrimitive::Box, world);
+    // 100 m across 200 pixels: the box's bounding sphere is 2 * sqrt(3) m across.
+    EXPECT_NEAR(plain, 2.f * std::sqrt(3.f) * 2.f, 1e-3f);
+    EXPECT_NEAR(mirrored, plain, 1e-4f);
 }
 
 TEST(ShadowCamera, CoversEveryCasterAndSkipsNonCasters) {

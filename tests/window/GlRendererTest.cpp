@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -217,6 +218,67 @@ TEST_F(GlRendererTest, DrawsUiTextAndRoundedCorners) {
     }
     EXPECT_GT(lit, 100) << "text glyphs drawn";
     EXPECT_EQ(renderer_->Stats().uiQuads, 6);
+}
+
+// A room seen through its doorway: walls with props behind them (hidden), props in the
+// opening and peeking past a wall's end (shown), a round lamp far off (its coarse mesh). The
+// picture is the same with and without leaving out what the walls hide.
+TEST_F(GlRendererTest, LeavingOutHiddenPiecesKeepsThePicture) {
+    render::CameraPass pass;
+    pass.view = glm::lookAtLH(glm::vec3(0, 1.5f, 0), glm::vec3(0.3f, 1.3f, 1), glm::vec3(0, 1, 0));
+    pass.projection =
+        glm::perspectiveLH_NO(glm::radians(60.f), float(kSize.x) / kSize.y, 0.05f, 50.f);
+    pass.clearColorValue = {0.1f, 0.2f, 0.3f, 1};
+    auto piece = [](MeshPrimitive mesh, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
+        return render::DrawItem{.mesh = mesh,
+                                .world = glm::scale(glm::translate(glm::mat4(1.f), at), size),
+                                .color = color};
+    };
+    const glm::vec4 plaster{0.85f, 0.8f, 0.7f, 1}, wood{0.6f, 0.4f, 0.25f, 1};
+    pass.items = {
+        piece(MeshPrimitive::Box, {-2.6f, 1.5f, 5}, {4, 3, 0.1f}, plaster),    // wall, left of door
+        piece(MeshPrimitive::Box, {2.6f, 1.5f, 5}, {4, 3, 0.1f}, plaster),     // right of door
+        piece(MeshPrimitive::Box, {0, 2.5f, 5}, {1.2f, 1, 0.1f}, plaster),     // over the door
+        piece(MeshPrimitive::Box, {0, -0.05f, 6}, {12, 0.1f, 12}, wood),       // floor
+        piece(MeshPrimitive::Box, {3.5f, 1.5f, 1.5f}, {0.1f, 3, 7}, plaster),  // side wall
+    };
+    // Behind the front wall, some seen through the door and some not.
+    for (int i = 0; i < 10; ++i) {
+        pass.items.push_back(piece(i % 2 ? MeshPrimitive::Sphere : MeshPrimitive::Cylinder,
+                                   {-4.5f + i, 0.6f + 0.1f * (i % 3), 7.f + 0.3f * (i % 4)},
+                                   glm::vec3(0.5f), {0.3f + 0.07f * i, 0.5f, 0.8f - 0.05f * i, 1}));
+    }
+    pass.items.push_back(piece(MeshPrimitive::Sphere, {0.2f, 1.2f, 20}, glm::vec3(0.3f),
+                               {1, 0.9f, 0.5f, 1}));  // a far lamp through the door
+    pass.items.push_back(piece(MeshPrimitive::Capsule, {5.f, 1.f, 3.f}, glm::vec3(0.4f),
+                               {0.2f, 0.7f, 0.3f, 1}));  // behind the side wall
+    render::RenderFrame f = Lit(pass);
+    f.shadows.enabled = false;
+    auto picture = [&](bool cullHidden) {
+        f.passes[0].cullHidden = cullHidden;
+        renderer_->Render(f, Framebuffer());
+        std::vector<unsigned char> pixels(static_cast<std::size_t>(Framebuffer().x) *
+                                          Framebuffer().y * 4);
+        glReadPixels(0, 0, Framebuffer().x, Framebuffer().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        return pixels;
+    };
+    const std::vector<unsigned char> all = picture(false);
+    EXPECT_EQ(renderer_->Stats().hidden, 0);
+    const int drawnAll = renderer_->Stats().instances;
+    const std::vector<unsigned char> culled = picture(true);
+    EXPECT_GT(renderer_->Stats().hidden, 3) << "the walls hide some of the room";
+    EXPECT_EQ(renderer_->Stats().instances + renderer_->Stats().hidden, drawnAll);
+    ASSERT_EQ(all.size(), culled.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        differing += all[i] != culled[i];
+    EXPECT_EQ(differing, 0) << "a hidden piece was visible";
+    // Through the door: some of the room's pieces are in the picture.
+    int blue = 0;
+    for (std::size_t i = 0; i < all.size(); i += 4)
+        blue += all[i + 2] > all[i] + 40;
+    EXPECT_GT(blue, 20);
 }
 
 }  // namespace

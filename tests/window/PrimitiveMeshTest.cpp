@@ -11,16 +11,27 @@ using render::MeshPrimitive;
 
 namespace {
 
-const MeshPrimitive kAll[] = {MeshPrimitive::Box,      MeshPrimitive::Sphere,
-                              MeshPrimitive::Cylinder, MeshPrimitive::Capsule,
-                              MeshPrimitive::Quad,     MeshPrimitive::Plane};
+const MeshPrimitive kAll[] = {MeshPrimitive::Box,       MeshPrimitive::Sphere,
+                              MeshPrimitive::Cylinder,  MeshPrimitive::Capsule,
+                              MeshPrimitive::Quad,      MeshPrimitive::Plane,
+                              MeshPrimitive::LowSphere, MeshPrimitive::LowCapsule};
 
-class PrimitiveMeshTest : public ::testing::TestWithParam<MeshPrimitive> {};
+using render::MeshDetail;
+using MeshCase = std::tuple<MeshPrimitive, MeshDetail>;
+
+// Every check holds at both details: the coarse cut only has fewer segments.
+class PrimitiveMeshTest : public ::testing::TestWithParam<MeshCase> {
+protected:
+    MeshPrimitive Primitive() const { return std::get<0>(GetParam()); }
+    render::MeshData Mesh() const {
+        return render::MakePrimitiveMesh(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    }
+};
 
 // Back-face culling and lighting both depend on this: every triangle winds so that its
 // geometric normal agrees with the vertex normals, and those point away from the centre.
 TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndMatchTheirNormals) {
-    const render::MeshData mesh = render::MakePrimitiveMesh(GetParam());
+    const render::MeshData mesh = Mesh();
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     int checked = 0;
@@ -32,7 +43,7 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndMatchTheirNormals) {
         if (glm::length(n) < 1e-7f) continue;  // pole triangles of spheres collapse
         const glm::vec3 vertexNormal = a.normal + b.normal + c.normal;
         EXPECT_GT(glm::dot(n, vertexNormal), 0.f) << "triangle " << i / 3;
-        if (GetParam() != MeshPrimitive::Quad && GetParam() != MeshPrimitive::Plane) {
+        if (Primitive() != MeshPrimitive::Quad && Primitive() != MeshPrimitive::Plane) {
             const glm::vec3 centroid = (a.position + b.position + c.position) / 3.f;
             EXPECT_GT(glm::dot(n, centroid), 0.f) << "triangle " << i / 3 << " faces inwards";
         }
@@ -43,8 +54,8 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsAndMatchTheirNormals) {
 
 // The shadow fit and the game's scene sizes rely on the documented extents.
 TEST_P(PrimitiveMeshTest, StaysInsideItsDocumentedExtents) {
-    const render::MeshData mesh = render::MakePrimitiveMesh(GetParam());
-    const glm::vec3 half = render::PrimitiveHalfExtents(GetParam());
+    const render::MeshData mesh = Mesh();
+    const glm::vec3 half = render::PrimitiveHalfExtents(Primitive());
     glm::vec3 lo(1e9f), hi(-1e9f);
     for (const auto& v : mesh.vertices) {
         lo = glm::min(lo, v.position);
@@ -61,13 +72,27 @@ TEST_P(PrimitiveMeshTest, StaysInsideItsDocumentedExtents) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPrimitives, PrimitiveMeshTest, ::testing::ValuesIn(kAll));
+INSTANTIATE_TEST_SUITE_P(AllPrimitives, PrimitiveMeshTest,
+                         ::testing::Combine(::testing::ValuesIn(kAll),
+                                            ::testing::Values(MeshDetail::Full, MeshDetail::Low)));
+
+// The low detail is worth a second mesh only where it saves most of the triangles.
+TEST(PrimitiveMesh, TheLowDetailOfRoundShapesSavesAThirdOfTheTriangles) {
+    for (MeshPrimitive p :
+         {MeshPrimitive::Sphere, MeshPrimitive::Cylinder, MeshPrimitive::Capsule,
+          MeshPrimitive::Cone, MeshPrimitive::Cup, MeshPrimitive::Bowl, MeshPrimitive::Bottle,
+          MeshPrimitive::Torus, MeshPrimitive::RoundedBox}) {
+        const auto full = render::MakePrimitiveMesh(p, MeshDetail::Full).indices.size();
+        const auto low = render::MakePrimitiveMesh(p, MeshDetail::Low).indices.size();
+        EXPECT_LE(low * 10, full * 7) << "primitive " << static_cast<int>(p);
+    }
+}
 
 const MeshPrimitive kShaped[] = {
     MeshPrimitive::RoundedBox, MeshPrimitive::Cone,  MeshPrimitive::Cup,  MeshPrimitive::Bowl,
     MeshPrimitive::Bottle,     MeshPrimitive::Torus, MeshPrimitive::Arrow};
 
-class ShapedMeshTest : public ::testing::TestWithParam<MeshPrimitive> {};
+class ShapedMeshTest : public ::testing::TestWithParam<MeshCase> {};
 
 // Positions rounded to a fine grid, so coincident vertices of neighbouring bands are one point.
 std::tuple<long, long, long> Key(glm::vec3 p) {
@@ -79,7 +104,8 @@ std::tuple<long, long, long> Key(glm::vec3 p) {
 // run it in opposite directions, the enclosed volume is positive, and each triangle agrees
 // with its vertex normals.
 TEST_P(ShapedMeshTest, IsClosedFacesOutAndKeepsItsTextureCoordinatesInRange) {
-    const render::MeshData mesh = render::MakePrimitiveMesh(GetParam());
+    const auto [primitive, detail] = GetParam();
+    const render::MeshData mesh = render::MakePrimitiveMesh(primitive, detail);
     ASSERT_GT(mesh.indices.size(), 0u);
     std::map<std::pair<std::tuple<long, long, long>, std::tuple<long, long, long>>, int> edges;
     double volume = 0;
@@ -107,7 +133,7 @@ TEST_P(ShapedMeshTest, IsClosedFacesOutAndKeepsItsTextureCoordinatesInRange) {
         if (count != 1 || back == edges.end() || back->second != 1) ++open;
     }
     EXPECT_EQ(open, 0) << "edges without exactly one opposite partner";
-    const glm::vec3 half = render::PrimitiveHalfExtents(GetParam());
+    const glm::vec3 half = render::PrimitiveHalfExtents(primitive);
     for (const auto& v : mesh.vertices) {
         EXPECT_NEAR(glm::length(v.normal), 1.f, 1e-4f);
         EXPECT_TRUE(v.uv.x >= 0.f && v.uv.x <= 1.f && v.uv.y >= 0.f && v.uv.y <= 1.f);
@@ -115,7 +141,9 @@ TEST_P(ShapedMeshTest, IsClosedFacesOutAndKeepsItsTextureCoordinatesInRange) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShapedMeshTest, ::testing::ValuesIn(kShaped));
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapedMeshTest,
+                         ::testing::Combine(::testing::ValuesIn(kShaped),
+                                            ::testing::Values(MeshDetail::Full, MeshDetail::Low)));
 
 TEST(PrimitiveMesh, QuadFacesMinusZ) {
     const render::MeshData quad = render::MakePrimitiveMesh(MeshPrimitive::Quad);

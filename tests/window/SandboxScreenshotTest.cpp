@@ -14,24 +14,8 @@
 namespace {
 
 using window_tests::Image;
-
-std::string ShotPath(const char* name) {
-    const char* dir = std::getenv("HL_GAME_SCREENSHOTS");
-    return dir ? std::string(dir) + "/" + name : std::string();
-}
-
-// Share of pixels in a region (fractions, y from the top) that pass `test`.
-template <class F>
-float Share(const Image& image, float x0, float y0, float x1, float y1, F test) {
-    int n = 0, hits = 0;
-    for (int y = int(y0 * image.height); y < int(y1 * image.height); y += 2) {
-        for (int x = int(x0 * image.width); x < int(x1 * image.width); x += 2) {
-            ++n;
-            hits += test(image.At(x, y)) ? 1 : 0;
-        }
-    }
-    return n ? float(hits) / float(n) : 0.f;
-}
+using window_tests::Share;
+using window_tests::ShotPath;
 
 bool IsOrange(glm::ivec3 c) {
     return c.r > 200 && c.g > 100 && c.g < 185 && c.b < 130;
@@ -68,8 +52,8 @@ TEST_P(GameScreenshot, TheRoomFillsTheMiddleOfTheScreen) {
     EXPECT_LT(room.mean, 235.f) << "not washed out";
     EXPECT_GT(room.deviation, 10.f) << "furniture on the floor, not a flat fill";
     // Warm floor and furniture: more red than blue.
-    const float warm =
-        Share(image, 0.25f, 0.55f, 0.75f, 0.9f, [](glm::ivec3 c) { return c.r > c.b + 20; });
+    const float warm = Share(
+        image, 0.25f, 0.55f, 0.75f, 0.9f, [](glm::ivec3 c) { return c.r > c.b + 20; }, 2);
     EXPECT_GT(warm, 0.5f);
 }
 
@@ -77,9 +61,9 @@ TEST_P(GameScreenshot, TheMapShowsThePlayerInTheUpperRightCorner) {
     // Camera viewport (0.8, 0.56, 0.18, 0.32): x 0.80..0.98, y from the top 0.12..0.44.
     const Image::Stats map = image.Region(0.81f, 0.13f, 0.97f, 0.43f);
     EXPECT_GT(map.deviation, 8.f) << "the room from above, not an empty rectangle";
-    EXPECT_GT(Share(image, 0.8f, 0.12f, 0.98f, 0.44f, IsMarkerRed), 0.0005f)
+    EXPECT_GT(Share(image, 0.8f, 0.12f, 0.98f, 0.44f, IsMarkerRed, 2), 0.0005f)
         << "the player's marker";
-    EXPECT_EQ(Share(image, 0.3f, 0.3f, 0.7f, 0.9f, IsMarkerRed), 0.f)
+    EXPECT_EQ(Share(image, 0.3f, 0.3f, 0.7f, 0.9f, IsMarkerRed, 2), 0.f)
         << "the marker is drawn on the map only";
 }
 
@@ -100,9 +84,9 @@ TEST(GameScreenshotAction, TheActionButtonShowsLowerRightWhileAimingAtAUsableThi
     // The button: 150 x 150 reference pixels, 40 from the right edge, 150 above the bottom.
     const float x0 = 1090.f / 1280.f, x1 = 1240.f / 1280.f;
     const float y0 = (720.f - 300.f) / 720.f, y1 = (720.f - 150.f) / 720.f;
-    EXPECT_GT(Share(aiming, x0 + 0.01f, y0 + 0.02f, x1 - 0.01f, y1 - 0.02f, IsOrange), 0.6f)
+    EXPECT_GT(Share(aiming, x0 + 0.01f, y0 + 0.02f, x1 - 0.01f, y1 - 0.02f, IsOrange, 2), 0.6f)
         << "an orange USE button";
-    EXPECT_LT(Share(idle, x0 + 0.01f, y0 + 0.02f, x1 - 0.01f, y1 - 0.02f, IsOrange), 0.1f)
+    EXPECT_LT(Share(idle, x0 + 0.01f, y0 + 0.02f, x1 - 0.01f, y1 - 0.02f, IsOrange, 2), 0.1f)
         << "no button while looking at nothing usable";
     const Image::Stats label = aiming.Region(x0 + 0.02f, y0 + 0.08f, x1 - 0.02f, y1 - 0.08f);
     EXPECT_GT(label.brightest, 230.f) << "its light label";

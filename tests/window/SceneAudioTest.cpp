@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SceneAudio.h"
+#include "platform/log/Log.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/ui/UIButton.h"
 #include "support/GameFixture.h"
@@ -119,3 +121,31 @@ TEST_F(SceneAudioTest, UnknownClipNamesStaySilent) {
 }
 
 }  // namespace
+
+TEST_F(SceneAudioTest, TheMusicIsTheScoredPieceAndABadScoreFallsBackToTheShortLoop) {
+    const audio::ClipId piece = bridge->Clip("music");
+    EXPECT_GE(device.ClipDuration(piece), 180.0) << "the household piece, streamed";
+    bridge->Update();
+    EXPECT_TRUE(Playing("Music"));
+    // Pause holds the stream and UnPause goes on with it.
+    Get<AudioSource>("Music").Pause();
+    bridge->Update();
+    EXPECT_FALSE(Playing("Music"));
+    Get<AudioSource>("Music").UnPause();
+    bridge->Update();
+    EXPECT_TRUE(Playing("Music"));
+
+    engine::log::ScopedCapture capture;
+    bridge.reset();
+    const std::string bad = testing::TempDir() + "/hl-bad-score.json";
+    { std::ofstream(bad) << R"({"tempo": 80, "beatsPerBar": 4, "parts": {}})"; }
+    bridge = std::make_unique<audio::SceneAudio>(device, *engine_, bad);
+    EXPECT_NEAR(device.ClipDuration(bridge->Clip("music")), 20.0, 0.01);
+    bool told = false;
+    for (const auto& line : capture.Lines())
+        told |= line.text.find(bad + ": parts: expected at least one part") != std::string::npos &&
+                line.text.find("the short music loop plays instead") != std::string::npos;
+    EXPECT_TRUE(told);
+    bridge->Update();
+    EXPECT_TRUE(Playing("Music"));
+}

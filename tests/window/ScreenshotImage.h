@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,5 +52,26 @@ struct Image {
         return s;
     }
 };
+
+/// The screenshot `name` in the folder tests/window/run.sh names in HL_GAME_SCREENSHOTS; empty
+/// when it names none.
+inline std::string ShotPath(const char* name) {
+    const char* dir = std::getenv("HL_GAME_SCREENSHOTS");
+    return dir ? std::string(dir) + "/" + name : std::string();
+}
+
+/// Share of the pixels of a region (fractions, y from the top) that pass `test`, looking at
+/// every `step`-th pixel each way.
+template <class F>
+float Share(const Image& image, float x0, float y0, float x1, float y1, F test, int step = 1) {
+    int n = 0, hits = 0;
+    for (int y = int(y0 * image.height); y < int(y1 * image.height); y += step) {
+        for (int x = int(x0 * image.width); x < int(x1 * image.width); x += step) {
+            ++n;
+            hits += test(image.At(x, y)) ? 1 : 0;
+        }
+    }
+    return n ? float(hits) / float(n) : 0.f;
+}
 
 }  // namespace window_tests

@@ -13,18 +13,7 @@
 namespace {
 
 using window_tests::Image;
-
-template <class F>
-float Share(const Image& image, float x0, float y0, float x1, float y1, F test) {
-    int n = 0, hits = 0;
-    for (int y = int(y0 * image.height); y < int(y1 * image.height); ++y) {
-        for (int x = int(x0 * image.width); x < int(x1 * image.width); ++x) {
-            ++n;
-            hits += test(image.At(x, y)) ? 1 : 0;
-        }
-    }
-    return n ? float(hits) / float(n) : 0.f;
-}
+using window_tests::Share;
 
 bool IsSkin(glm::ivec3 c) {
     return c.r > 185 && c.g > 160 && c.b > 125 && c.r - c.g < 35 && c.r - c.b > 30 &&

@@ -128,6 +128,12 @@ shoot sandbox.png --seconds 1.5
 shoot sandbox-small.png --seconds 1.5 --size 960x540
 shoot action.png --seconds 1.5 --script "$out/aim.jsonl"
 echo "game screenshots: $out/sandbox.png, sandbox-small.png, action.png"
+# Before the test room's neighbour, and a second after pressing Talk: the dialogue box is up.
+printf '%s\n' '{"t": 0.3, "teleport": "NeighbourViewPoint"}' '{"t": 0.4, "aim": "HeadBall"}' \
+    '{"t": 0.8, "tap": "TalkToNeighbourButton"}' >"$out/talk.jsonl"
+shoot talk-near.png --seconds 0.7 --script "$out/talk.jsonl"
+shoot talk-open.png --seconds 1.8 --script "$out/talk.jsonl"
+echo "dialogue screenshots: $out/talk-near.png, talk-open.png"
 
 # The store over level 1's pause menu (the ring tab, a red ring previewed), and the hands in
 # level 1's first view: as a fresh install has them, and after buying and putting on that ring.

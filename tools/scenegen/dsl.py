@@ -46,8 +46,8 @@ def box_collider(size=(1, 1, 1), center=None, trigger=False, enabled=True):
 
 def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, tag=None, active=None,
          transparent=False, material=None):
-    """A visual leaf: a primitive scaled to `size`. Cylinder and Capsule take (diameter, height,
-    diameter); their meshes are 2 high, so the scale's y is half the height. The shaped meshes
+    """A visual leaf: a primitive scaled to `size`. Cylinder, Capsule and LowCapsule take (diameter,
+    height, diameter); their meshes are 2 high, so the scale's y is half the height. The shaped meshes
     (RoundedBox, Cone, Cup, Bowl, Bottle, Arrow) fill 1 x 1 x 1; a Torus is 0.3 thick."""
     scale = mesh_scale(mesh, size)
     comps = [renderer(mesh, color, transparent)]
@@ -61,7 +61,7 @@ def part(name, mesh, pos, size, color, rot=None, solid=False, collider_on=True, 
 def mesh_scale(mesh, size):
     """The object scale that gives a primitive the size (metres) asked for."""
     scale = list(size)
-    if mesh in ("Cylinder", "Capsule"):
+    if mesh in ("Cylinder", "Capsule", "LowCapsule"):
         scale[1] = size[1] / 2.0
     elif mesh == "Torus":
         scale[1] = size[1] / 0.3
@@ -111,10 +111,13 @@ def track(target, prop, keys):
     return {"target": target, "property": prop, "keys": [[round(t, 3), [round(v, 3) for v in val]] for t, val in keys]}
 
 
-def clip(name, tracks, parameter="always", loop=True, speed=None):
+def clip(name, tracks, parameter="always", loop=True, speed=None, rewind=False):
+    """With `rewind`, a clip whose parameter goes false plays back to its start before it lets go."""
     c = {"name": name, "parameter": parameter, "tracks": tracks}
     if not loop:
         c["loop"] = False
+    if rewind:
+        c["rewind"] = True
     if speed is not None:
         c["speed"] = speed
     return c

@@ -1,100 +1,293 @@
-"""People of primitives: the mother, the father, Petra, Leo and the baby, standing, seated,
-lying or sitting up in bed, with the clips that animate their chores.
+"""The family and the people they meet, built from our own body parts: the mother, the father,
+Petra, Leo, the baby, the receptionist and the doctor, standing, seated, lying or sitting up in
+bed, with the clips that animate them.
 
 A figure's root sits at its feet (lying: at its feet on the mattress, head towards -z) and faces
-+z. Animated parts: "Body/Upper" (turns at the hips), "Body/Upper/Head", "Body/Upper/ArmL",
-"Body/Upper/ArmR" (shoulder pivots; an arm hangs along -y), and anything given in `hand_items`
-(hung at the right hand).
++z. Animated parts: "Body/LegL", "Body/LegR" (hip pivots, standing), "Body/Upper" (turns at the
+hips), "Body/Upper/Head" (the neck pivot; clips nod and sway it), "Body/Upper/Head/Look" (the face,
+turned toward someone by a HeadTurn; no clip touches it), "Body/Upper/ArmL", "Body/Upper/ArmR"
+(shoulder pivots; an arm hangs along -y), the face's "EyeL", "EyeR" and "Mouth", and anything
+given in `hand_items` (hung at the right hand, 0.63 s below the shoulder).
+
+Parts use the coarse meshes (LowSphere, LowCapsule), so that a figure costs about 1300 triangles.
 """
-from dsl import animator, box, clip, group, obj, part, swing, track
+from dsl import animator, clip, group, obj, part, swing, track
 
 SKIN = [0.96, 0.78, 0.64, 1]
 SKIN_DARK = [0.86, 0.66, 0.5, 1]
+EYES = [0.16, 0.11, 0.1, 1]
+LIPS = [0.78, 0.38, 0.38, 1]
+SHOES = [0.25, 0.2, 0.18, 1]
 
+# A palette: shirt, legs (trousers or tights), hair, skin; optional: dress (the skirt), shoes,
+# sleeves ("long" or "short"), hair_style ("short", "long", "bun", "pigtails"), coat (a long
+# coat's colour over the shirt).
 MOTHER = {"shirt": [0.93, 0.42, 0.5, 1], "legs": [0.36, 0.3, 0.45, 1], "hair": [0.35, 0.2, 0.12, 1],
-          "skin": SKIN, "dress": [0.93, 0.42, 0.5, 1]}
+          "skin": SKIN, "dress": [0.93, 0.42, 0.5, 1], "hair_style": "long", "shoes": [0.55, 0.3, 0.35, 1]}
 FATHER = {"shirt": [0.3, 0.5, 0.75, 1], "legs": [0.25, 0.27, 0.33, 1], "hair": [0.18, 0.12, 0.08, 1],
           "skin": SKIN_DARK}
 PETRA = {"shirt": [0.98, 0.75, 0.3, 1], "legs": [0.55, 0.35, 0.6, 1], "hair": [0.75, 0.5, 0.2, 1],
-         "skin": SKIN, "dress": [0.98, 0.75, 0.3, 1]}
+         "skin": SKIN, "dress": [0.98, 0.75, 0.3, 1], "hair_style": "pigtails", "sleeves": "short",
+         "shoes": [0.85, 0.3, 0.4, 1]}
 LEO = {"shirt": [0.4, 0.72, 0.45, 1], "legs": [0.3, 0.38, 0.6, 1], "hair": [0.25, 0.16, 0.1, 1],
-       "skin": SKIN}
-PYJAMA_FATHER = dict(FATHER, shirt=[0.55, 0.65, 0.8, 1])
+       "skin": SKIN, "sleeves": "short", "shoes": [0.3, 0.35, 0.6, 1]}
+PYJAMA_FATHER = dict(FATHER, shirt=[0.55, 0.65, 0.8, 1], legs=[0.55, 0.65, 0.8, 1])
+PYJAMA_PETRA = dict(PETRA, shirt=[0.98, 0.8, 0.88, 1], legs=[0.98, 0.8, 0.88, 1])
+PYJAMA_LEO = dict(LEO, shirt=[0.7, 0.82, 0.98, 1], legs=[0.7, 0.82, 0.98, 1])
+RECEPTIONIST = {"shirt": [0.3, 0.68, 0.7, 1], "legs": [0.2, 0.3, 0.38, 1], "hair": [0.12, 0.09, 0.08, 1],
+                "skin": [0.78, 0.58, 0.44, 1], "dress": [0.2, 0.3, 0.38, 1], "hair_style": "bun"}
+DOCTOR = {"shirt": [0.55, 0.75, 0.9, 1], "legs": [0.25, 0.28, 0.36, 1], "hair": [0.55, 0.35, 0.2, 1],
+          "skin": SKIN, "coat": [0.97, 0.97, 0.97, 1], "hair_style": "long"}
+
+# The clip parameter that a SpeakingCharacter turns on while the character's line is shown.
+TALKING = "isTalking"
+FACE = "Body/Upper/Head/Look"
+SHUT = 0.12  # an eye's height while shut, of its open height
 
 
-def _arm(name, x, s, colour, skin, items=None):
-    limb = part(name + "Limb", "Capsule", (0, -0.3 * s, 0), (0.1 * s, 0.62 * s, 0.1 * s), colour)
-    hand = part(name + "Hand", "Sphere", (0, -0.63 * s, 0), (0.09 * s, 0.09 * s, 0.09 * s), skin)
-    return group(name, (x, 0.52 * s, 0), [limb, hand] + (items or []))
+def _c(v):
+    return tuple(round(x, 4) for x in v)
 
 
-def _upper(p, s, pregnant, hand_items, rest_rot=None):
-    head = group("Head", (0, 0.62 * s, 0), [
-        part("HeadBall", "Sphere", (0, 0.12 * s, 0), (0.26 * s,) * 3, p["skin"]),
-        part("Hair", "Sphere", (0, 0.17 * s, -0.03 * s), (0.28 * s, 0.22 * s, 0.28 * s), p["hair"]),
-        part("EyeL", "Sphere", (-0.05 * s, 0.14 * s, 0.115 * s), (0.035 * s,) * 3, [0.15, 0.1, 0.1, 1]),
-        part("EyeR", "Sphere", (0.05 * s, 0.14 * s, 0.115 * s), (0.035 * s,) * 3, [0.15, 0.1, 0.1, 1]),
-        part("Mouth", "Box", (0, 0.07 * s, 0.12 * s), (0.07 * s, 0.015 * s, 0.01 * s), [0.75, 0.3, 0.3, 1])])
+def _scaled(v, s):
+    return _c(x * s for x in v)
+
+
+def _arm(name, x, s, p, items=None):
+    sleeve_colour = p.get("coat", p["shirt"])
+    short = p.get("sleeves") == "short" and "coat" not in p
+    if short:  # a short sleeve over the upper arm, the forearm bare
+        parts = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0), s), _scaled((0.115, 0.32, 0.115), s),
+                      sleeve_colour),
+                 part(name + "Forearm", "LowCapsule", _scaled((0, -0.41, 0.01), s), _scaled((0.085, 0.36, 0.085), s),
+                      p["skin"])]
+    else:
+        parts = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.28, 0.005), s), _scaled((0.11, 0.64, 0.11), s),
+                      sleeve_colour)]
+    parts.append(part(name + "Hand", "LowCapsule", _scaled((0, -0.63, 0.015), s), _scaled((0.085, 0.13, 0.065), s),
+                      p["skin"]))
+    return group(name, _scaled((x, 0.5, 0), s), parts + (items or []))
+
+
+def _hair(p, s):
+    hair = p["hair"]
+    style = p.get("hair_style", "short")
+    out = [part("Hair", "LowSphere", _scaled((0, 0.165, -0.02), s), _scaled((0.27, 0.22, 0.27), s), hair)]
+    if style == "long":
+        out.append(part("HairBack", "LowCapsule", _scaled((0, 0.06, -0.075), s), _scaled((0.27, 0.34, 0.15), s), hair))
+    elif style == "bun":
+        out.append(part("HairBun", "LowSphere", _scaled((0, 0.22, -0.12), s), _scaled((0.12, 0.12, 0.12), s), hair))
+    elif style == "pigtails":
+        for side, x in (("L", -0.15), ("R", 0.15)):
+            out.append(part("Pigtail" + side, "LowSphere", _scaled((x, 0.1, -0.04), s), _scaled((0.09, 0.14, 0.09), s),
+                            hair))
+    return out
+
+
+def _face(p, s, look=None, asleep=False):
+    """The head's visible parts in the Look pivot at the neck: the face looks along +z."""
+    parts = [part("HeadBall", "LowSphere", _scaled((0, 0.12, 0.005), s), _scaled((0.24, 0.27, 0.25), s), p["skin"])]
+    parts += _hair(p, s)
+    for side, x in (("L", -0.05), ("R", 0.05)):
+        parts.append(part("Eye" + side, "LowSphere", _scaled((x, 0.135, 0.118), s),
+                          _scaled((0.04, 0.045 * (SHUT if asleep else 1), 0.02), s), EYES))
+        parts.append(part("Brow" + side, "Box", _scaled((x, 0.182, 0.116), s), _scaled((0.05, 0.012, 0.012), s),
+                          p["hair"], rot=(0, 0, 8 if side == "L" else -8)))
+    parts.append(part("Mouth", "Box", _scaled((0, 0.055, 0.113), s), _scaled((0.06, 0.014, 0.012), s), LIPS))
+    comps = None
+    if look is not None:
+        head_turn = {"type": "HeadTurn", "maxYaw": 65, "maxPitch": 30}
+        if look != "player":
+            head_turn["target"] = look
+        comps = [head_turn]
+    return group("Look", children=parts, comps=comps)
+
+
+def _upper(p, s, pregnant, hand_items, rest_rot=None, look=None, asleep=False):
+    head = group("Head", _scaled((0, 0.62, 0), s), [_face(p, s, look, asleep)])
     parts = [
-        part("Torso", "Capsule", (0, 0.28 * s, 0), (0.38 * s, 0.68 * s, 0.26 * s), p["shirt"]),
-        part("Neck", "Cylinder", (0, 0.6 * s, 0), (0.1 * s, 0.12 * s, 0.1 * s), p["skin"]),
+        part("Torso", "LowCapsule", _scaled((0, 0.28, 0), s), _scaled((0.38, 0.66, 0.25), s), p["shirt"]),
+        part("Neck", "LowCapsule", _scaled((0, 0.6, 0), s), _scaled((0.09, 0.1, 0.09), s), p["skin"]),
         head,
-        _arm("ArmL", -0.25 * s, s, p["shirt"], p["skin"]),
-        _arm("ArmR", 0.25 * s, s, p["shirt"], p["skin"], hand_items),
+        _arm("ArmL", -0.235, s, p),
+        _arm("ArmR", 0.235, s, p, hand_items),
     ]
+    if "coat" in p:
+        parts.insert(1, part("Coat", "LowCapsule", _scaled((0, 0.22, -0.005), s), _scaled((0.41, 0.8, 0.27), s),
+                             p["coat"]))
+        parts.insert(2, part("CoatTail", "Cone", _scaled((0, -0.18, 0), s), _scaled((0.44, 0.5, 0.3), s), p["coat"]))
     if pregnant:
-        parts.insert(1, part("Belly", "Sphere", (0, 0.12 * s, 0.13 * s), (0.34 * s, 0.34 * s, 0.3 * s), p["shirt"]))
-    return group("Upper", (0, 0.9 * s, 0), parts, rot=rest_rot)
+        parts.insert(1, part("Belly", "LowSphere", _scaled((0, 0.1, 0.12), s), _scaled((0.34, 0.34, 0.3), s),
+                             p.get("dress", p["shirt"])))
+    return group("Upper", _scaled((0, 0.9, 0), s), parts, rot=rest_rot)
 
 
-def _legs(p, s, seated):
+def _legs(p, s, seated, barefoot=False):
+    shoes = p.get("shoes", SHOES)
     if not seated:
-        return [part("LegL", "Capsule", (-0.1 * s, 0.46 * s, 0), (0.15 * s, 0.92 * s, 0.15 * s), p["legs"]),
-                part("LegR", "Capsule", (0.1 * s, 0.46 * s, 0), (0.15 * s, 0.92 * s, 0.15 * s), p["legs"])]
+        out = []
+        for side, x in (("L", -0.095), ("R", 0.095)):
+            leg = [part("Leg" + side + "Trouser", "LowCapsule", _scaled((0, -0.42, 0), s),
+                        _scaled((0.15, 0.86, 0.15), s), p["legs"])]
+            if not barefoot:
+                leg.append(part("Leg" + side + "Shoe", "Box", _scaled((0, -0.845, 0.035), s),
+                                _scaled((0.12, 0.07, 0.24), s), shoes))
+            out.append(group("Leg" + side, _scaled((x, 0.88, 0), s), leg))
+        return out
     # Thighs forward along +z at seat height, shins down to the floor.
     out = []
     for side, x in (("L", -0.1), ("R", 0.1)):
-        out.append(part("Thigh" + side, "Capsule", (x * s, 0.47 * s, 0.2 * s), (0.16 * s, 0.46 * s, 0.16 * s),
+        out.append(part("Thigh" + side, "LowCapsule", _scaled((x, 0.47, 0.2), s), _scaled((0.16, 0.46, 0.16), s),
                         p["legs"], rot=(90, 0, 0)))
-        out.append(part("Shin" + side, "Capsule", (x * s, 0.24 * s, 0.42 * s), (0.14 * s, 0.48 * s, 0.14 * s),
+        out.append(part("Shin" + side, "LowCapsule", _scaled((x, 0.25, 0.42), s), _scaled((0.14, 0.46, 0.14), s),
                         p["legs"]))
+        out.append(part("Shoe" + side, "Box", _scaled((x, 0.035, 0.46), s), _scaled((0.12, 0.07, 0.24), s),
+                        shoes))
     return out
 
 
 def person(name, p, pose="stand", s=1.0, pregnant=False, skirt=False, hand_items=None, clips=None,
            parameters=None, animator_on=True, pos=(0, 0, 0), rot=None, active=None, upper_rest=None,
-           lie_height=None):
+           lie_height=None, look=None, speaker=None, breathe=True, asleep=False):
     """pose: "stand", "sit" (on a chair, seat at 0.47 s), "lie" (on its back, head towards -z)
     or "sitbed" (lying legs, upper body sitting up). A lying figure's back rests `lie_height`
-    above its root (default 0.12 s - 0.13 s: about the root)."""
+    above its root (default 0.12 s - 0.13 s: about the root).
+
+    `look`: the path of whom the head turns to (a HeadTurn on "Body/Upper/Head/Look"), "player"
+    for the view the player sees, None for no turning. `speaker`: the name the dialogue box gives
+    the character; its talking clip (`talking_clips`) then plays while its line is shown.
+    `breathe`: a slow breathing clip, always on. `asleep`: the eyes shut at rest (a clip opens
+    them: `get_up_clips`)."""
     seated = pose == "sit"
-    body = _legs(p, s, seated)
+    body = _legs(p, s, seated, barefoot=pose in ("lie", "sitbed"))
     if skirt and not seated:
-        body.append(part("Skirt", "Cylinder", (0, 0.72 * s, 0), (0.44 * s, 0.46 * s, 0.36 * s), p["dress"]))
+        body.append(part("Skirt", "Cone", _scaled((0, 0.7, 0), s), _scaled((0.5, 0.44, 0.42), s),
+                         p.get("dress", p["shirt"])))
     rest = upper_rest
     if pose == "sitbed" and rest is None:
         rest = (80, 0, 0)
-    upper = _upper(p, s, pregnant, hand_items, rest)
+    upper = _upper(p, s, pregnant, hand_items, rest, look, asleep)
     if seated:
         upper["position"] = [0, round(0.47 * s, 4), 0]
     body.append(upper)
     body_rot = (-90, 0, 0) if pose in ("lie", "sitbed") else None
     body_pos = (0, lie_height if lie_height is not None else 0.12 * s, 0) if pose in ("lie", "sitbed") else (0, 0, 0)
-    comps = [animator(clips, parameters, animator_on)] if clips else None
-    return obj(name, pos, rot, None, comps, [group("Body", body_pos, body, rot=body_rot)], active=active)
+    all_clips = list(clips or [])
+    params = dict(parameters or {})
+    if breathe and not any(c["name"] == "Breathe" for c in all_clips):
+        all_clips += breathe_clips(blink=not asleep)
+    if speaker:
+        busy = {t["target"] for c in all_clips for t in c["tracks"]}
+        free = [a for a in ("ArmR", "ArmL") if "Body/Upper/" + a not in busy]
+        all_clips += talking_clips(arm=free[0] if free else None)
+        params.setdefault(TALKING, False)
+    comps = [animator(all_clips, params or None, animator_on)] if all_clips else []
+    if speaker:
+        comps.append({"type": "SpeakingCharacter", "speaker": speaker, "parameter": TALKING})
+    return obj(name, pos, rot, None, comps or None, [group("Body", body_pos, body, rot=body_rot)], active=active)
+
+
+def head_path(figure_path):
+    """The path of a figure's face pivot, for another figure's `look`."""
+    return figure_path + "/" + FACE
+
+
+def receptionist(name, pos, rot=None, look="player", speaker="Receptionist", clips=None, **kw):
+    """The clinic's receptionist behind her counter: teal uniform, hair in a bun."""
+    return person(name, RECEPTIONIST, skirt=True, clips=clips, pos=pos, rot=rot, look=look, speaker=speaker, **kw)
+
+
+def doctor(name, pos, rot=None, pose="sit", look="player", speaker="Doctor", clips=None, **kw):
+    """The clinic's doctor in a white coat, seated at her desk unless `pose` says otherwise."""
+    return person(name, DOCTOR, pose=pose, clips=clips, pos=pos, rot=rot, look=look, speaker=speaker, **kw)
 
 
 def baby(name, pos, rot=None, active=None, comps=None, children=None):
-    """A swaddled baby lying on its back, head towards -z."""
+    """A swaddled baby lying on its back, head towards -z. `BabyHead` alone carries the skin (the
+    store's baby skin recolours every renderer below it); the face beside it shares its pivot,
+    so a clip turns both (`baby_fuss_tracks`)."""
+    swaddle = [0.98, 0.88, 0.92, 1]
     parts = [
-        part("Swaddle", "Capsule", (0, 0.09, -0.2), (0.2, 0.46, 0.16), [0.98, 0.88, 0.92, 1], rot=(90, 0, 0)),
-        part("BabyHead", "Sphere", (0, 0.1, -0.5), (0.16, 0.15, 0.16), SKIN),
-        part("BabyCap", "Sphere", (0, 0.14, -0.53), (0.17, 0.12, 0.17), [0.7, 0.85, 0.98, 1]),
+        part("Swaddle", "LowCapsule", (0, 0.09, -0.2), (0.2, 0.46, 0.16), swaddle, rot=(90, 0, 0)),
+        part("BabyHandL", "LowSphere", (-0.06, 0.17, -0.33), (0.045, 0.04, 0.045), SKIN),
+        part("BabyHandR", "LowSphere", (0.06, 0.17, -0.33), (0.045, 0.04, 0.045), SKIN),
+        part("BabyHead", "LowSphere", (0, 0.1, -0.5), (0.16, 0.15, 0.16), SKIN),
+        group("BabyFace", (0, 0.1, -0.5), [
+            part("BabyCap", "LowSphere", (0, 0.04, -0.03), (0.17, 0.12, 0.17), [0.7, 0.85, 0.98, 1]),
+            part("BabyEyeL", "Box", (-0.03, 0.068, 0.04), (0.025, 0.006, 0.012), EYES),
+            part("BabyEyeR", "Box", (0.03, 0.068, 0.04), (0.025, 0.006, 0.012), EYES),
+            part("BabyNose", "LowSphere", (0, 0.076, 0.0), (0.02, 0.018, 0.02), SKIN_DARK)]),
     ]
     return obj(name, pos, rot, None, comps, parts + (children or []), active=active)
 
 
+def baby_fuss_tracks(period=0.8):
+    """The baby turning its head from side to side (its face and cap with it)."""
+    return [swing(t, "rotation", (0, -12, 0), (0, 12, 0), period) for t in ("BabyHead", "BabyFace")]
+
+
 # --- clips -----------------------------------------------------------------------------------
+
+def breathe_clips(target="Body/Upper", blink=False):
+    """Slow breathing: the chest rises and falls; `blink`: the eyes blink once a breath."""
+    tracks = [swing(target, "scale", (1, 1, 1), (1.02, 1.01, 1.05), 3.2)]
+    if blink:
+        keys = [(0, (1, 1, 1)), (2.9, (1, 1, 1)), (3.0, (1, 0.1, 1)), (3.1, (1, 1, 1))]
+        tracks += [track(FACE + "/EyeL", "scale", keys), track(FACE + "/EyeR", "scale", keys)]
+    return [clip("Breathe", tracks)]
+
+
+def sleep_clips():
+    """A sleeper: deep, slow breaths, eyes shut, the head rolled a little aside."""
+    shut = (1, 0.12, 1)
+    return [clip("Breathe", [swing("Body/Upper", "scale", (1, 1, 1), (1.03, 1, 1.07), 4.0),
+                             track(FACE + "/EyeL", "scale", [(0, shut)]),
+                             track(FACE + "/EyeR", "scale", [(0, shut)]),
+                             swing("Body/Upper/Head", "rotation", (0, 14, 0), (2, 16, 0), 4.0)])]
+
+
+def talking_clips(period=0.5, arm="ArmR"):
+    """While the character's line is shown: the mouth opens and closes, the head nods a little
+    and a hand gestures (`arm`, "ArmR" or "ArmL"; None: no gesture)."""
+    tracks = []
+    if arm:
+        side = 1 if arm == "ArmR" else -1
+        tracks.append(swing("Body/Upper/" + arm, "rotation", (-10, 0, 6 * side), (-38, 0, 18 * side), period * 5))
+    return [clip("Speak", tracks + [
+        track(FACE + "/Mouth", "scale", [(0, (1, 1, 1)), (period * 0.3, (0.8, 3.2, 1)), (period * 0.55, (1, 1.4, 1)),
+                                          (period * 0.8, (0.85, 2.6, 1)), (period, (1, 1, 1))]),
+        swing("Body/Upper/Head", "rotation", (0, 0, 0), (5, 0, 2), period * 4)], parameter=TALKING)]
+
+
+def talk_clips(arm="ArmR", period=2.4):
+    """A standing talker's gesture, always on (the mother in a conversation scene)."""
+    return [clip("Talk", [swing("Body/Upper/" + arm, "rotation", (-18, 0, 8), (-48, 0, 22), period),
+                          swing("Body/Upper/Head", "rotation", (0, 0, 0), (7, 0, 0), period * 0.66)])]
+
+
+def get_up_clips(sit_angle=34, seconds=1.2):
+    """The husband waking (built `asleep`): he opens his eyes, props himself up and stretches an
+    arm while he talks (the rest pose lies flat, asleep)."""
+    up = (sit_angle, 0, 0)
+    shut, woken = (1, 1, 1), (1, round(1 / SHUT, 3), 1)
+    return [clip("GetUp", [track("Body/Upper", "rotation", [(0, (0, 0, 0)), (seconds, up)])], loop=False),
+            clip("Stretch", [swing("Body/Upper/ArmL", "rotation", (-150, 0, 0), (-170, 0, -10), 3.0),
+                             track(FACE + "/EyeL", "scale", [(0, shut), (0.15, woken)]),
+                             track(FACE + "/EyeR", "scale", [(0, shut), (0.15, woken)])])]
+
+
+def stir_in_bed_clips():
+    """The husband half sits up and stretches while he talks (the rest pose lies flat)."""
+    return get_up_clips()
+
+
+def kid_wake_clips(period=2.0):
+    """A child getting up: from lying flat it sits up in bed, then stretches and rubs an eye."""
+    rise = 1.2
+    return [clip("GetUp", [track("Body/Upper", "rotation", [(0, (-80, 0, 0)), (rise, (0, 0, 0))])], loop=False),
+            clip("Wake", [swing("Body/Upper/ArmL", "rotation", (-160, 0, -10), (-175, 0, -20), period),
+                          swing("Body/Upper/Head", "rotation", (0, -6, 0), (5, 6, 0), period)])]
+
 
 def brush_teeth_clips():
     return [clip("Brush", [swing("Body/Upper/ArmR", "rotation", (-108, -32, 0), (-116, -18, 0), 0.5),
@@ -111,27 +304,3 @@ def cutting_clips():
     return [clip("Cut", [swing("Body/Upper/ArmR", "rotation", (-52, -14, 0), (-74, -14, 0), 0.45),
                          track("Body/Upper/ArmL", "rotation", [(0, (-58, 18, 0))]),
                          track("Body/Upper/Head", "rotation", [(0, (22, 0, 0))])])]
-
-
-def talk_clips(arm="ArmR", period=2.4):
-    return [clip("Talk", [swing("Body/Upper/" + arm, "rotation", (-18, 0, 8), (-48, 0, 22), period),
-                          swing("Body/Upper/Head", "rotation", (0, 0, 0), (7, 0, 0), period * 0.66)])]
-
-
-def stir_in_bed_clips():
-    """The husband half sits up and stretches while he talks (the rest pose lies flat)."""
-    return [clip("Stir", [swing("Body/Upper", "rotation", (18, 0, 0), (34, 0, 0), 3.0),
-                          swing("Body/Upper/ArmR", "rotation", (-150, 0, 0), (-170, 0, 10), 3.0),
-                          swing("Body/Upper/Head", "rotation", (0, 0, 0), (0, 12, 0), 2.0)])]
-
-
-def kid_wake_clips(period=2.0):
-    """A child sitting up in bed, stretching and rubbing an eye."""
-    return [clip("Wake", [swing("Body/Upper/ArmL", "rotation", (-160, 0, -10), (-175, 0, -20), period),
-                          swing("Body/Upper/ArmR", "rotation", (-100, -20, 0), (-120, -30, 0), period * 0.5),
-                          swing("Body/Upper/Head", "rotation", (0, -6, 0), (5, 6, 0), period)])]
-
-
-def breathe_clips(target="Body/Upper"):
-    """Slow breathing of a sleeper."""
-    return [clip("Breathe", [swing(target, "scale", (1, 1, 1), (1.03, 1, 1.06), 3.2)])]

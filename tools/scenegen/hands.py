@@ -11,6 +11,7 @@ from dsl import animator, clip, group, part, track
 import figures as fig
 
 SKIN = fig.SKIN
+SLEEVE = fig.MOTHER["shirt"]  # her own top, as the family sees her in the talks and chores
 # Little, ring, middle and index finger across the back of a left hand (x; mirrored for the right).
 FINGERS = (("Little", 0.032, 0.05), ("Ring", 0.011, 0.062), ("Middle", -0.011, 0.066), ("Index", -0.032, 0.06))
 FOREARM_PITCH = 72  # the forearm rises 18 degrees towards the wrist
@@ -37,6 +38,15 @@ def skin_parts(prefix, side, skin=SKIN):
         parts.append(part(prefix + name + "Finger", "Capsule", (finger_x(side, x), -0.006, 0.1 + length / 2),
                           (0.02, length, 0.019), skin, rot=(96, 0, 0)))
     return parts
+
+
+def sleeve(name):
+    """The end of her sleeve round the back of the forearm, with a turned-back cuff. Kept out of
+    the skin group, so that a hand skin does not recolour it."""
+    return group(name, children=[
+        part(name + "Arm", "Capsule", (0, -0.069, -0.217), (0.1, 0.24, 0.094), SLEEVE, rot=(FOREARM_PITCH, 0, 0)),
+        part(name + "Cuff", "Cylinder", (0, -0.037, -0.118), (0.106, 0.03, 0.1), [0.98, 0.9, 0.9, 1],
+             rot=(FOREARM_PITCH, 0, 0))])
 
 
 def ring(name, side, active=None):
@@ -111,11 +121,11 @@ def first_person_hands():
     for side_name, side in (("Left", -1), ("Right", 1)):
         pos, rot = WRISTS[side_name]
         skin.append(group("Hand" + side_name, pos, skin_parts("Hand" + side_name, side), rot=rot))
-        worn = []
+        worn = [sleeve("Sleeve" + side_name)]
         if side < 0:
-            worn = [ring("playerRing", side), group("playerWatch", children=watch_models("playerWatch"))]
+            worn += [ring("playerRing", side), group("playerWatch", children=watch_models("playerWatch"))]
         else:
-            worn = [bracelet("playerBracelet"),
+            worn += [bracelet("playerBracelet"),
                     part("HeldBottle", "Cylinder", (0.0, -0.95, 0.05), (0.075, 0.22, 0.075), [0.55, 0.8, 1.0, 0.8],
                          transparent=True),
                     part("HeldSandwich", "Box", (0.0, -0.96, 0.08), (0.15, 0.06, 0.12), [0.93, 0.78, 0.5, 1])]
@@ -130,6 +140,7 @@ def preview_hand(name, pos):
     """A left hand standing up on the store's turntable, wearing ring, bracelet and watch."""
     return group(name, pos, rot=(-70, 0, 0), children=[
         group("storeHandObject", children=skin_parts("StoreHand", -1)),
+        sleeve("StoreHandSleeve"),
         ring("storeRingObject", -1),
         bracelet("storeBraceletObject"),
         group("StoreWatchModels", children=watch_models("StoreWatch"))])

@@ -10,6 +10,7 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
           | -26..-14| -14..-7 | -7..3    | 3..10    | 10..16    |
     z=-26 +---------+---------+----------+----------+-----------+
 """
+import chore_effects as fx
 import figures as fig
 import materials as mat
 import occlusion
@@ -308,6 +309,12 @@ def inner(name, mesh, parent_scale, offset, size, colour, rot=None, active=None,
                active=active)
 
 
+def with_children(piece, children):
+    """`piece` with `children` added (each given in the piece's own unscaled terms)."""
+    piece.setdefault("children", []).extend(children)
+    return piece
+
+
 def cyl_scale(d, h):
     return (d, h / 2, d)
 
@@ -330,9 +337,11 @@ def arrow(name, pos, yaw):
 def bedroom():
     x0, x1, z0, z1 = ROOMS["BedRoom"]
     husband = fig.person("fatherConversatonCharacterBed", fig.PYJAMA_FATHER, pose="lie", lie_height=0.38,
-                         clips=fig.stir_in_bed_clips(), animator_on=False, pos=HUSBAND_BED_POS)
+                         clips=fig.get_up_clips(), animator_on=False, pos=HUSBAND_BED_POS, asleep=True,
+                         look=fig.head_path("Bedroom/motherConversatonCharacterBed"), speaker="Father")
     mother = fig.person("motherConversatonCharacterBed", fig.MOTHER, pregnant=True, skirt=True,
-                        clips=fig.talk_clips(), pos=(-16.75, 0, -20.3), rot=(0, -90, 0), active=False)
+                        clips=fig.talk_clips(), pos=(-16.75, 0, -20.3), rot=(0, -90, 0), active=False,
+                        look=fig.head_path("Bedroom/fatherConversatonCharacterBed"), speaker="Mom")
     parts = [
         bed("Bed", -18.5, -20.55, 2.4, 2.4, 0.5, DARK_WOOD, [0.97, 0.95, 0.92, 1], [0.45, 0.55, 0.8, 1],
             blanket_len=1.5, pillows=2),
@@ -358,15 +367,16 @@ def bedroom():
 def bathroom():
     mum_pos, mum_rot = (-8.05, 0, -12.6), (0, 90, 0)
     brush = part("Toothbrush", "Box", (0, -0.66, 0.06), (0.025, 0.025, 0.18), [0.3, 0.7, 0.95, 1])
+    brush_foam = fx.foam("BrushFoamEffect", (0, -0.66, 0.14), size=0.035, spread=0.02)
     brush_task = group("motherBrushTeethTask", active=False, children=[
-        fig.person("MotherBrushing", fig.MOTHER, pregnant=True, skirt=True, hand_items=[brush],
+        fig.person("MotherBrushing", fig.MOTHER, pregnant=True, skirt=True, hand_items=[brush, brush_foam],
                    clips=fig.brush_teeth_clips(), pos=mum_pos, rot=mum_rot),
         camera("BrushTeethCamera", (-9.9, 1.85, -11.0), (-7.7, 1.35, -12.7))])
-    stream = part("TapWater", "Cylinder", (-7.28, 0.98, -12.6), (0.03, 0.16, 0.03), [0.6, 0.85, 1.0, 0.7],
-                  transparent=True)
+    stream = fx.tap_water("TapWaterEffect", (-7.28, 1.1, -12.6), 0.2)
+    soap = fx.foam("HandFoamEffect", (0, -0.68, 0.02), size=0.055, spread=0.04)
     wash_task = group("handWashAnimTask", active=False, children=[
         fig.person("MotherWashing", fig.MOTHER, pregnant=True, skirt=True, clips=fig.hand_wash_clips(),
-                   pos=mum_pos, rot=mum_rot),
+                   hand_items=[soap], pos=mum_pos, rot=mum_rot),
         stream,
         camera("HandWashCamera", (-9.7, 1.8, -14.2), (-7.5, 1.0, -12.6))])
     parts = [
@@ -407,19 +417,24 @@ def bathroom():
 
 def kids_room():
     petra_root, leo_root = (-4.8, 0.42, -23.3), (0.8, 0.42, -23.3)
-    girl_sleep = fig.person("idleGirlKids", fig.PETRA, pose="lie", s=0.72, clips=fig.breathe_clips(),
-                            pos=petra_root, active=False)
-    boy_sleep = fig.person("idleBoyKids", fig.LEO, pose="lie", s=0.72, clips=fig.breathe_clips(),
-                           pos=leo_root, active=False)
+    # Asleep on their backs, the head end raised onto the pillow.
+    girl_sleep = fig.person("idleGirlKids", fig.PYJAMA_PETRA, pose="lie", s=0.72, clips=fig.sleep_clips(),
+                            lie_height=0.1, upper_rest=(12, 0, 0), pos=petra_root, active=False)
+    boy_sleep = fig.person("idleBoyKids", fig.PYJAMA_LEO, pose="lie", s=0.72, clips=fig.sleep_clips(),
+                           lie_height=0.1, upper_rest=(12, 0, 0), pos=leo_root, active=False)
+    task = "KidsBedroom/momDaughterAnimTask/"
     daughter_task = group("momDaughterAnimTask", active=False, children=[
-        fig.person("PetraAwake", fig.PETRA, pose="sitbed", s=0.72, clips=fig.kid_wake_clips(), pos=petra_root),
+        fig.person("PetraAwake", fig.PYJAMA_PETRA, pose="sitbed", s=0.72, clips=fig.kid_wake_clips(), pos=petra_root,
+                   look=fig.head_path(task + "MotherWithPetra"), speaker="Petra"),
         fig.person("MotherWithPetra", fig.MOTHER, pregnant=True, skirt=True, clips=fig.talk_clips(),
-                   pos=(-3.75, 0, -23.5), rot=(0, -90, 0)),
+                   pos=(-3.75, 0, -23.5), rot=(0, -90, 0), look=fig.head_path(task + "PetraAwake"), speaker="Mom"),
         camera("PetraTalkCamera", (-2.3, 1.7, -21.2), (-4.3, 0.8, -23.8))])
+    task = "KidsBedroom/momSonAnimTask/"
     son_task = group("momSonAnimTask", active=False, children=[
-        fig.person("LeoAwake", fig.LEO, pose="sitbed", s=0.72, clips=fig.kid_wake_clips(2.6), pos=leo_root),
+        fig.person("LeoAwake", fig.PYJAMA_LEO, pose="sitbed", s=0.72, clips=fig.kid_wake_clips(2.6), pos=leo_root,
+                   look=fig.head_path(task + "MotherWithLeo"), speaker="Leo"),
         fig.person("MotherWithLeo", fig.MOTHER, pregnant=True, skirt=True, clips=fig.talk_clips("ArmL"),
-                   pos=(-0.25, 0, -23.5), rot=(0, 90, 0)),
+                   pos=(-0.25, 0, -23.5), rot=(0, 90, 0), look=fig.head_path(task + "LeoAwake"), speaker="Mom"),
         camera("LeoTalkCamera", (-2.0, 1.7, -21.0), (0.4, 0.8, -23.8))])
     parts = [
         bed("PetraBed", -4.8, -23.95, 1.2, 2.1, 0.42, [0.95, 0.6, 0.7, 1], WHITE, [0.98, 0.7, 0.78, 1]),
@@ -442,7 +457,7 @@ def kids_room():
 
 def baby_room():
     baby = fig.baby("BabyOnCradle", (6.5, 0.62, -21.7), comps=[animator(
-        [clip("Fuss", [swing("BabyHead", "rotation", (0, -12, 0), (0, 12, 0), 0.8)], parameter="isBabyHungry")],
+        [clip("Fuss", fig.baby_fuss_tracks(), parameter="isBabyHungry")],
         {"isBabyHungry": False, "isPacifierInMouth": True})], children=[
         part("pacifierInMouth", "Sphere", (0, 0.16, -0.38), (0.06, 0.05, 0.04), [0.4, 0.75, 0.95, 1]),
         obj("BabyCollider", (0, 0.12, -0.3), comps=[box_collider((0.3, 0.25, 0.7), enabled=False)])])
@@ -614,7 +629,9 @@ def kitchen():
         part("ToasterFootB", "Cylinder", (5.34, top + 0.005, 7.45), (0.03, 0.01, 0.03), BLACK),
         group("breadsOnToaster", (5.2, top + 0.2, 7.45), active=False, children=[
             part("ToasterBread1", "Box", (0, 0.03, -0.04), (0.18, 0.14, 0.03), TOAST, solid=True, collider_on=False),
-            part("ToasterBread2", "Box", (0, 0.03, 0.04), (0.18, 0.14, 0.03), TOAST, solid=True, collider_on=False)]),
+            part("ToasterBread2", "Box", (0, 0.03, 0.04), (0.18, 0.14, 0.03), TOAST, solid=True, collider_on=False),
+            fx.toast_jump("ToastJumpEffect", [(0, 0.03, -0.04), (0, 0.03, 0.04)], (0.18, 0.14, 0.03), TOAST),
+            fx.steam("ToastSteamEffect", (0, 0.1, 0), rise=0.16)]),
     ]
 
     # Coffee: the machine (renderer and collider on its first child), the kettle, three jars, the cup.
@@ -633,9 +650,23 @@ def kitchen():
             part(name + "Spout", "Cone", (-0.1, 0.1, 0), (0.04, 0.08, 0.04), [0.35, 0.3, 0.28, 1], rot=(0, 0, 50))],
                    active=active)
 
+    def pouring_kettle(k):
+        """The kettle tilted over the cup (turned 55 degrees about z): the coffee runs from its
+        spout's tip into the cup, which fills while it pours. The holder turns back to world axes."""
+        spout_tip = (-0.131, 0.126, 0)
+        tip_to_cup = (7.7 - 7.88 + 0.178, top + 0.02 - (top + 0.235 - 0.035), 0)
+        k["children"].append(group("CoffeePourHolder", spout_tip, rot=(0, 0, -55), children=[
+            fx.pour("CoffeePourEffect", (0, 0, 0), 0.15),
+            fx.filling("CoffeeFillEffect", tip_to_cup, 0.07, 0.065, 4.0)]))
+        return k
+
+    coffee = part("coffeeTexture", "Cylinder", (0, 0.085, 0), (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1],
+                  active=False)
+    coffee["children"] = [fx.unscaled("CoffeeSteamHolder", (0, 0.005, 0), coffee["scale"],
+                                      fx.steam("CoffeeSteamEffect", (0, 0, 0)))]
     cup_parts = [
         part("Cup", "Cup", (0, 0.05, 0), (0.09, 0.1, 0.09), WHITE, solid=True, collider_on=False),
-        part("coffeeTexture", "Cylinder", (0, 0.085, 0), (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1], active=False),
+        coffee,
         part("CupHandle", "Torus", (0.05, 0.05, 0), (0.05, 0.012, 0.05), WHITE, rot=(90, 0, 0))]
     parts += [
         group("coffeeMachine", (7.0, top, 7.5), [
@@ -649,7 +680,7 @@ def kitchen():
                  active=False)]),
         kettle("KattleOnCoffeeMachine", (7.0, top + 0.02, 7.36), active=False),
         kettle("KattleOnTable", (6.0, shelf, 7.78)),
-        kettle("kattleOnCup", (7.62, top + 0.18, 7.3), active=False, rot=(0, 0, 55), collider=False),
+        pouring_kettle(kettle("kattleOnCup", (7.88, top + 0.235, 7.3), active=False, rot=(0, 0, 55), collider=False)),
         jar("SugarPot", 6.45, WHITE, [0.9, 0.5, 0.5, 1]),
         jar("CoffeePot", 6.8, [0.45, 0.3, 0.2, 1], [0.3, 0.2, 0.15, 1]),
         part("MilkContainer", "Bottle", (7.2, shelf + 0.11, 7.78), (0.12, 0.22, 0.12), [0.95, 0.95, 1.0, 1],
@@ -668,8 +699,16 @@ def kitchen():
     parts += [
         obj("tray", (8.8, top + 0.01, 7.45), None, tray_scale,
             [renderer("RoundedBox", [0.3, 0.58, 0.68, 1]), box_collider(enabled=False)], [
-            inner("cupOnTray", "Cup", tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE, active=False),
-            inner("plateOnTray", "Bowl", tray_scale, (0.1, 0.025, 0), (0.26, 0.03, 0.26), WHITE, active=False)]),
+            with_children(inner("cupOnTray", "Cup", tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE,
+                                active=False), [
+                inner("cupOnTrayCoffee", "Cylinder", mesh_scale("Cup", (0.09, 0.1, 0.09)), (0, 0.046, 0),
+                      (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1])]),
+            with_children(inner("plateOnTray", "Bowl", tray_scale, (0.1, 0.025, 0), (0.26, 0.03, 0.26), WHITE,
+                                active=False), [
+                inner("plateOnTrayToastA", "Box", mesh_scale("Bowl", (0.26, 0.03, 0.26)), (-0.03, 0.01, 0),
+                      (0.12, 0.015, 0.12), TOAST),
+                inner("plateOnTrayToastB", "Box", mesh_scale("Bowl", (0.26, 0.03, 0.26)), (0.03, 0.025, 0.02),
+                      (0.12, 0.015, 0.12), TOAST)])]),
         solid_box("CupPointOnTray", (8.68, top + 0.08, 7.45), (0.14, 0.12, 0.14), GHOST, active=False, transparent=True),
         solid_box("PlatePointOnTray", (8.9, top + 0.06, 7.45), (0.22, 0.08, 0.22), GHOST, active=False,
                   transparent=True),
@@ -685,8 +724,7 @@ def kitchen():
         group("vegetableCuttingAnimTask", active=False, children=[
             fig.person("MotherCutting", fig.MOTHER, pregnant=True, skirt=True, hand_items=[knife],
                        clips=fig.cutting_clips(), pos=(10.55, 0, 6.6)),
-            part("CarrotPieces", "Cylinder", (10.5, top + 0.05, 7.45), (0.07, 0.12, 0.07), [0.98, 0.55, 0.15, 1],
-                 rot=(0, 0, 90)),
+            fx.slices("CarrotSliceEffect", (10.62, top + 0.045, 7.37), [0.98, 0.55, 0.15, 1]),
             camera("CuttingCamera", (11.9, 1.95, 5.5), (10.6, 1.0, 7.35))]),
     ]
 
@@ -728,6 +766,12 @@ def kitchen():
         trigger("fridgeCleaningPoint", "FridgeCleaningPoint", (15.1, 1, 5.9), (1.6, 2, 1.4)),
     ]
 
+    def served_coffee(coffee_surface):
+        """The served coffee still steams (its surface is a flat cylinder 0.076 across)."""
+        coffee_surface["children"] = [fx.unscaled("DiningCoffeeSteamHolder", (0, 0.005, 0), (0.076, 0.004, 0.076),
+                                                  fx.steam("DiningCoffeeSteamEffect", (0, 0, 0)))]
+        return coffee_surface
+
     # Dining: the table with the water bottle and the sandwich, the tray marker, the father.
     tx, tz, ty = -1.0, 2.0, 0.76
     bottle_scale = (0.09, 0.26, 0.09)
@@ -752,14 +796,14 @@ def kitchen():
         obj("diningTray", (tx - 0.5, ty + 0.01, tz - 0.25), None, diner_tray_scale,
             [renderer("RoundedBox", [0.3, 0.58, 0.68, 1])], [
                 inner("DiningCup", "Cup", diner_tray_scale, (-0.12, 0.06, 0), (0.09, 0.1, 0.09), WHITE),
-                inner("DiningCoffee", "Cylinder", diner_tray_scale, (-0.12, 0.106, 0), (0.076, 0.008, 0.076),
-                      [0.35, 0.2, 0.1, 1]),
+                served_coffee(inner("DiningCoffee", "Cylinder", diner_tray_scale, (-0.12, 0.106, 0),
+                                    (0.076, 0.008, 0.076), [0.35, 0.2, 0.1, 1])),
                 inner("DiningPlate", "Bowl", diner_tray_scale, (0.1, 0.025, 0), (0.26, 0.03, 0.26), WHITE),
                 inner("DiningToastA", "Box", diner_tray_scale, (0.07, 0.035, 0), (0.12, 0.015, 0.12), TOAST),
                 inner("DiningToastB", "Box", diner_tray_scale, (0.13, 0.05, 0.02), (0.12, 0.015, 0.12), TOAST)],
             active=False),
         fig.person("FatherSittlingIdleCharacter", fig.FATHER, pose="sit", pos=(tx - 0.5, 0, tz - 1.0),
-                   clips=fig.talk_clips(period=3.0), active=False),
+                   clips=fig.talk_clips(period=3.0), active=False, look="player"),
         plant("KitchenPlant", -5.4, 7.4),
         rug("DiningRug", tx, tz, 3.2, 2.6, [0.95, 0.82, 0.6, 1]),
     ]

@@ -8,6 +8,7 @@ camera (depth 2); every rubbing task its own dirt layer and camera.
 existing piece of furniture (the fridge's and the microwave's insides, the oven's dirt on its
 door) are hung into it there.
 """
+import chore_effects as fx
 import figures as fig
 import materials as mat
 from dsl import (animator, box, box_collider, camera, clip, group, obj, part, renderer, solid_box, swing,
@@ -64,11 +65,14 @@ def mango_task():
     return group("mangoDragDropTask", active=False, children=[cam] + items)
 
 
-def fish_plate(name, pos, active=None, collider=True):
+def fish_plate(name, pos, active=None, collider=True, hot=False):
+    """The fish on its plate; a `hot` one (warmed in the oven) steams."""
     plate = cyl_scale(0.26, 0.02)
     comps = [renderer("Cylinder", WHITE)] + ([box_collider((1, 6, 1), enabled=False)] if collider else [])
-    return obj(name, pos, None, plate, comps, [
-        inner(name + "Fish", "Sphere", plate, (0, 0.03, 0), (0.2, 0.05, 0.09), FISH)], active=active)
+    children = [inner(name + "Fish", "Sphere", plate, (0, 0.03, 0), (0.2, 0.05, 0.09), FISH)]
+    if hot:
+        children.append(fx.unscaled(name + "SteamHolder", (0, 0.05, 0), plate, fx.steam(name + "SteamEffect", (0, 0, 0))))
+    return obj(name, pos, None, plate, comps, children, active=active)
 
 
 def fridge_inside():
@@ -106,7 +110,7 @@ def microwave_inside():
         obj("OvenPlate", (12.49, y0 + 0.03, 7.55), None, turntable,
             [renderer("Cylinder", TURNTABLE), box_collider((1, 4, 1), enabled=False),
              {"type": "RotateObject", "_rotationSpeed": 90, "enabled": False}],
-            [dict(fish_plate("FishPlateInOven", (0, 0, 0), active=False), position=[0, 2.0, 0],
+            [dict(fish_plate("FishPlateInOven", (0, 0, 0), active=False, hot=True), position=[0, 2.0, 0],
                   scale=[round(0.26 / 0.36, 4), 1.0, round(0.26 / 0.36, 4)])]),
         part("ovenLight", "Sphere", (12.49, y1 - 0.04, 7.6), (0.1, 0.04, 0.1), [1.0, 0.9, 0.5, 1], active=False),
     ]
@@ -124,7 +128,7 @@ def kitchen_chores():
     return group("KitchenChores", children=[
         mango_task(),
         fish_plate("fishPlateOnDiningTable", (dining[0], dining[1] + 0.01, dining[2]), active=False,
-                   collider=False),
+                   collider=False, hot=True),
         trigger("ovenCleaningPoint", "OvenCleaningPoint", (12.5, 1, 6.4), (1.4, 2, 1.2)),
     ])
 
@@ -157,35 +161,26 @@ def perfume_clips():
                              swing("Body/Upper/Head", "rotation", (0, 10, 0), (0, -10, 0), 2.4)])]
 
 
-def water_streams(x, z, top):
-    """Falling water: thin streams that run down again and again."""
-    out = []
-    for i, (dx, dz) in enumerate(((-0.12, 0), (0.12, 0.05), (0, -0.1), (0.05, 0.12), (-0.06, -0.02))):
-        name = f"ShowerWater{i}"
-        out.append(group(name + "Fall", (x + dx, top, z + dz), [
-            part(name, "Cylinder", (0, 0, 0), (0.025, 0.5, 0.025), WATER, transparent=True)],
-            comps=[animator([clip("Fall", [track(name, "position", [(0, (0, 0, 0)), (0.6, (0, -1.5, 0))])],
-                                 speed=1 + i * 0.13)])]))
-    return out
-
-
 def mothers_chores():
     treadmill = group("treadmillTask", active=False, children=[
         _mother("MotherOnTreadmill", treadmill_clips(), (-24.0, 0.21, -7.6), (0, -90, 0)),
         box("TreadmillBeltMoving", (-24.2, 0.225, -7.6), (1.7, 0.01, 0.6), [0.2, 0.2, 0.24, 1]),
+        fx.belt("TreadmillBeltEffect", (-24.2, 0.233, -7.6), 1.6, 0.56, [0.32, 0.32, 0.36, 1]),
         camera("TreadmillCamera", (-21.6, 1.8, -6.7), (-24.2, 1.0, -7.7))])
     shower = group("showerAnimTask", active=False, children=[
         _mother("MotherShowering", shower_clips(), (-12.9, 0.1, -24.9), (0, 90, 0)),
-        *water_streams(-12.9, -24.9, 2.1),
+        fx.shower_rain("ShowerRainEffect", (-13.3, 2.15, -24.95), 2.05),
+        fx.steam("ShowerSteamEffect", (-13.0, 1.9, -24.9), rise=0.6, size=0.2, period=3.0),
         camera("ShowerCamera", (-10.2, 1.9, -21.8), (-12.9, 1.1, -24.9))])
     basin_pos, basin_rot = (-8.05, 0, -12.6), (0, 90, 0)
     face_wash = group("facewashTask", active=False, children=[
-        _mother("MotherWashingFace", face_wash_clips(), basin_pos, basin_rot),
-        part("FaceWashWater", "Cylinder", (-7.28, 0.98, -12.6), (0.03, 0.16, 0.03), WATER, transparent=True),
+        _mother("MotherWashingFace", face_wash_clips(), basin_pos, basin_rot,
+                hand_items=[fx.foam("FaceFoamEffect", (0, -0.68, 0.02), size=0.05, spread=0.035)]),
+        fx.tap_water("FaceWashWaterEffect", (-7.28, 1.1, -12.6), 0.2),
         camera("FaceWashCamera", (-9.8, 1.85, -11.2), (-7.7, 1.45, -12.6))])
     bottle = part("HeldPerfume", "Box", (0, -0.66, 0.05), (0.05, 0.1, 0.05), [0.7, 0.45, 0.85, 0.9])
     perfume = group("motherPerfumeTask", active=False, children=[
-        _mother("MotherWithPerfume", perfume_clips(), (-22.3, 0, -24.7), (0, 180, 0), hand_items=[bottle]),
+        _mother("MotherWithPerfume", perfume_clips(), (-22.3, 0, -24.7), (0, 180, 0), hand_items=[bottle, fx.mist("PerfumeMistEffect", (0, -0.6, 0.08))]),
         camera("PerfumeCamera", (-20.6, 1.8, -22.4), (-22.3, 1.3, -24.9))])
     return group("MothersChores", children=[
         treadmill, shower, face_wash, perfume,

@@ -40,9 +40,9 @@ CORE_OBJECTS = {
 
 # --- the player rig ----------------------------------------------------------------------
 
-def hand_items():
+def hand_items(extra=()):
     """What the mother carries, in the lower right of the view; no colliders (they would stop the
-    view ray)."""
+    view ray). `extra`: a level's own carried things."""
     at = (0.26, -0.28, 0.55)
     kettle = group("kattleOnHand", at, active=False, children=[
         part("HandKettleBody", "Cylinder", (0, 0, 0), (0.15, 0.18, 0.15), [0.35, 0.3, 0.28, 0.9]),
@@ -74,7 +74,7 @@ def hand_items():
         box("HandPhone", (0, 0.02, 0), (0.08, 0.15, 0.012), [0.2, 0.22, 0.3, 1], rot=(-20, 0, 0)),
         box("HandPhoneScreen", (0, 0.02, -0.007), (0.068, 0.13, 0.002), [0.4, 0.7, 0.95, 1], rot=(-20, 0, 0))])
     return group("HandItems", children=[kettle, bread, cup, plate, tray, pacifier, baby, fish, disc, remote,
-                                        phone])
+                                        phone] + list(extra))
 
 
 def player_controls():
@@ -102,7 +102,7 @@ def player_controls():
                children=controls)
 
 
-def player_rig():
+def player_rig(start=(PLAYER_START, (0, -90, 0)), carried=()):
     cam = EYE
     eye = obj("MainCamera", (0, 0.6, 0), comps=[
         {"type": "Camera", "fieldOfView": 60, "depth": 0, "nearClip": 0.05},
@@ -111,11 +111,11 @@ def player_rig():
         {"type": "MoveObect", "draggingTag": "MovingObject", "cam": cam},
         {"type": "MoveObect", "draggingTag": "MovingCloth", "cam": cam},
         {"type": "MoveObect", "draggingTag": "MovingShoe", "cam": cam}],
-        children=[hands.first_person_hands(), hand_items()])
+        children=[hands.first_person_hands(), hand_items(carried)])
     marker = group("PlayerMapMarker", (0, 2.6, 0), [
         part("PlayerMapDot", "Cylinder", (0, 0, 0), (0.9, 0.05, 0.9), [0.2, 0.55, 1.0, 1]),
         box("PlayerMapNose", (0, 0, 0.6), (0.3, 0.05, 0.5), [0.2, 0.55, 1.0, 1])])
-    return obj(RIG, PLAYER_START, (0, -90, 0), None, [
+    return obj(RIG, start[0], start[1], None, [
         {"type": "CapsuleCollider", "radius": 0.35, "height": 1.7},
         {"type": "Rigidbody", "mass": 10},
         {"type": "RigidbodyFirstPersonController", "cam": cam, "handMoveAnim": cam + "/Hand"}],
@@ -127,9 +127,12 @@ def player_rig():
 MAP_VIEWPORT = [0.79, 0.57, 0.2, 0.31]
 
 
-def minimap():
-    cam = obj("MinimapCamera", (-5.0, 50.0, -9.0), (90, 0, 0), None, [
-        {"type": "Camera", "fieldOfView": 41, "depth": 1, "viewport": MAP_VIEWPORT, "farClip": 80,
+HOUSE_MAP = ((-5.0, 50.0, -9.0), 41)  # where the map's camera hangs, and its field of view
+
+
+def minimap(view=HOUSE_MAP):
+    cam = obj("MinimapCamera", view[0], (90, 0, 0), None, [
+        {"type": "Camera", "fieldOfView": view[1], "depth": 1, "viewport": MAP_VIEWPORT, "farClip": 80,
          "background": [0.55, 0.72, 0.42, 1]},
         {"type": "Minimap", "mapCam": "MinimapCamera"}])
     # The marker the steps move (MapPointSet); its disc floats above the walls, where only the
@@ -179,7 +182,7 @@ def gems():
                  extra=[animator([clip("Rise", tracks)])], children=children)
 
 
-def canvas(end_text, extra_ui):
+def canvas(end_text, extra_ui, meters=True):
     # The map's frame is drawn round the map's own view by the renderer, so it goes with the map.
     hint = image("HintPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), DARK, 18,
                  children=[text("direcionalText", FULL, "", 28)], raycast=False)
@@ -194,9 +197,11 @@ def canvas(end_text, extra_ui):
         button("PauseButton", rect([0, 1], [0, 1], [0, 1], [16, -14], [64, 58]), "", "Level01.PauseGame",
                [0.35, 0.55, 0.75, 0.95], icon_shape="Pause"),
     ]
-    hud += meter("waterLevelSlider", "Water", -86, [0.35, 0.65, 0.98, 1], "waterLowLevelIndicator")
-    hud += meter("foodLevelSlider", "Food", -120, [0.98, 0.62, 0.3, 1], "foodLowLevelIndicator")
-    hud += meter("babyFoodLevelSlider", "Baby", -154, [0.95, 0.5, 0.7, 1], "babyFoodLowIndicator", active=False)
+    if meters:  # a level without needs meters shows none
+        hud += meter("waterLevelSlider", "Water", -86, [0.35, 0.65, 0.98, 1], "waterLowLevelIndicator")
+        hud += meter("foodLevelSlider", "Food", -120, [0.98, 0.62, 0.3, 1], "foodLowLevelIndicator")
+        hud += meter("babyFoodLevelSlider", "Baby", -154, [0.95, 0.5, 0.7, 1], "babyFoodLowIndicator",
+                     active=False)
     dialogue = image("dialoguePanel", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [900, 170]),
                      [0.98, 0.95, 0.88, 0.96], 18, active=False, children=[
         text("nameText", rect([0, 1], [1, 1], [0, 1], [24, -10], [-48, 40]), "", 26, "MiddleLeft",
@@ -242,14 +247,20 @@ def managers():
     ]
 
 
-def level_objects(level_index, wiring, end_text, extra_ui=(), overrides=None):
+def level_objects(level_index, wiring, end_text, extra_ui=(), overrides=None, place=None):
     """A level scene's root objects; `wiring` is the Level01 component's field -> path map,
-    `extra_ui` the level's own panels on the canvas, `overrides` its changes to the house."""
+    `extra_ui` the level's own panels on the canvas, `overrides` its changes to the house.
+    `place`, for a level away from the house: the prefab's name, the player's start (position,
+    rotation), the map's view, whether the needs meters show, and extra carried things."""
+    place = place or {}
     level = obj("Level", comps=[dict({"type": "Level01", "levelIndex": level_index}, **wiring)])
-    house = {"name": "House", "prefab": "House"}
+    prefab = place.get("prefab", "House")
+    house = {"name": prefab, "prefab": prefab}
     if overrides:
         house["overrides"] = overrides
-    return [house, player_rig()] + minimap() + managers() + [level, canvas(end_text, list(extra_ui))]
+    rig = player_rig(place.get("start", (PLAYER_START, (0, -90, 0))), place.get("carried", ()))
+    return [house, rig] + minimap(place.get("map", HOUSE_MAP)) + managers() + [
+        level, canvas(end_text, list(extra_ui), place.get("meters", True))]
 
 
 def store_objects(paths):

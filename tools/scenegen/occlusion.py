@@ -12,8 +12,8 @@ renderer's `occlusion`, softened for tall pieces whose sides stay open to the ro
 import math
 
 # Local half extents of the meshes (see platform/render/RenderFrame.h).
-HALF = {"Cylinder": (0.5, 1.0, 0.5), "Capsule": (0.5, 1.0, 0.5), "Quad": (0.5, 0.5, 0.0),
-        "Plane": (5.0, 0.0, 5.0), "Torus": (0.5, 0.15, 0.5)}
+HALF = {"Cylinder": (0.5, 1.0, 0.5), "Capsule": (0.5, 1.0, 0.5), "LowCapsule": (0.5, 1.0, 0.5),
+        "Quad": (0.5, 0.5, 0.0), "Plane": (5.0, 0.0, 5.0), "Torus": (0.5, 0.15, 0.5)}
 CEILING = 2.95  # metres: anything above hangs from the ceiling and is no overhang
 CELL = 0.5      # metres: the grid that finds the pieces above a point
 SHADING_AREA = 0.04  # square metres: smaller pieces above (a knob, a lid) shade nothing

@@ -217,9 +217,12 @@ def in_level(paths, covered):
         return found[0]
     wearers = {"playerHand": one("playerHand"), "playerRing": one("playerRing"),
                "playerBracelet": one("playerBracelet"),
-               "playerWatch": [one(f"playerWatch{n}") for n in range(4)],
-               "gameBabySkin": one("BabyOnCradle") + "/BabyHead", "playerPacifier": one("HandPacifier"),
-               "inGamePacifier": one("Pacifier"), "babyPacifier": one("pacifierInMouth")}
+               "playerWatch": [one(f"playerWatch{n}") for n in range(4)], "playerPacifier": one("HandPacifier")}
+    if "BabyOnCradle" in paths:  # the house: the baby in its cradle, the pacifier on the table
+        wearers.update(gameBabySkin=one("BabyOnCradle") + "/BabyHead", inGamePacifier=one("Pacifier"),
+                       babyPacifier=one("pacifierInMouth"))
+    else:  # away from home the baby is in her arms
+        wearers["gameBabySkin"] = one("HeldBaby") + "/BabyHead"
     return [stage(), pages(wearers)] + screen(covered)
 
 

@@ -11,8 +11,8 @@
 #include "menus/MainMenu.h"
 #include "platform/math/Elementary.h"
 #include "platform/paint/ChannelCounter.h"
-#include "platform/review/ReviewDialog.h"
 #include "platform/paint/RubToClean.h"
+#include "platform/review/ReviewDialog.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
@@ -80,6 +80,29 @@ std::vector<T*> Live(SceneIndex& index) {
     return out;
 }
 
+/// The component of type T in `scene`, looked up in the index rather than the scene's objects.
+template <class T>
+T* FindIn(SceneIndex& index, const Scene& scene) {
+    for (T* c : index.All<T>()) {
+        if (c->gameObject().scene() == &scene) return c;
+    }
+    return nullptr;
+}
+
+/// Another container for the same tag stands nearer `thing` (the egg rack beside the basket):
+/// a player carries each thing to the container set out for it, the one next to it.
+template <class Target>
+bool NearerContainer(const std::vector<Target>& targets, const Target& mine,
+                     const GameObject& thing) {
+    const Vec3 at = thing.transform().position();
+    const float own = glm::length(mine.sensor->transform().position() - at);
+    for (const Target& other : targets) {
+        if (&other == &mine || std::string_view(other.tag) != mine.tag) continue;
+        if (glm::length(other.sensor->transform().position() - at) < own) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, ScriptDriver& driver)
@@ -96,10 +119,13 @@ void AutoplayBot::ForgetScene() {
     stillFrames_ = 0;
     unstick_ = 0;
     colours_.clear();
+    colourSlots_.clear();
+    colourGeneration_ = -1;
     dragTries_.clear();
     aimObject_ = nullptr;
     aimFrames_ = 0;
     endFrames_ = -1;
+    nextPresses_ = 0;
     navigator_.Reset();
     wait_ = 20;  // a look at the new screen first, as a player would
 }
@@ -111,14 +137,14 @@ bool AutoplayBot::TapShown(const std::string& name) {
 bool AutoplayBot::Menus() {
     Scene* scene = engine_.ActiveScene();
     if (!scene) return false;
-    if (scene->FindComponent<FirstScene>()) {
+    if (FindIn<FirstScene>(index_, *scene)) {
         SetDoing("start");
         TapShown("TapToStart");
         wait_ = 30;
         return true;
     }
-    if (MainMenu* menu = scene->FindComponent<MainMenu>()) {
-        if (ReviewDialog* dialog = scene->FindComponent<ReviewDialog>();
+    if (MainMenu* menu = FindIn<MainMenu>(index_, *scene)) {
+        if (ReviewDialog* dialog = FindIn<ReviewDialog>(index_, *scene);
             dialog && dialog->isOpen()) {
             SetDoing("not now");
             TapShown("NotNowButton");
@@ -129,7 +155,7 @@ bool AutoplayBot::Menus() {
         wait_ = 30;
         return true;
     }
-    if (LevelMenu* menu = scene->FindComponent<LevelMenu>()) {
+    if (LevelMenu* menu = FindIn<LevelMenu>(index_, *scene)) {
         if (Shown(menu->loadingPanel)) return true;
         const LevelRow* row = FindLevel(nextLevel_);
         if (!row || !menu->IsUnlocked(nextLevel_) ||
@@ -154,12 +180,24 @@ bool AutoplayBot::LevelEnd(Level01& level) {
         return true;
     }
     nextLevel_ = level.levelIndex + 1;
+    // A level with no end of its own (level 6) leaves nothing to finish: stop before it.
+    if (const LevelRow* next = FindLevel(nextLevel_); next && !next->hasEnd) {
+        finished_ = true;
+        SetDoing("done");
+        return true;
+    }
     if (endFrames_ < 0) {
         SetDoing("next level");
         if (TapShown("NextLevelButton")) endFrames_ = 0;
     } else if (++endFrames_ > 150) {
-        finished_ = true;  // "Next" led nowhere
-        SetDoing("done");
+        // The level end's own ad may have come up over the panel and taken the tap: as a
+        // player would, press "Next" again, a few times, before giving up.
+        if (++nextPresses_ < 3) {
+            endFrames_ = -1;
+        } else {
+            finished_ = true;  // "Next" led nowhere
+            SetDoing("done");
+        }
     }
     return true;
 }
@@ -184,20 +222,30 @@ void AutoplayBot::Idle() {
 
 void AutoplayBot::WatchBlinking() {
     ++frame_;
-    // Rebuilt from the live renderers each frame, so that no entry outlives its object (a scene
-    // load destroys them).
-    FirstSeenMap<const GameObject*, std::pair<Vec4, long>> seen;
-    for (Renderer* r : index_.All<Renderer>()) {
-        const GameObject* object = &r->gameObject();
-        auto& entry = seen[object];
-        if (const auto* before = colours_.Find(object)) entry = *before;
-        auto& [colour, changed] = entry;
-        if (colour != r->color) {
+    const std::vector<Renderer*>& renderers = index_.All<Renderer>();
+    // Rebuilt from the live renderers whenever the index gathers again, so that no entry
+    // outlives its object (a scene load destroys them); in between, the same renderers in the
+    // same order, updated in place.
+    if (index_.generation() != colourGeneration_) {
+        colourGeneration_ = index_.generation();
+        FirstSeenMap<const GameObject*, std::pair<Vec4, long>> seen;
+        for (Renderer* r : renderers) {
+            const GameObject* object = &r->gameObject();
+            auto& entry = seen[object];
+            if (const auto* before = colours_.Find(object)) entry = *before;
+        }
+        colours_ = std::move(seen);
+        colourSlots_.clear();
+        for (Renderer* r : renderers)
+            colourSlots_.push_back(&colours_[&r->gameObject()]);
+    }
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        auto& [colour, changed] = *colourSlots_[i];
+        if (colour != renderers[i]->color) {
             if (frame_ > 1) changed = frame_;
-            colour = r->color;
+            colour = renderers[i]->color;
         }
     }
-    colours_ = std::move(seen);
 }
 
 void AutoplayBot::BeforeFrame() {
@@ -223,7 +271,7 @@ void AutoplayBot::BeforeFrame() {
     }
     if (Menus()) return;
     Level01* level =
-        engine_.ActiveScene() ? engine_.ActiveScene()->FindComponent<Level01>() : nullptr;
+        engine_.ActiveScene() ? FindIn<Level01>(index_, *engine_.ActiveScene()) : nullptr;
     if (level && LevelEnd(*level)) return;
     if (level && TapPanels(*level)) return;
     P* player = nullptr;
@@ -231,7 +279,9 @@ void AutoplayBot::BeforeFrame() {
         player = p;
     // A walking player first goes where the game points; loose things and dirt come after (in
     // a level their task freezes the player and shows them through its own camera).
-    if (player && level && (FeedBaby(*player, *level) || CloseDoor(*player, *level))) return;
+    if (player && level &&
+        (FeedBaby(*player, *level) || CloseDoor(*player, *level) || TakeAsked(*player, *level)))
+        return;
     if (player && (Use(*player) || Go(*player))) return;
     if (Drag(player) || Rub(player)) return;
     SetDoing("wait");
@@ -358,6 +408,7 @@ bool AutoplayBot::Drag(P* player) {
         for (GameObject* o : index_.Tagged(t.tag)) {
             if (!o->activeInHierarchy()) continue;
             if (!t.vanishes && InsideBox(*t.volume, o->transform().position())) continue;
+            if (NearerContainer(targets, t, *o)) continue;
             // Only what is on screen and within a finger's reach of the eye.
             const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
             const Vec4 px = cam->PixelRect();
@@ -539,6 +590,31 @@ bool AutoplayBot::CloseDoor(P& player, Level01& level) {
                 Operate(player, *o);
                 return true;
             }
+        }
+    }
+    return false;
+}
+
+bool AutoplayBot::TakeAsked(P& player, Level01& level) {
+    // The hint asks for a thing that does not blink (the appointment card on the clinic's
+    // counter): the one the hint names, once it lies there to be taken.
+    struct Ask {
+        const char* hint;
+        const char* thing;
+    };
+    static constexpr Ask kAsks[] = {
+        {"Take the Doctor's appoinment", "DoctorAppoinmentOnReception"}};
+    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
+    for (const Ask& ask : kAsks) {
+        if (hint != ask.hint) continue;
+        for (const Scene* s : engine_.Scenes()) {
+            GameObject* thing = s->FindByName(ask.thing);
+            if (!Shown(thing)) continue;
+            const Collider* c = thing->GetComponent<Collider>();
+            if (!c || !c->enabled()) continue;
+            SetDoing("take " + thing->name);
+            Operate(player, *thing);
+            return true;
         }
     }
     return false;

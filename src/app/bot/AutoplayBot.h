@@ -62,6 +62,8 @@ private:
     /// Walks up to `target`, looks at it and presses the action button once the view names it.
     void Operate(RigidbodyFirstPersonController& player, engine::GameObject& target);
     bool CloseDoor(RigidbodyFirstPersonController& player, Level01& level);
+    /// Takes the thing the hint asks for when it does not blink (the clinic's appointment card).
+    bool TakeAsked(RigidbodyFirstPersonController& player, Level01& level);
     bool FeedBaby(RigidbodyFirstPersonController& player, Level01& level);
     bool TapButtonIn(const engine::GameObject& panel, const std::string& doing);
     bool Go(RigidbodyFirstPersonController& player);
@@ -81,8 +83,9 @@ private:
     // Scene loads the engine has reported, and how many of them the bot has seen.
     std::shared_ptr<int> sceneLoads_ = std::make_shared<int>(0);
     int seenLoads_ = 0;
-    int nextLevel_ = 1;   // the level the level menu should open next
-    int endFrames_ = -1;  // frames since "Next" was pressed at a level end (-1: not yet)
+    int nextLevel_ = 1;    // the level the level menu should open next
+    int endFrames_ = -1;   // frames since "Next" was pressed at a level end (-1: not yet)
+    int nextPresses_ = 0;  // presses of "Next" at this level end
     std::string doing_;
     // Walking.
     std::vector<engine::Vec3> route_;
@@ -95,6 +98,8 @@ private:
     engine::Vec3 lastStuck_{1e9f};  // where the last side-step began
     // Blinking objects: the frame each renderer's colour last changed.
     FirstSeenMap<const engine::GameObject*, std::pair<engine::Vec4, long>> colours_;
+    std::vector<std::pair<engine::Vec4, long>*> colourSlots_;  // colours_' entry of each renderer
+    long colourGeneration_ = -1;  // the index gathering colours_ was built from
     long frame_ = 0;
     FirstSeenMap<const engine::GameObject*, int> dragTries_;
     const engine::GameObject* aimObject_ = nullptr;

@@ -20,6 +20,10 @@ using namespace engine;
 namespace {
 constexpr float kCenterHeight = 0.85f;  // a walker's body centre above its feet
 constexpr float kHalfWidth = 0.3f;      // a walker's half width: three rays side by side
+constexpr float kOneFloor = 0.4f;       // ends further apart in height are on different levels
+constexpr float kSurfaceSlack = 0.6f;   // how far the ground may leave the straight line
+constexpr float kSurfaceStep = 0.35f;   // metres between the ground probes along a climb
+constexpr float kGapSpanned = 0.75f;    // a gap in the ground this long does not stop a walker
 }  // namespace
 
 bool Navigator::IsDoorName(const std::string& viewName) {
@@ -36,7 +40,28 @@ bool Navigator::IsDoor(const GameObject& object) {
     return IsDoorName(upper);
 }
 
+bool Navigator::GroundAlong(Vec3 a, Vec3 b, const Rigidbody* self) const {
+    // Along a climb (the stairs), the ground under the line from one end to the other must
+    // follow it; a floor far below or above is another storey, not a way. A short gap (between
+    // a ramp's end and a landing) is one the walker's capsule spans.
+    const float run = glm::length(Vec3(b.x - a.x, 0.f, b.z - a.z));
+    const int probes = static_cast<int>(run / kSurfaceStep);
+    int missed = 0;
+    for (int i = 1; i <= probes; ++i) {
+        const float t = static_cast<float>(i) * kSurfaceStep / run;
+        if (t >= 1.f) break;
+        const Vec3 centre = a + (b - a) * t;
+        const float feet = centre.y - kCenterHeight;
+        auto hit = engine_.Physics().Raycast(centre, -kUp, kCenterHeight + kSurfaceSlack, self);
+        const bool underfoot = hit && std::abs(hit->point.y - feet) <= kSurfaceSlack;
+        missed = underfoot ? 0 : missed + 1;
+        if (static_cast<float>(missed) * kSurfaceStep > kGapSpanned) return false;
+    }
+    return true;
+}
+
 bool Navigator::Clear(Vec3 a, Vec3 b, const Rigidbody* self, float stopShort) const {
+    if (std::abs(a.y - b.y) > kOneFloor && !GroundAlong(a, b, self)) return false;
     // a and b are body centres (feet + kCenterHeight); the way is checked at knee and chest
     // height above the lower of the two floors, three rays wide.
     Vec3 d = b - a;

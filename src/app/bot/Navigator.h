@@ -1,8 +1,8 @@
 #pragma once
 // Finds the bot's way through the scene: straight to the goal when nothing solid stands
 // between, otherwise along the scene's waypoints (objects named "Waypoint...", linked where one
-// can see the next), and steers the player toward the next point with the look and movement
-// axes, as a thumb on the screen would.
+// can see the next and, between floors, where the ground climbs along the line), and steers the
+// player toward the next point with the look and movement axes, as a thumb on the screen would.
 
 #include <optional>
 #include <string>
@@ -39,6 +39,9 @@ public:
 
 private:
     void Build(const engine::Rigidbody* self);
+    /// True when the ground under the straight line from a to b (body centres on different
+    /// levels) climbs with it all the way, as on a staircase.
+    bool GroundAlong(engine::Vec3 a, engine::Vec3 b, const engine::Rigidbody* self) const;
 
     engine::Engine& engine_;
     bool built_ = false;

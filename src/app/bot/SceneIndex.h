@@ -33,6 +33,7 @@ public:
         }
         if (now == scenes_) return;
         scenes_ = std::move(now);
+        ++generation_;
         byTag_.clear();
         byType_.clear();
         for (const engine::Scene* s : engine_.Scenes()) {
@@ -40,6 +41,8 @@ public:
                 byTag_[o->tag].push_back(o.get());
         }
     }
+    /// Counts the gatherings: the lists are the same objects in the same order while it holds.
+    long generation() const { return generation_; }
     /// Every object with this tag, in scene order.
     const std::vector<engine::GameObject*>& Tagged(const std::string& tag) const {
         static const std::vector<engine::GameObject*> kNone;
@@ -64,6 +67,7 @@ public:
 private:
     const engine::Engine& engine_;
     std::vector<const void*> scenes_;
+    long generation_ = 0;
     std::unordered_map<std::string, std::vector<engine::GameObject*>> byTag_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> byType_;  // std::vector<T*>
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -21,15 +22,25 @@ int Fail(int status, const std::string& message) {
 
 constexpr float kFixedFrame = 1.f / 30.f;
 
-void PrintMeasure(std::vector<float> ms, GameFront& front) {
+// CPU time of every thread of the process (the software rasteriser's too): steadier than the
+// wall clock when other programs share the machine.
+double ProcessCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+void PrintMeasure(std::vector<float> ms, double cpuMs, GameFront& front) {
+    const double cpuPerFrame = cpuMs / static_cast<double>(ms.size());
     std::sort(ms.begin(), ms.end());
     const auto& s = front.RenderStats();
     const glm::ivec2 fb = front.Window().FramebufferSize();
     std::printf(
         "frames %zu at %dx%d: median %.2f ms, p90 %.2f ms; draw calls %d; mesh instances "
-        "%d; triangles %d; scene items %d; ui quads %d; render cpu %.2f ms\n",
+        "%d; triangles %d; hidden behind walls %d; scene items %d; ui quads %d; render cpu %.2f ms; process cpu %.1f ms "
+        "per frame\n",
         ms.size(), fb.x, fb.y, ms[ms.size() / 2], ms[ms.size() * 9 / 10], s.drawCalls, s.instances,
-        s.triangles, front.SceneItems(), s.uiQuads, s.cpuMilliseconds);
+        s.triangles, s.hidden, front.SceneItems(), s.uiQuads, s.cpuMilliseconds, cpuPerFrame);
 }
 
 int RunWindow(FrontOptions& o) {
@@ -76,7 +87,9 @@ int RunWindow(FrontOptions& o) {
         constexpr int kWarmUp = 30;
         std::vector<float> ms;
         using Clock = std::chrono::steady_clock;
+        double cpuStart = 0.0;
         for (int f = 0; f < kWarmUp + o.measureFrames; ++f) {
+            if (f == kWarmUp) cpuStart = ProcessCpuMilliseconds();
             const auto start = Clock::now();
             if (!front.Frame(kFixedFrame))
                 return front.Error().empty() ? 0 : Fail(front.ExitStatus(), front.Error());
@@ -84,7 +97,7 @@ int RunWindow(FrontOptions& o) {
                 std::chrono::duration<float, std::milli>(Clock::now() - start).count();
             if (f >= kWarmUp) ms.push_back(took);
         }
-        PrintMeasure(std::move(ms), front);
+        PrintMeasure(std::move(ms), ProcessCpuMilliseconds() - cpuStart, front);
         return 0;
     }
     const auto started = std::chrono::steady_clock::now();

@@ -150,6 +150,11 @@ std::string GameFront::Start(FrontSettings settings) {
 #else
     rs.glyphAtlasPath = assets + "/fonts/GlyphAtlas.bin";
 #endif
+#ifdef HL_TEXTURE_PACK
+    rs.texturePackPath = HL_TEXTURE_PACK;
+#else
+    rs.texturePackPath = assets + "/textures/Textures.bin";
+#endif
     rs.simpleShading = settings_.shading == "simple" ||
                        (settings_.shading == "auto" && render::IsSoftwareRasteriser());
     if (rs.simpleShading) settings_.shadows = false;
@@ -187,7 +192,9 @@ void GameFront::StartAudio() {
         p.sound.Open();
     else
         p.sound.OpenSilent();
-    p.sceneAudio = std::make_unique<engine::audio::SceneAudio>(p.sound, session_->Engine());
+    p.sceneAudio = std::make_unique<engine::audio::SceneAudio>(
+        p.sound, session_->Engine(),
+        ResolveAssetsDir(settings_.game.assetsDir) + "/music/household.json");
 }
 
 std::string GameFront::ApplyScriptLine(const std::string& jsonLine) {
@@ -251,8 +258,7 @@ bool GameFront::Present(const std::string& screenshotPath) {
     window_.SwapBuffers();
     ++frames_;
     if (frames_ == 1) engine::MarkStartup("first frame");
-    // Sound starts once the first frame is on screen: the music is made in code, and the
-    // player should see the room first.
+    // Sound starts once the first frame is on screen: the player should see the room first.
     if (frames_ == 1) StartAudio();
     if (parts_->sceneAudio) parts_->sceneAudio->Update();
     return true;

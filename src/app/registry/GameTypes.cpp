@@ -17,12 +17,17 @@
 #include "platform/scene/Renderer.h"
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UIGraphic.h"
+#include "player/DIalogueManager.h"
 #include "player/DetectObject.h"
+#include "player/DialogueTrigger.h"
 #include "player/DoorController.h"
 #include "player/DropSensors.h"
+#include "player/HeadTurn.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/ShowWhileNear.h"
 #include "player/SmallBehaviours.h"
+#include "player/SpeakingCharacter.h"
 #include "services/AdInitialize.h"
 #include "services/AppServicesInit.h"
 #include "services/BannerAdScript.h"
@@ -112,6 +117,14 @@ void RegisterPlayer(TypeRegistry& types) {
     types.Register<Minimap>("Minimap").Field("mapCam", &Minimap::mapCam);
     types.Register<TargetFPS>("TargetFPS");
     types.Register<MestReadable>("MestReadable");
+    types.Register<HeadTurn>("HeadTurn")
+        .Field("target", &HeadTurn::target)
+        .Field("maxYaw", &HeadTurn::maxYaw)
+        .Field("maxPitch", &HeadTurn::maxPitch)
+        .Field("turnRate", &HeadTurn::turnRate);
+    types.Register<SpeakingCharacter>("SpeakingCharacter")
+        .Field("speaker", &SpeakingCharacter::speaker)
+        .Field("parameter", &SpeakingCharacter::parameter);
     types.Register<BasketSensor>("BasketSensor");
     types.Register<BoxTopSensor>("BoxTopSensor")
         .Field("ClothBoxCapOpenPos", &BoxTopSensor::ClothBoxCapOpenPos)
@@ -121,6 +134,9 @@ void RegisterPlayer(TypeRegistry& types) {
         .Field("ShoeBoxCapOpenPos", &BoxTopSensor1::ShoeBoxCapOpenPos)
         .Field("ShoeBoxCapClosePos", &BoxTopSensor1::ShoeBoxCapClosePos)
         .Field("ShoeBoxCap", &BoxTopSensor1::ShoeBoxCap);
+    DIalogueManager::Register(types);
+    DialogueTrigger::Register(types);
+    ShowWhileNear::Register(types);
 }
 
 void RegisterManagers(TypeRegistry& types) {
@@ -178,6 +194,7 @@ void ResetGameStatics() {
     BoxTopSensor::clothCounter = 0;
     BoxTopSensor1::shoeCounter = 0;
     DoorController::isOvenDoorOpen = false;
+    SpeakingCharacter::lineSpeaker.clear();
     NextMenu::ResetStatics();
     LevelSignals::Reset();
     StoreManageFpsHand::handMatValue = 0;

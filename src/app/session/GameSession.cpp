@@ -8,6 +8,7 @@
 #include "app/headless/ScriptDriver.h"
 #include "app/registry/GameTypes.h"
 #include "platform/log/Log.h"
+#include "platform/log/StartupMarks.h"
 #include "platform/prefs/FilePrefsStorage.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/prefs/WebPrefsStorage.h"
@@ -128,6 +129,7 @@ bool GameSession::Start(const HeadlessOptions& options,
     engine::Engine& e = *engine_;
     if (beforeInit) beforeInit(e);
     if (error = e.Init(); !error.empty()) return Fail(2, error), false;
+    engine::MarkStartup("engine");
     e.Network().SetReachable(!options.offline);
     const auto seed = [&](const std::string& key, const std::variant<int, float>& value) {
         if (const int* i = std::get_if<int>(&value))

@@ -148,6 +148,7 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     j["audioStarted"] = sound != nullptr;
     j["audible"] = sound != nullptr && f.Sound().IsAudible();
     j["musicPlaying"] = f.IsClipPlaying("music");
+    j["musicUnderruns"] = sound ? f.Sound().StreamUnderruns() : 0;  // the stream ran dry
     j["clicks"] = sound ? sound->ClicksHeard() : 0;
     // The full-screen ad on screen, if any, and whether its close button may be pressed.
     if (const engine::AdOverlay* ad = f.Engine().Ads().Overlay()) {

@@ -12,6 +12,7 @@
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/SpeakingCharacter.h"
 #include "shared/LevelTable.h"
 #include "shared/ManagerCalls.h"
 #include "shared/PrefKeys.h"
@@ -98,8 +99,9 @@ void LevelCore::StartUp() {
     if (Prefs().HasKey(keys::kTotalScore)) TotalScore = Prefs().GetInt(keys::kTotalScore);
     // 3. Meters created full at the first level start; never reset here.
     CreateSavedMeters();
-    // 4. The location flags.
+    // 4. The location flags, and no line shown yet.
     ResetStaticVariables();
+    SpeakingCharacter::lineSpeaker.clear();
     // 5. The no-connection overlays.
     UpdateConnectivityOverlay();
     // 6. A bonus left over from another scene is not paid here.
@@ -313,10 +315,12 @@ bool LevelCore::Converse(const Conversation& conversation, bool& doneFlag) {
         if (line.index != counter) continue;
         if (nameText) nameText->SetText(std::string(line.speaker));
         if (dialogueText) dialogueText->SetText(std::string(line.text));
+        SpeakingCharacter::lineSpeaker = line.speaker;
         return false;
     }
     if (counter == conversation.endIndex) {
         SetActive(dialoguePanel, false);
+        SpeakingCharacter::lineSpeaker.clear();
         doneFlag = true;
         return true;
     }

@@ -59,14 +59,7 @@ void Level01::RunLevel3Script() {
         MapPointSet(basinTap);
     }
     // 7. Hand wash, use: whatever the step (the tap's collider keeps it in order).
-    if (IsUsed("BasinTap") && !isHandWashCompletedStep02) {
-        isHandWashCompletedStep01 = true;
-        SetActive(MomCharacterController, false);
-        SetActive(directionArrowBathroom, false);
-        SetHint("Washing hand");
-        ConsumeAction();
-        StartCoroutine(HandWashWaiting());
-    }
+    if (IsUsed("BasinTap") && !isHandWashCompletedStep02) HandWashAtTheBasin();
     // 8. Commode, approach.
     if (!P::isCommodeCleaningPoint && isHandWashCompletedStep02 && isRewardPanelOff &&
         !isCommodeCleaningDone01) {

@@ -12,7 +12,9 @@ void SharedStepFields::Describe(engine::PartBuilder<SharedStepFields>& part) {
         .Field("isHandWashCompletedStep01", &T::isHandWashCompletedStep01)
         .Group(kShower)
         .Field("bathPoint", &T::bathPoint)
-        .Field("isShowerStarted", &T::isShowerStarted);
+        .Field("isShowerStarted", &T::isShowerStarted)
+        .Group(kEggs)
+        .Field("eggDragDropTask", &T::eggDragDropTask);
 }
 
 }  // namespace game

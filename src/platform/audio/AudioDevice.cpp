@@ -5,10 +5,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/log/Log.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine::audio {
 namespace {
@@ -22,6 +28,7 @@ struct ClipSlot {
     bool alive = false;
     ALuint buffer = 0;
     double duration = 0.0;
+    std::function<std::unique_ptr<SampleStream>()> makeStream;  // set for a streamed clip
 };
 
 struct SourceSlot {
@@ -36,6 +43,10 @@ struct SourceSlot {
     PlayState state = PlayState::Stopped;
     Clock::time_point startedAt{};
     double playedBefore = 0.0;  // seconds played before the last Pause
+    // A streamed clip: this source's own stream and the AL buffers of its queue.
+    bool streamed = false;
+    std::unique_ptr<SampleStream> stream;
+    std::vector<ALuint> streamBuffers, spareBuffers;
 };
 
 template <typename Slot>
@@ -78,8 +89,73 @@ struct AudioDevice::Impl {
     std::vector<ClipSlot> clips;
     mutable std::vector<SourceSlot> sources;
     std::vector<SourceId> oneShots;
+    music::StreamPlan plan;
+    std::vector<float> block;
+    std::vector<std::int16_t> pcm;
+    int underruns = 0;
 
     bool Audible() const { return context != nullptr; }
+
+    // Without a device nothing is rendered: the play state alone is kept.
+    void AttachStream(SourceSlot& s, const ClipSlot& c) {
+        s.streamed = true;
+        if (!Audible()) return;
+        s.stream = c.makeStream();
+        s.streamBuffers.assign(static_cast<std::size_t>(plan.fullBlocks), 0);
+        alGenBuffers(plan.fullBlocks, s.streamBuffers.data());
+        s.spareBuffers = s.streamBuffers;
+    }
+
+    void DropStream(SourceSlot& s) {
+        if (s.streamed && Audible()) {
+            alSourceStop(s.source);
+            alSourcei(s.source, AL_BUFFER, 0);
+            if (!s.streamBuffers.empty())
+                alDeleteBuffers(static_cast<ALsizei>(s.streamBuffers.size()),
+                                s.streamBuffers.data());
+        }
+        s.streamed = false;
+        s.stream.reset();
+        s.streamBuffers.clear();
+        s.spareBuffers.clear();
+    }
+
+    // Empties the queue of a stopped stream; the next Play starts the piece again.
+    void ResetQueue(SourceSlot& s) {
+        if (!s.stream) return;
+        alSourceStop(s.source);
+        alSourcei(s.source, AL_BUFFER, 0);
+        s.spareBuffers = s.streamBuffers;
+        s.stream->Restart();
+    }
+
+    // Takes back the blocks heard and renders new ones as the plan asks.
+    void Feed(SourceSlot& s) {
+        if (!s.stream) return;
+        ALint processed = 0, queued = 0;
+        alGetSourcei(s.source, AL_BUFFERS_PROCESSED, &processed);
+        for (ALint i = 0; i < processed; ++i) {
+            ALuint done = 0;
+            alSourceUnqueueBuffers(s.source, 1, &done);
+            if (done != 0) s.spareBuffers.push_back(done);
+        }
+        alGetSourcei(s.source, AL_BUFFERS_QUEUED, &queued);
+        const int frames = plan.blockFrames;
+        block.resize(static_cast<std::size_t>(frames) * 2);
+        pcm.resize(block.size());
+        for (int n = plan.BlocksWanted(queued); n > 0 && !s.spareBuffers.empty(); --n) {
+            s.stream->Render(block.data(), frames);
+            for (std::size_t i = 0; i < block.size(); ++i)
+                pcm[i] = static_cast<std::int16_t>(
+                    std::lround(std::clamp(block[i], -1.f, 1.f) * 32767.f));
+            const ALuint buffer = s.spareBuffers.back();
+            s.spareBuffers.pop_back();
+            alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(),
+                         static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+                         s.stream->SampleRate());
+            alSourceQueueBuffers(s.source, 1, &buffer);
+        }
+    }
 
     void TellSilent(const char* why) {
         if (toldSilent) return;
@@ -89,7 +165,7 @@ struct AudioDevice::Impl {
 
     // Without a device, a non-looping clip stops by itself once its length has passed.
     void Settle(SourceSlot& s) const {
-        if (s.state != PlayState::Playing) return;
+        if (s.state != PlayState::Playing || s.streamed) return;  // a stream plays on
         if (Audible()) {
             ALint st = AL_STOPPED;
             alGetSourcei(s.source, AL_SOURCE_STATE, &st);
@@ -131,6 +207,13 @@ bool AudioDevice::Open() {
         return false;
     }
     alDistanceModel(AL_NONE);  // everything is heard as if at the listener
+#ifdef __EMSCRIPTEN__
+    // The browser's OpenAL hands Web Audio only 100 ms of a queue at a time, from a timer that
+    // a long frame holds up; half a second lets the streamed music play on through such a frame.
+    // clang-format off
+    EM_ASM({ if (typeof AL == 'object') AL.QUEUE_LOOKAHEAD = 0.5; });
+    // clang-format on
+#endif
     return true;
 }
 
@@ -146,6 +229,7 @@ void AudioDevice::Close() {
     if (m.Audible()) {
         for (SourceSlot& s : m.sources) {
             if (s.alive) {
+                m.DropStream(s);
                 alSourceStop(s.source);
                 alDeleteSources(1, &s.source);
             }
@@ -191,6 +275,21 @@ ClipId AudioDevice::CreateClip(const PcmClip& clip) {
     return ClipId{id};
 }
 
+ClipId AudioDevice::CreateStreamClip(std::function<std::unique_ptr<SampleStream>()> make,
+                                     double passSeconds) {
+    Impl& m = *impl_;
+    if (!make) {
+        log::Warning("Audio: a streamed clip needs a maker of streams");
+        return {};
+    }
+    const std::uint32_t id = Allocate(m.clips);
+    if (!id) return {};
+    ClipSlot& slot = m.clips[(id & 0xFFFFu) - 1];
+    slot.duration = std::max(passSeconds, 0.0);
+    slot.makeStream = std::move(make);
+    return ClipId{id};
+}
+
 void AudioDevice::DestroyClip(ClipId clip) {
     Impl& m = *impl_;
     ClipSlot* c = Find(m.clips, clip.value);
@@ -200,12 +299,13 @@ void AudioDevice::DestroyClip(ClipId clip) {
         s.clip = {};
         s.state = PlayState::Stopped;
         s.playedBefore = 0.0;
+        m.DropStream(s);
         if (m.Audible()) {
             alSourceStop(s.source);
             alSourcei(s.source, AL_BUFFER, 0);
         }
     }
-    if (m.Audible()) alDeleteBuffers(1, &c->buffer);
+    if (m.Audible() && c->buffer != 0) alDeleteBuffers(1, &c->buffer);
     Release(*c);
 }
 
@@ -231,6 +331,7 @@ void AudioDevice::DestroySource(SourceId source) {
     Impl& m = *impl_;
     SourceSlot* s = Find(m.sources, source.value);
     if (!s) return;
+    m.DropStream(*s);
     if (m.Audible()) {
         alSourceStop(s->source);
         alDeleteSources(1, &s->source);
@@ -246,10 +347,14 @@ void AudioDevice::SetClip(SourceId source, ClipId clip) {
     s->clip = c ? clip : ClipId{};
     s->state = PlayState::Stopped;
     s->playedBefore = 0.0;
+    m.DropStream(*s);
     if (m.Audible()) {
         alSourceStop(s->source);
         alSourcei(s->source, AL_BUFFER, c ? static_cast<ALint>(c->buffer) : 0);
+        // The queue plays once through; the stream itself loops.
+        if (c && c->makeStream) alSourcei(s->source, AL_LOOPING, AL_FALSE);
     }
+    if (c && c->makeStream) m.AttachStream(*s, *c);
 }
 
 void AudioDevice::Play(SourceId source) {
@@ -258,10 +363,16 @@ void AudioDevice::Play(SourceId source) {
     if (!s || !s->clip.IsValid()) return;
     m.Settle(*s);
     if (s->state == PlayState::Playing) return;
-    if (s->state == PlayState::Stopped) s->playedBefore = 0.0;
+    if (s->state == PlayState::Stopped) {
+        s->playedBefore = 0.0;
+        if (m.Audible()) m.ResetQueue(*s);
+    }
     s->state = PlayState::Playing;
     s->startedAt = Clock::now();
-    if (m.Audible()) alSourcePlay(s->source);
+    if (m.Audible()) {
+        m.Feed(*s);
+        alSourcePlay(s->source);
+    }
 }
 
 void AudioDevice::Pause(SourceId source) {
@@ -282,6 +393,7 @@ void AudioDevice::Stop(SourceId source) {
     s->state = PlayState::Stopped;
     s->playedBefore = 0.0;
     if (m.Audible()) alSourceStop(s->source);
+    if (m.Audible()) m.ResetQueue(*s);
 }
 
 bool AudioDevice::IsPlaying(SourceId source) const {
@@ -296,7 +408,7 @@ void AudioDevice::SetLoop(SourceId source, bool loop) {
     SourceSlot* s = Find(m.sources, source.value);
     if (!s) return;
     s->loop = loop;
-    if (m.Audible()) alSourcei(s->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (m.Audible() && !s->streamed) alSourcei(s->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 bool AudioDevice::IsLooping(SourceId source) const {
@@ -342,6 +454,34 @@ void AudioDevice::PlayOneShot(ClipId clip, float volume) {
     SetLoop(voice, false);
     SetVolume(voice, volume);
     Play(voice);
+}
+
+void AudioDevice::Pump() {
+    Impl& m = *impl_;
+    if (!m.Audible()) return;
+    for (SourceSlot& s : m.sources) {
+        if (!s.alive || !s.stream || s.state != PlayState::Playing) continue;
+        m.Feed(s);
+        // A frame longer than the whole queue lets it run dry and AL stops the source: it
+        // goes on with the fresh blocks.
+        ALint state = AL_STOPPED;
+        alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING) {
+            ++m.underruns;
+            if (m.underruns == 1) log::Info("Audio: the music ran dry in a long frame and goes on");
+            alSourcePlay(s.source);
+        }
+    }
+}
+
+void AudioDevice::SetStreamPlan(const music::StreamPlan& plan) {
+    impl_->plan = plan;
+    impl_->plan.blockFrames = std::max(plan.blockFrames, 64);
+    impl_->plan.fullBlocks = std::max(plan.fullBlocks, 2);
+}
+
+int AudioDevice::StreamUnderruns() const {
+    return impl_->underruns;
 }
 
 }  // namespace engine::audio

@@ -12,11 +12,18 @@
 //   audio.SetLoop(source, true);
 //   audio.SetVolume(source, 0.6f);
 //   audio.Play(source);
+//
+// A long piece is streamed instead: CreateStreamClip takes a maker of SampleStreams, each
+// source playing it renders its own blocks ahead into a queue, and Pump (once a frame, from
+// the main loop, also in the browser) tops the queues up. A streamed clip plays on without end.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/audio/PcmClip.h"
+#include "platform/audio/SampleStream.h"
+#include "platform/music/StreamPlan.h"
 
 namespace engine::audio {
 
@@ -51,6 +58,10 @@ public:
 
     /// Copies the samples; an invalid clip (no samples, bad rate or channels) gives 0.
     ClipId CreateClip(const PcmClip& clip);
+    /// A clip rendered while it plays: each source given it gets its own stream from `make`;
+    /// `passSeconds` is the length of one pass (what ClipDuration tells). Null `make` gives 0.
+    ClipId CreateStreamClip(std::function<std::unique_ptr<SampleStream>()> make,
+                            double passSeconds);
     void DestroyClip(ClipId clip);  ///< sources that held it stop and are left empty
     /// Length of a clip in seconds (0 for a stale id).
     double ClipDuration(ClipId clip) const;
@@ -72,6 +83,13 @@ public:
 
     /// Plays a clip once on a pooled voice (button clicks and the like).
     void PlayOneShot(ClipId clip, float volume = 1.f);
+
+    /// Tops up the queues of the streaming sources that play; call once a frame.
+    void Pump();
+    /// How far ahead streams are rendered (set before the first Play).
+    void SetStreamPlan(const music::StreamPlan& plan);
+    /// Times a streaming source ran dry and had to be started again (a frame far too long).
+    int StreamUnderruns() const;
 
     struct Impl;
 

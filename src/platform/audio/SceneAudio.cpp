@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/log/Log.h"
 #include "platform/scene/AudioSource.h"
@@ -11,9 +12,17 @@
 
 namespace engine::audio {
 
-SceneAudio::SceneAudio(AudioDevice& device, UiHost& engine) : device_(device), engine_(engine) {
-    music_ = device_.CreateClip(MakeMusicLoop());
-    lullaby_ = device_.CreateClip(MakeLullaby());
+SceneAudio::SceneAudio(AudioDevice& device, UiHost& engine, const std::string& musicScore)
+    : device_(device), engine_(engine) {
+    music::ScoreResult read = music::LoadScore(musicScore);
+    if (read.ok) {
+        auto score = std::make_shared<const music::Score>(std::move(read.score));
+        music_ = device_.CreateStreamClip([score] { return std::make_unique<MusicStream>(*score); },
+                                          score->LengthSeconds());
+    } else {
+        log::Warning("Audio: " + read.error + "; the short music loop plays instead");
+        music_ = device_.CreateClip(MakeMusicLoop());
+    }
     click_ = device_.CreateClip(MakeButtonClick());
 }
 
@@ -25,8 +34,10 @@ SceneAudio::~SceneAudio() {
     device_.DestroyClip(click_);
 }
 
-ClipId SceneAudio::Clip(const std::string& name) const {
+ClipId SceneAudio::Clip(const std::string& name) {
     if (name == "music") return music_;
+    // The music box takes a moment to make: only when a scene first plays it, not at start.
+    if (name == "lullaby" && !lullaby_.IsValid()) lullaby_ = device_.CreateClip(MakeLullaby());
     if (name == "lullaby") return lullaby_;
     if (name == "click") return click_;
     return {};
@@ -89,6 +100,7 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
 }
 
 void SceneAudio::Update() {
+    device_.Pump();
     std::erase_if(voices_, [this](auto& pair) {
         if (pair.second.component) return false;
         device_.DestroySource(pair.second.source);

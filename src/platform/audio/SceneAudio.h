@@ -7,10 +7,12 @@
 //
 //   engine::audio::SceneAudio sceneAudio(device, engine);   // after the engine exists
 //   ...every frame, after engine.Frame():
-//   sceneAudio.Update();
+//   sceneAudio.Update();   // also tops up the streamed music's queue
 //
-// Clips by name: "music" is the synthesised loop, "lullaby" the music box, "click" the button
-// click; other names are silent (and said once in the log).
+// Clips by name: "music" is the household piece, synthesised from its score while it plays (the
+// short synthesised loop stands in when the score cannot be read, and the log says why),
+// "lullaby" the music box (made when a scene first has it), "click" the button click; other
+// names are silent (and said once in the log).
 
 #include <memory>
 #include <string>
@@ -29,7 +31,8 @@ namespace engine::audio {
 
 class SceneAudio {
 public:
-    SceneAudio(AudioDevice& device, UiHost& engine);
+    SceneAudio(AudioDevice& device, UiHost& engine,
+               const std::string& musicScore = "assets/music/household.json");
     ~SceneAudio();  ///< frees the voices it made
     SceneAudio(const SceneAudio&) = delete;
     SceneAudio& operator=(const SceneAudio&) = delete;
@@ -39,7 +42,8 @@ public:
 
     /// The voice playing `source` (0 when it has none yet).
     SourceId VoiceOf(const AudioSource& source) const;
-    ClipId Clip(const std::string& name) const;  ///< 0 for a name the game does not make
+    /// The clip of that name, made on first use; 0 for a name the game does not make.
+    ClipId Clip(const std::string& name);
     int ClicksHeard() const { return clicks_; }  ///< plays of a "click" source so far
 
 private:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/ShadowCamera.h"
 
@@ -36,11 +39,36 @@ struct Keyed {
     std::uint64_t key;
     float depth;
     std::uint32_t index;
+    MeshDetail detail;
 };
 
-std::uint64_t GroupKey(const DrawItem& item) {
+std::uint64_t GroupKey(const DrawItem& item, MeshDetail detail) {
     return (static_cast<std::uint64_t>(item.mesh) << 40) |
+           (static_cast<std::uint64_t>(detail) << 36) |
            (static_cast<std::uint64_t>(IsMirrored(item)) << 32) | item.texture.value;
+}
+
+// Only round meshes have a coarser cut; the others keep one batch whatever their size.
+bool HasLowDetail(MeshPrimitive mesh) {
+    switch (mesh) {
+        case MeshPrimitive::Box:
+        case MeshPrimitive::Quad:
+        case MeshPrimitive::Plane:
+        case MeshPrimitive::Arrow:
+        case MeshPrimitive::LowSphere:  // coarse already
+        case MeshPrimitive::LowCapsule:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// Pixels across one metre at distance one, from the rows of a projection (or of a whole
+// orthographic view-projection) and the target's size.
+float PixelsPerUnit(const glm::mat4& m, glm::vec2 pixels) {
+    const glm::vec3 row0{m[0][0], m[1][0], m[2][0]};
+    const glm::vec3 row1{m[0][1], m[1][1], m[2][1]};
+    return 0.5f * std::max(glm::length(row0) * pixels.x, glm::length(row1) * pixels.y);
 }
 
 float ViewDepth(const glm::mat4& view, const DrawItem& item) {
@@ -56,6 +84,7 @@ void Emit(const std::vector<DrawItem>& items, const std::vector<Keyed>& order, b
         if (!extend) {
             DrawBatch b;
             b.mesh = item.mesh;
+            b.detail = order[i].detail;
             b.texture = item.texture;
             b.mirrored = IsMirrored(item);
             b.transparent = transparent;
@@ -86,6 +115,11 @@ bool SphereInside(const std::array<glm::vec4, 6>& planes, glm::vec3 center, floa
     return true;
 }
 
+// The unit box that holds the mesh under `world`; flat meshes get a sliver of thickness.
+glm::mat4 BoundingBox(MeshPrimitive mesh, const glm::mat4& world) {
+    return glm::scale(world, glm::max(2.f * PrimitiveHalfExtents(mesh), glm::vec3(1e-3f)));
+}
+
 float BoundingRadius(MeshPrimitive mesh, const glm::mat4& world) {
     const glm::vec3 half = PrimitiveHalfExtents(mesh);
     const glm::vec3 scaled{glm::length(glm::vec3(world[0])) * half.x,
@@ -94,26 +128,107 @@ float BoundingRadius(MeshPrimitive mesh, const glm::mat4& world) {
     return glm::length(scaled);
 }
 
+MeshDetail DetailFor(const ViewDetail& detail, float diameter, MeshPrimitive mesh) {
+    // A rounded box loses its soft edges altogether, so only once they are a pixel or so wide.
+    const float below =
+        mesh == MeshPrimitive::RoundedBox ? detail.lowDetailBelow / 3.f : detail.lowDetailBelow;
+    return HasLowDetail(mesh) && diameter < below ? MeshDetail::Low : MeshDetail::Full;
+}
+
 }  // namespace
+
+ViewDetail ViewDetail::For(const CameraPass& pass, glm::vec2 viewportPixels) {
+    ViewDetail d;
+    d.pixelsPerUnit = PixelsPerUnit(pass.projection, viewportPixels);
+    d.viewportPixels = viewportPixels;
+    return d;
+}
+
+ViewDetail ViewDetail::ForShadowMap(const glm::mat4& lightViewProjection, float texels) {
+    ViewDetail d;
+    d.pixelsPerUnit = PixelsPerUnit(lightViewProjection, glm::vec2(texels));
+    d.leaveOutBelow = 0.f;
+    return d;
+}
+
+float ScreenDiameter(const ViewDetail& detail, const glm::mat4& viewProjection, MeshPrimitive mesh,
+                     const glm::mat4& world) {
+    const float radius = BoundingRadius(mesh, world);
+    // Clip w is the distance along the view axis (1 for an orthographic view, where the last
+    // row has no direction).
+    const glm::vec4 clip = viewProjection * world[3];
+    const glm::vec3 along{viewProjection[0][3], viewProjection[1][3], viewProjection[2][3]};
+    if (clip.w - radius * glm::length(along) <= 0.f) return std::numeric_limits<float>::infinity();
+    return 2.f * radius * detail.pixelsPerUnit / clip.w;
+}
 
 bool IsInsideView(const glm::mat4& viewProjection, MeshPrimitive mesh, const glm::mat4& world) {
     return SphereInside(ClipPlanes(viewProjection), glm::vec3(world[3]),
                         BoundingRadius(mesh, world));
 }
 
-void BuildPassBatches(const CameraPass& pass, PassBatches& out) {
+void BuildPassBatches(const CameraPass& pass, PassBatches& out, const ViewDetail& detail) {
     out.instances.clear();
     out.batches.clear();
+    out.hidden = 0;
     std::vector<Keyed> opaque, blended;
-    const std::array<glm::vec4, 6> planes = ClipPlanes(pass.projection * pass.view);
+    const glm::mat4 viewProjection = pass.projection * pass.view;
+    const std::array<glm::vec4, 6> planes = ClipPlanes(viewProjection);
+    struct InView {
+        std::uint32_t index;
+        float diameter;  // pixels on screen
+        MeshDetail detail;
+    };
+    std::vector<InView> inView;
     for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
-        const bool blends = item.transparent && item.color.a < 1.f;
         if (item.transparent && item.color.a <= 0.f) continue;
         if (!SphereInside(planes, glm::vec3(item.world[3]), BoundingRadius(item.mesh, item.world)))
             continue;
-        Keyed k{GroupKey(item), ViewDepth(pass.view, item), i};
-        (blends ? blended : opaque).push_back(k);
+        MeshDetail cut = MeshDetail::Full;
+        float diameter = std::numeric_limits<float>::infinity();
+        if (detail.pixelsPerUnit > 0.f) {
+            diameter = ScreenDiameter(detail, viewProjection, item.mesh, item.world);
+            if (diameter < detail.leaveOutBelow) continue;
+            cut = DetailFor(detail, diameter, item.mesh);
+        }
+        inView.push_back({i, diameter, cut});
+    }
+    const bool occlude = detail.cullHidden && detail.viewportPixels.x > 0.f &&
+                         detail.viewportPixels.y > 0.f && detail.pixelsPerUnit > 0.f;
+    if (occlude) {
+        const glm::vec3 eye = glm::inverse(pass.view)[3];
+        out.occlusion.Begin(viewProjection, eye, detail.viewportPixels);
+        for (const InView& k : inView) {
+            const DrawItem& item = pass.items[k.index];
+            if (item.mesh == MeshPrimitive::Box && !item.transparent &&
+                k.diameter >= detail.occluderAbove)
+                out.occlusion.AddBox(item.world);
+        }
+    }
+    for (const InView& k : inView) {
+        const DrawItem& item = pass.items[k.index];
+        // Big pieces are tested face by face on their bounding box (a floor's sphere would
+        // reach the eye), small ones by the rectangle around their sphere.
+        bool mostlyHidden = false;
+        if (occlude && k.diameter >= detail.occluderAbove) {
+            const float share = out.occlusion.HiddenShare(BoundingBox(item.mesh, item.world));
+            if (share >= 1.f) {
+                ++out.hidden;
+                continue;
+            }
+            mostlyHidden = share >= 0.5f;
+        } else if (occlude && out.occlusion.IsHidden(glm::vec3(item.world[3]),
+                                                     BoundingRadius(item.mesh, item.world))) {
+            ++out.hidden;
+            continue;
+        }
+        const bool blends = item.transparent && item.color.a < 1.f;
+        std::uint64_t key = GroupKey(item, k.detail);
+        // A big piece mostly behind others (the ground under the house) goes after the rest, so
+        // the depth test turns most of its pixels away before they are shaded.
+        if (mostlyHidden && !blends) key |= std::uint64_t{1} << 48;
+        (blends ? blended : opaque).push_back({key, ViewDepth(pass.view, item), k.index, k.detail});
     }
     // Opaque: by group, near to far inside a group so the depth test rejects hidden pixels early.
     std::sort(opaque.begin(), opaque.end(), [](const Keyed& a, const Keyed& b) {
@@ -126,15 +241,23 @@ void BuildPassBatches(const CameraPass& pass, PassBatches& out) {
     Emit(pass.items, blended, true, out);
 }
 
-void BuildShadowCasterBatches(const CameraPass& pass, PassBatches& out) {
+void BuildShadowCasterBatches(const CameraPass& pass, PassBatches& out,
+                              const glm::mat4& lightViewProjection, const ViewDetail& detail) {
     out.instances.clear();
     out.batches.clear();
     std::vector<Keyed> casters;
     for (std::uint32_t i = 0; i < pass.items.size(); ++i) {
         const DrawItem& item = pass.items[i];
         if (!CastsShadow(item)) continue;
+        MeshDetail cut = MeshDetail::Full;
+        if (detail.pixelsPerUnit > 0.f)
+            cut = DetailFor(detail,
+                            ScreenDiameter(detail, lightViewProjection, item.mesh, item.world),
+                            item.mesh);
         // Shadow maps ignore textures and handedness (no culling there).
-        casters.push_back({static_cast<std::uint64_t>(item.mesh), 0.f, i});
+        casters.push_back(
+            {(static_cast<std::uint64_t>(item.mesh) << 8) | static_cast<std::uint64_t>(cut), 0.f, i,
+             cut});
     }
     std::stable_sort(casters.begin(), casters.end(),
                      [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
@@ -143,6 +266,7 @@ void BuildShadowCasterBatches(const CameraPass& pass, PassBatches& out) {
         if (i == 0 || casters[i - 1].key != casters[i].key) {
             DrawBatch b;
             b.mesh = item.mesh;
+            b.detail = casters[i].detail;
             b.firstInstance = static_cast<std::uint32_t>(out.instances.size());
             out.batches.push_back(b);
         }

@@ -13,10 +13,12 @@
 
 #include "platform/log/Log.h"
 #include "platform/log/StartupMarks.h"
+#include "platform/render/BakedTextures.h"
 #include "platform/render/DrawBatching.h"
 #include "platform/render/FontAtlas.h"
 #include "platform/render/GlApi.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/IconAtlas.h"
 #include "platform/render/MaterialTextures.h"
 #include "platform/render/PrimitiveMesh.h"
 #include "platform/render/ShadowCamera.h"
@@ -110,6 +112,10 @@ struct TextureSlot {
     bool glSized = false;  // storage matches width x height
 };
 
+int MeshIndex(MeshPrimitive mesh, MeshDetail detail) {
+    return static_cast<int>(detail) * kMeshPrimitiveCount + static_cast<int>(mesh);
+}
+
 struct SceneUniforms {
     GLint viewProjection, lightViewProjection, texture, shadowMap, toLight, lightColor, sky, ground,
         shadowTexel, contact, shadow, exposure, materials, materialRepeats;
@@ -124,8 +130,10 @@ struct GlRenderer::Impl {
     bool lost = false;
     RenderStats stats{};
 
-    std::array<MeshData, kMeshPrimitiveCount> meshData;
-    std::array<GpuMesh, kMeshPrimitiveCount> meshes{};
+    // Every primitive at every detail: index MeshIndex(mesh, detail).
+    static constexpr int kMeshCount = kMeshPrimitiveCount * kMeshDetailCount;
+    std::array<MeshData, kMeshCount> meshData;
+    std::array<GpuMesh, kMeshCount> meshes{};
     GLuint sceneProgram = 0, shadowProgram = 0, uiProgram = 0;
     SceneUniforms scene{};
     GLint shadowViewProjection = -1, uiScreenSize = -1, uiAtlas = -1, uiImage = -1;
@@ -135,6 +143,7 @@ struct GlRenderer::Impl {
     GLuint shadowFbo = 0, shadowTexture = 0;
     GLuint materialTexture = 0;                // one layer per material after None
     std::vector<std::uint8_t> materialTexels;  // every layer, kept for a lost context
+    IconAtlasImage icons;
     std::vector<TextureSlot> textures;
 
     PassBatches batches;
@@ -223,7 +232,7 @@ bool GlRenderer::Impl::CreateGlObjects() {
     uiImage = glGetUniformLocation(uiProgram, "uImage");
 
     glGenBuffers(1, &instanceBuffer);
-    for (int m = 0; m < kMeshPrimitiveCount; ++m) {
+    for (int m = 0; m < kMeshCount; ++m) {
         const MeshData& data = meshData[m];
         GpuMesh& g = meshes[m];
         glGenVertexArrays(1, &g.vao);
@@ -467,7 +476,7 @@ void GlRenderer::Impl::DrawBatches(const PassBatches& b, bool shadowPass, bool f
                  b.instances.data(), GL_STREAM_DRAW);
     bool blending = false;
     for (const DrawBatch& batch : b.batches) {
-        const GpuMesh& mesh = meshes[static_cast<int>(batch.mesh)];
+        const GpuMesh& mesh = meshes[MeshIndex(batch.mesh, batch.detail)];
         glBindVertexArray(mesh.vao);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         BindInstanceAttributes(batch.firstInstance);
@@ -507,13 +516,17 @@ void GlRenderer::Impl::DrawBatches(const PassBatches& b, bool shadowPass, bool f
 
 void GlRenderer::Impl::RenderShadowMap(const CameraPass& pass,
                                        const glm::mat4& lightViewProjection) {
-    BuildShadowCasterBatches(pass, batches);
+    BuildShadowCasterBatches(
+        pass, batches, lightViewProjection,
+        ViewDetail::ForShadowMap(lightViewProjection, static_cast<float>(settings.shadowMapSize)));
     std::uint64_t hash =
         HashBytes(&lightViewProjection, sizeof(lightViewProjection), 1469598103934665603ull);
     hash =
         HashBytes(batches.instances.data(), batches.instances.size() * sizeof(InstanceData), hash);
-    for (const DrawBatch& b : batches.batches)
+    for (const DrawBatch& b : batches.batches) {
         hash = HashBytes(&b.mesh, sizeof(b.mesh), hash);
+        hash = HashBytes(&b.detail, sizeof(b.detail), hash);
+    }
     if (shadowValid && hash == shadowHash) return;
     shadowHash = hash;
     shadowValid = true;
@@ -561,7 +574,11 @@ void GlRenderer::Impl::RenderPass(const RenderFrame& frame, const CameraPass& pa
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
 
-    BuildPassBatches(pass, batches);
+    ViewDetail detail =
+        ViewDetail::For(pass, glm::vec2(static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)));
+    detail.cullHidden = pass.cullHidden;
+    BuildPassBatches(pass, batches, detail);
+    stats.hidden += batches.hidden;
     if (batches.instances.empty()) return;
 
     const glm::mat4 viewProjection = pass.projection * pass.view;
@@ -677,20 +694,16 @@ bool GlRenderer::Init(const GlRendererSettings& settings) {
     m.settings = settings;
     if (!m.LoadGlyphs()) return false;
     MarkStartup("fonts");
-    for (int i = 0; i < kMeshPrimitiveCount; ++i) {
-        m.meshData[i] = MakePrimitiveMesh(static_cast<MeshPrimitive>(i));
+    for (int d = 0; d < kMeshDetailCount; ++d) {
+        for (int i = 0; i < kMeshPrimitiveCount; ++i) {
+            const auto mesh = static_cast<MeshPrimitive>(i);
+            const auto detail = static_cast<MeshDetail>(d);
+            m.meshData[MeshIndex(mesh, detail)] = MakePrimitiveMesh(mesh, detail);
+        }
     }
-    const auto materialStart = std::chrono::steady_clock::now();
-    m.materialTexels.clear();
-    for (int k = 1; k < kMaterialKindCount; ++k) {
-        const std::vector<std::uint8_t> layer = MakeMaterialTexture(static_cast<MaterialKind>(k));
-        m.materialTexels.insert(m.materialTexels.end(), layer.begin(), layer.end());
-    }
-    log::Info("Renderer: material textures made in " +
-              std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(
-                                                  std::chrono::steady_clock::now() - materialStart)
-                                                  .count())) +
-              " ms");
+    BakedTextures baked = LoadBakedTextures(settings.texturePackPath);
+    m.materialTexels = std::move(baked.materialTexels);
+    m.icons = std::move(baked.icons);
     if (!m.CreateGlObjects()) {
         m.DeleteGlObjects();
         return false;
@@ -818,6 +831,12 @@ void GlRenderer::DestroyTexture(TextureId id) {
 
 bool GlRenderer::IsTextureValid(TextureId id) const {
     return impl_->Slot(id) != nullptr;
+}
+
+const IconAtlasImage& GlRenderer::Icons() const {
+    // A renderer that never started (the CPU-side tests) draws them when first asked.
+    if (impl_->icons.rgba.empty()) impl_->icons = MakeIconAtlas();
+    return impl_->icons;
 }
 
 const FontAtlas& GlRenderer::Atlas() const {

@@ -25,6 +25,7 @@
 namespace engine::render {
 
 class FontAtlas;
+struct IconAtlasImage;
 
 /// Renderer settings; paths are relative to the working directory.
 struct GlRendererSettings {
@@ -38,6 +39,9 @@ struct GlRendererSettings {
     /// The atlas baked at build time (FontAtlas::Save); when empty or unusable the fonts
     /// are baked at start instead.
     std::string glyphAtlasPath{};
+    /// The material layers and icons made at build time (tools/texture_bake); what it lacks
+    /// is drawn at start instead.
+    std::string texturePackPath{};
 };
 
 /// True when the current GL context draws on the CPU (llvmpipe, SwiftShader, softpipe).
@@ -54,6 +58,7 @@ struct RenderStats {
     int drawCalls = 0;              ///< instanced and UI draws (clears excluded)
     int instances = 0;              ///< mesh instances drawn, shadow pass included
     int triangles = 0;              ///< mesh triangles drawn, shadow pass included
+    int hidden = 0;                 ///< instances in view left out behind walls and cupboards
     bool shadowMapRedrawn = false;  ///< false when the casters had not moved
     int uiQuads = 0;
     float cpuMilliseconds = 0.f;  ///< time spent inside Render on the CPU
@@ -87,6 +92,8 @@ public:
 
     /// The glyph atlas, for measuring text (TextLayout.h) before drawing it.
     const FontAtlas& Atlas() const;
+    /// The icon atlas: from the texture pack since Init (drawn when first asked before it).
+    const IconAtlasImage& Icons() const;
 
     /// The GL context is gone: forget every GL name; Render does nothing until restored.
     void OnContextLost();

@@ -1,7 +1,8 @@
 #pragma once
-// The game's icons, drawn in code as anti-aliased shapes into one small texture when first
-// needed: pause, resume, home, use (a hand), jump, water, food, baby, the score gem, sound on
-// and off. White shapes (the gem has facets in shades of grey) that a tint colours.
+// The game's icons, drawn in code as anti-aliased shapes into one small texture (at build time,
+// by tools/texture_bake; see BakedTextures.h): pause, resume, home, use (a hand), jump, water,
+// food, baby, the score gem, sound on and off. White shapes (the gem has facets in shades of grey)
+// that a tint colours.
 //
 //   engine::render::IconAtlasImage atlas = engine::render::MakeIconAtlas();
 //   glm::vec4 uv = engine::render::IconUv(engine::render::IconShape::Pause);

@@ -1,6 +1,7 @@
 #include "platform/render/MaterialTextures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -128,9 +129,9 @@ float MaterialRepeatsPerMetre(MaterialKind kind) {
     return 1.f;
 }
 
-std::vector<std::uint8_t> MakeMaterialTexture(MaterialKind kind, int size) {
+std::vector<std::uint8_t> MakeMaterialShade(MaterialKind kind, int size) {
     size = std::max(size, 1);
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size * 4, 255);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * size, 255);
     if (kind == MaterialKind::None) return out;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -159,15 +160,56 @@ std::vector<std::uint8_t> MakeMaterialTexture(MaterialKind kind, int size) {
                 case MaterialKind::None:
                     break;
             }
-            // A touch warmer in the dark parts, so wood and fabric do not turn grey.
-            const float c = std::clamp(value, 0.f, 1.f);
-            std::uint8_t* t = &out[(static_cast<std::size_t>(y) * size + x) * 4];
-            t[0] = static_cast<std::uint8_t>(std::lround(255.f * c));
-            t[1] = static_cast<std::uint8_t>(std::lround(255.f * c * (0.985f + 0.015f * c)));
-            t[2] = static_cast<std::uint8_t>(std::lround(255.f * c * (0.96f + 0.04f * c)));
+            out[static_cast<std::size_t>(y) * size + x] =
+                static_cast<std::uint8_t>(std::lround(255.f * std::clamp(value, 0.f, 1.f)));
         }
     }
     return out;
+}
+
+std::vector<std::uint8_t> MaterialTexelsFromShade(std::span<const std::uint8_t> shade) {
+    // A touch warmer in the dark parts, so wood and fabric do not turn grey. A table of the 256
+    // shades: the layers are loaded at start, a hundred thousand texels.
+    static const auto warm = [] {
+        std::array<std::array<std::uint8_t, 2>, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const float c = static_cast<float>(v) / 255.f;
+            t[v][0] = static_cast<std::uint8_t>(std::lround(255.f * c * (0.985f + 0.015f * c)));
+            t[v][1] = static_cast<std::uint8_t>(std::lround(255.f * c * (0.96f + 0.04f * c)));
+        }
+        return t;
+    }();
+    std::vector<std::uint8_t> out(shade.size() * 4, 255);
+    for (std::size_t i = 0; i < shade.size(); ++i) {
+        out[i * 4] = shade[i];
+        out[i * 4 + 1] = warm[shade[i]][0];
+        out[i * 4 + 2] = warm[shade[i]][1];
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> MakeMaterialTexture(MaterialKind kind, int size) {
+    return MaterialTexelsFromShade(MakeMaterialShade(kind, size));
+}
+
+std::string_view MaterialKindName(MaterialKind kind) {
+    switch (kind) {
+        case MaterialKind::Wood:
+            return "wood";
+        case MaterialKind::Tiles:
+            return "tiles";
+        case MaterialKind::Fabric:
+            return "fabric";
+        case MaterialKind::Plaster:
+            return "plaster";
+        case MaterialKind::Metal:
+            return "metal";
+        case MaterialKind::Glass:
+            return "glass";
+        case MaterialKind::None:
+            break;
+    }
+    return "none";
 }
 
 }  // namespace engine::render

@@ -106,9 +106,30 @@ void AddDisc(MeshData& mesh, int segments, float y, float radius, bool up) {
     }
 }
 
-MeshData MakeSphere() {
+// Segments around the axis and rings along it; the low detail is for pieces a few dozen pixels
+// across, where the finer bands would cost triangles nobody sees.
+struct RoundSteps {
+    int segments;
+    int rings;
+};
+
+// Segment counts stay multiples of 4, so a vertex sits on each side axis and the meshes keep
+// their documented extents at either detail.
+RoundSteps SphereSteps(MeshDetail detail) {
+    return detail == MeshDetail::Full ? RoundSteps{20, 10} : RoundSteps{12, 6};
+}
+
+RoundSteps CapsuleSteps(MeshDetail detail) {
+    return detail == MeshDetail::Full ? RoundSteps{20, 5} : RoundSteps{12, 2};
+}
+
+int LatheSegments(int full, MeshDetail detail) {
+    return detail == MeshDetail::Full ? full : (full / 2 + 3) / 4 * 4;
+}
+
+MeshData MakeSphere(int segments, int rings) {
     MeshData mesh;
-    AddLathe(mesh, 20, 10, 0.f, 1.f, [](float t) {
+    AddLathe(mesh, segments, rings, 0.f, 1.f, [](float t) {
         float phi = (t - 0.5f) * kPi;  // -90..90 degrees of latitude
         float c = math::Cos(phi), s = math::Sin(phi);
         return glm::vec4{0.5f * c, 0.5f * s, c, s};
@@ -116,29 +137,29 @@ MeshData MakeSphere() {
     return mesh;
 }
 
-MeshData MakeCylinder() {
+MeshData MakeCylinder(MeshDetail detail) {
     MeshData mesh;
-    AddLathe(mesh, 20, 1, 0.f, 1.f, [](float t) {
+    const int segments = LatheSegments(20, detail);
+    AddLathe(mesh, segments, 1, 0.f, 1.f, [](float t) {
         return glm::vec4{0.5f, -1.f + 2.f * t, 1.f, 0.f};
     });
-    AddDisc(mesh, 20, 1.f, 0.5f, true);
-    AddDisc(mesh, 20, -1.f, 0.5f, false);
+    AddDisc(mesh, segments, 1.f, 0.5f, true);
+    AddDisc(mesh, segments, -1.f, 0.5f, false);
     return mesh;
 }
 
-MeshData MakeCapsule() {
+MeshData MakeCapsule(int segments, int capRings) {
     MeshData mesh;
     // Bottom hemisphere, the straight middle, top hemisphere: one continuous profile.
-    const int capRings = 5;
-    AddLathe(mesh, 20, capRings, 0.f, 0.25f, [](float t) {
+    AddLathe(mesh, segments, capRings, 0.f, 0.25f, [](float t) {
         float phi = (t - 1.f) * 0.5f * kPi;
         float c = math::Cos(phi), s = math::Sin(phi);
         return glm::vec4{0.5f * c, -0.5f + 0.5f * s, c, s};
     });
-    AddLathe(mesh, 20, 1, 0.25f, 0.75f, [](float t) {
+    AddLathe(mesh, segments, 1, 0.25f, 0.75f, [](float t) {
         return glm::vec4{0.5f, -0.5f + t, 1.f, 0.f};
     });
-    AddLathe(mesh, 20, capRings, 0.75f, 1.f, [](float t) {
+    AddLathe(mesh, segments, capRings, 0.75f, 1.f, [](float t) {
         float phi = t * 0.5f * kPi;
         float c = math::Cos(phi), s = math::Sin(phi);
         return glm::vec4{0.5f * c, 0.5f + 0.5f * s, c, s};
@@ -183,7 +204,7 @@ MeshData MakePlane() {
 }
 
 // An open bowl: a rounded outside from a small foot up to the rim, and the same curve inside.
-MeshData MakeBowl() {
+MeshData MakeBowl(MeshDetail detail) {
     std::vector<ProfilePoint> profile{{0.f, -0.5f}, {0.22f, -0.5f, true}};
     constexpr int kSteps = 3;
     auto curve = [](float t, float inset, float lift) {
@@ -201,53 +222,60 @@ MeshData MakeBowl() {
         profile.push_back(p);
     }
     profile.push_back({0.f, -0.38f});
-    return MakeLathe(14, profile);
+    return MakeLathe(LatheSegments(14, detail), profile);
 }
 
 }  // namespace
 
-MeshData MakePrimitiveMesh(MeshPrimitive primitive) {
+MeshData MakePrimitiveMesh(MeshPrimitive primitive, MeshDetail detail) {
     switch (primitive) {
         case MeshPrimitive::Box:
             return MakeBox();
         case MeshPrimitive::Sphere:
-            return MakeSphere();
+            return MakeSphere(SphereSteps(detail).segments, SphereSteps(detail).rings);
         case MeshPrimitive::Cylinder:
-            return MakeCylinder();
+            return MakeCylinder(detail);
         case MeshPrimitive::Capsule:
-            return MakeCapsule();
+            return MakeCapsule(CapsuleSteps(detail).segments, CapsuleSteps(detail).rings);
         case MeshPrimitive::Quad:
             return MakeQuad();
         case MeshPrimitive::Plane:
             return MakePlane();
         case MeshPrimitive::RoundedBox:
-            return MakeRoundedBox(0.12f, 1);
+            // Its soft edges span a few pixels only when it is large: small, it is a box.
+            return detail == MeshDetail::Full ? MakeRoundedBox(0.12f, 1) : MakeBox();
         case MeshPrimitive::Cone:
-            return MakeLathe(14,
+            return MakeLathe(LatheSegments(14, detail),
                              {{0.f, -0.5f}, {0.5f, -0.5f, true}, {0.3f, 0.5f, true}, {0.f, 0.5f}});
         case MeshPrimitive::Cup:
-            return MakeLathe(14, {{0.f, -0.5f},
-                                  {0.42f, -0.5f, true},
-                                  {0.5f, 0.5f, true},
-                                  {0.43f, 0.5f, true},
-                                  {0.37f, -0.38f, true},
-                                  {0.f, -0.38f}});
+            return MakeLathe(LatheSegments(14, detail), {{0.f, -0.5f},
+                                                         {0.42f, -0.5f, true},
+                                                         {0.5f, 0.5f, true},
+                                                         {0.43f, 0.5f, true},
+                                                         {0.37f, -0.38f, true},
+                                                         {0.f, -0.38f}});
         case MeshPrimitive::Bowl:
-            return MakeBowl();
+            return MakeBowl(detail);
         case MeshPrimitive::Bottle:
-            return MakeLathe(12, {{0.f, -0.5f},
-                                  {0.5f, -0.5f, true},
-                                  {0.5f, 0.1f},
-                                  {0.44f, 0.2f},
-                                  {0.3f, 0.28f},
-                                  {0.2f, 0.33f},
-                                  {0.18f, 0.37f, true},
-                                  {0.18f, 0.5f, true},
-                                  {0.f, 0.5f}});
+            return MakeLathe(LatheSegments(12, detail), {{0.f, -0.5f},
+                                                         {0.5f, -0.5f, true},
+                                                         {0.5f, 0.1f},
+                                                         {0.44f, 0.2f},
+                                                         {0.3f, 0.28f},
+                                                         {0.2f, 0.33f},
+                                                         {0.18f, 0.37f, true},
+                                                         {0.18f, 0.5f, true},
+                                                         {0.f, 0.5f}});
         case MeshPrimitive::Torus:
-            return MakeTorus(0.35f, 0.15f, 12, 6);
+            return detail == MeshDetail::Full ? MakeTorus(0.35f, 0.15f, 12, 6)
+                                              : MakeTorus(0.35f, 0.15f, 8, 4);
         case MeshPrimitive::Arrow:
             return MakeArrow();
+        // Coarse ones for the many small parts of the family's figures.
+        case MeshPrimitive::LowSphere:
+            return MakeSphere(8, 6);
+        case MeshPrimitive::LowCapsule:
+            return MakeCapsule(8, 2);
     }
     return MakeBox();
 }

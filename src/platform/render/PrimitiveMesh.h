@@ -27,7 +27,14 @@ struct MeshData {
     std::vector<std::uint16_t> indices;
 };
 
+/// How finely round primitives are cut: Low has about half the segments around and fewer rings,
+/// for pieces that cover a few dozen pixels (the map, the far end of a room); a low rounded box
+/// is a plain box, for pieces smaller still. Boxes, quads, planes, arrows and the coarse sphere
+/// and capsule are the same in both.
+enum class MeshDetail : std::uint8_t { Full, Low };
+inline constexpr int kMeshDetailCount = 2;
+
 /// Builds the mesh of a primitive in the sizes RenderFrame.h lists.
-MeshData MakePrimitiveMesh(MeshPrimitive primitive);
+MeshData MakePrimitiveMesh(MeshPrimitive primitive, MeshDetail detail = MeshDetail::Full);
 
 }  // namespace engine::render

@@ -28,8 +28,9 @@ namespace engine::render {
 /// facing +y. The shaped ones fill 1 x 1 x 1 about y: RoundedBox (soft edges: cushions,
 /// mattresses, appliances), Cone (narrowing to 0.6 at the top: lamp shades, pots), Cup (open,
 /// with a wall and a floor inside), Bowl (open, rounded: plates, basins), Bottle (a shoulder and
-/// a neck), Torus (a ring 1 across and 0.3 thick: handles), Arrow (flat, pointing +z). All are
-/// centred on the origin.
+/// a neck), Torus (a ring 1 across and 0.3 thick: handles), Arrow (flat, pointing +z). LowSphere
+/// and LowCapsule are the sphere and the capsule with fewer facets, for the figures' many small
+/// parts. All are centred on the origin.
 enum class MeshPrimitive : std::uint8_t {
     Box,
     Sphere,
@@ -43,9 +44,11 @@ enum class MeshPrimitive : std::uint8_t {
     Bowl,
     Bottle,
     Torus,
-    Arrow
+    Arrow,
+    LowSphere,
+    LowCapsule
 };
-inline constexpr int kMeshPrimitiveCount = 13;
+inline constexpr int kMeshPrimitiveCount = 15;
 
 /// Surface textures that the renderer makes itself and lays over a colour (see
 /// MaterialTextures.h). None is a plain colour.
@@ -93,6 +96,9 @@ struct CameraPass {
     glm::vec4 clearColorValue{0.55f, 0.62f, 0.70f, 1.f};
     bool clearDepth = true;
     bool receivesShadows = true;  ///< false for e.g. a flat-lit minimap
+    /// Leave out what lies wholly behind the big boxes (walls, doors, cupboards) of the view;
+    /// the picture is the same either way.
+    bool cullHidden = true;
     std::vector<DrawItem> items;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/render/SceneFrame.h"
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "platform/input/OnScreenControls.h"
@@ -21,8 +20,9 @@ namespace engine::render {
 namespace {
 
 // The engine's primitives and the renderer's meshes are the same list in the same order.
-static_assert(static_cast<int>(Primitive::Arrow) == static_cast<int>(MeshPrimitive::Arrow) &&
-                  static_cast<int>(MeshPrimitive::Arrow) + 1 == kMeshPrimitiveCount,
+static_assert(static_cast<int>(Primitive::LowCapsule) ==
+                      static_cast<int>(MeshPrimitive::LowCapsule) &&
+                  static_cast<int>(MeshPrimitive::LowCapsule) + 1 == kMeshPrimitiveCount,
               "the scene's and the renderer's mesh lists must match");
 
 MeshPrimitive ToMesh(Primitive p) {
@@ -236,13 +236,7 @@ void SceneFrameBuilder::AddUi(UiHost& engine, RenderFrame& out) const {
 
 TextureId SceneFrameBuilder::IconTexture() {
     if (renderer_.IsTextureValid(icons_)) return icons_;
-    const auto start = std::chrono::steady_clock::now();
-    const IconAtlasImage atlas = MakeIconAtlas();
-    log::Info("Renderer: icons drawn in " +
-              std::to_string(static_cast<int>(std::chrono::duration<double, std::milli>(
-                                                  std::chrono::steady_clock::now() - start)
-                                                  .count())) +
-              " ms");
+    const IconAtlasImage& atlas = renderer_.Icons();
     return renderer_.CreateTexture(atlas.width, atlas.height, atlas.rgba);
 }
 
@@ -272,6 +266,7 @@ void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
         CameraPass& corner = out.passes.emplace_back(PassOf(*c, items_));
         corner.items.insert(corner.items.end(), mapOnly_.begin(), mapOnly_.end());
         corner.receivesShadows = false;  // a flat-lit map reads better and costs less
+        corner.cullHidden = false;       // from above, hardly anything lies behind another
         if (look.cornerFrame.a > 0.f) {
             const Vec2 screen = engine.ScreenSize();
             const Vec4 r = c->viewport * Vec4(screen, screen);

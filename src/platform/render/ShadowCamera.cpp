@@ -11,9 +11,11 @@ glm::vec3 PrimitiveHalfExtents(MeshPrimitive mesh) {
     switch (mesh) {
         case MeshPrimitive::Box:
         case MeshPrimitive::Sphere:
+        case MeshPrimitive::LowSphere:
             return {0.5f, 0.5f, 0.5f};
         case MeshPrimitive::Cylinder:
         case MeshPrimitive::Capsule:
+        case MeshPrimitive::LowCapsule:
             return {0.5f, 1.f, 0.5f};
         case MeshPrimitive::Quad:
             return {0.5f, 0.5f, 0.f};

@@ -142,7 +142,7 @@ bool ReadTrack(Animator& a, AnimationTrack& track, const Json& j, LoadContext& c
     return true;
 }
 
-/// "clips": [{"name", "parameter", "loop", "speed", "tracks": [...]}]
+/// "clips": [{"name", "parameter", "loop", "speed", "rewind", "tracks": [...]}]
 bool ReadClips(Animator& a, const Json& j, LoadContext& ctx, const std::string& path) {
     if (!j.is_array())
         return ctx.Fail(path, "expected an array of clips, got " + detail::Describe(j));
@@ -165,6 +165,8 @@ bool ReadClips(Animator& a, const Json& j, LoadContext& ctx, const std::string& 
                 ok = FieldReader<bool>::Read(it.value(), clip.loop, ctx, at + "/loop");
             else if (k == "speed")
                 ok = FieldReader<float>::Read(it.value(), clip.speed, ctx, at + "/speed");
+            else if (k == "rewind")
+                ok = FieldReader<bool>::Read(it.value(), clip.rewind, ctx, at + "/rewind");
             else if (k == "tracks") {
                 if (!it.value().is_array() || it.value().empty())
                     return ctx.Fail(at + "/tracks", "expected an array of tracks, got " +
@@ -176,9 +178,9 @@ bool ReadClips(Animator& a, const Json& j, LoadContext& ctx, const std::string& 
                         return false;
                 }
             } else {
-                return ctx.Fail(
-                    at + "/" + k,
-                    "unknown field \"" + k + "\" (known: name, parameter, loop, speed, tracks)");
+                return ctx.Fail(at + "/" + k,
+                                "unknown field \"" + k +
+                                    "\" (known: name, parameter, loop, speed, rewind, tracks)");
             }
             if (!ok) return false;
         }
@@ -216,7 +218,7 @@ void RegisterEngineComponents(TypeRegistry& types) {
                     return ctx.Fail(
                         path,
                         "expected one of Box, Sphere, Cylinder, Capsule, Quad, Plane, RoundedBox, "
-                        "Cone, Cup, Bowl, Bottle, Torus, Arrow, got " +
+                        "Cone, Cup, Bowl, Bottle, Torus, Arrow, LowSphere, LowCapsule, got " +
                             detail::Describe(j));
                 return true;
             })

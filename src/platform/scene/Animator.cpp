@@ -79,6 +79,10 @@ GameObject* FindBelow(GameObject& root, const std::string& path) {
 
 }  // namespace
 
+float Animator::RewindTime(const AnimationClip& clip, const Rewind& rewind, double now) {
+    return rewind.from - static_cast<float>((now - rewind.since) * static_cast<double>(clip.speed));
+}
+
 bool Animator::IsPlaying(const AnimationClip& clip) const {
     return enabled() && (clip.parameter == AnimationClip::kAlways || GetBool(clip.parameter));
 }
@@ -88,6 +92,7 @@ void Animator::Bind() {
     rests_.clear();
     trackRest_.assign(clips.size(), {});
     clipStart_.assign(clips.size(), std::nullopt);
+    rewind_.assign(clips.size(), std::nullopt);
     for (std::size_t c = 0; c < clips.size(); ++c) {
         for (const AnimationTrack& track : clips[c].tracks) {
             GameObject* target = FindBelow(gameObject(), track.target);
@@ -129,12 +134,29 @@ void Animator::Evaluate(double now) {
     std::vector<Pose> poses(rests_.size());
     for (std::size_t c = 0; c < clips.size(); ++c) {
         const AnimationClip& clip = clips[c];
-        if (!IsPlaying(clip)) {
+        float t = 0.f;
+        if (IsPlaying(clip)) {
+            if (!clipStart_[c]) {
+                // A clip that was rewinding goes forward again from where it has got to.
+                const double at =
+                    rewind_[c]
+                        ? std::max(0.0, static_cast<double>(RewindTime(clip, *rewind_[c], now)))
+                        : 0.0;
+                clipStart_[c] = now - at / static_cast<double>(clip.speed);
+                rewind_[c].reset();
+            }
+            t = clip.LocalTime(now - *clipStart_[c]);
+        } else {
+            if (clip.rewind && clipStart_[c])
+                rewind_[c] = Rewind{now, clip.LocalTime(now - *clipStart_[c])};
             clipStart_[c].reset();
-            continue;
+            if (!rewind_[c]) continue;
+            t = RewindTime(clip, *rewind_[c], now);
+            if (t <= 0.f) {
+                rewind_[c].reset();
+                continue;
+            }
         }
-        if (!clipStart_[c]) clipStart_[c] = now;
-        const float t = clip.LocalTime(now - *clipStart_[c]);
         for (std::size_t k = 0; k < clip.tracks.size(); ++k) {
             const int r = trackRest_[c][k];
             if (r < 0) continue;
@@ -179,6 +201,8 @@ void Animator::Evaluate(double now) {
 void Animator::RestoreRest() {
     for (std::size_t c = 0; c < clipStart_.size(); ++c)
         clipStart_[c].reset();
+    for (auto& r : rewind_)
+        r.reset();
     for (Rest& rest : rests_) {
         if (!rest.moved) continue;
         rest.transform->SetLocalPosition(rest.position);

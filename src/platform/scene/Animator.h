@@ -13,7 +13,9 @@
 // "anchoredPosition" and "sizeDelta" (two numbers, added to the rest values). Clips on the same
 // target add up. A clip's time runs from the frame it starts playing, in scaled game time, so a
 // paused game freezes it; a clip that stops playing lets go of its targets, which go back to
-// rest. A disabled or hidden animator puts everything back to rest.
+// rest, unless the clip rewinds: then it plays backwards from where it was to its start first (a
+// panel slides out the way it came in) and only then lets go. A disabled or hidden animator puts
+// everything back to rest.
 
 #include <map>
 #include <optional>
@@ -58,6 +60,8 @@ struct AnimationClip {
     std::string parameter = kAlways;
     bool loop = true;
     float speed = 1.f;  ///< clip seconds per second of game time
+    /// When its parameter goes false, plays back to its start instead of letting go at once.
+    bool rewind = false;
     std::vector<AnimationTrack> tracks;
 
     /// The time of the last key over all tracks (seconds).
@@ -111,6 +115,14 @@ private:
     std::vector<Rest> rests_;
     std::vector<std::vector<int>> trackRest_;  // per clip, per track: index into rests_ or -1
     std::vector<std::optional<double>> clipStart_;
+    /// A rewinding clip: the game time its parameter went false and the clip time it had then.
+    struct Rewind {
+        double since = 0.0;
+        float from = 0.f;
+    };
+    std::vector<std::optional<Rewind>> rewind_;
+    /// The clip time of a rewinding clip at game time `now` (0 or below: back at its start).
+    static float RewindTime(const AnimationClip& clip, const Rewind& rewind, double now);
     bool bound_ = false;
 };
 

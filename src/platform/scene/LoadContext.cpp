@@ -1,6 +1,11 @@
 #include "platform/scene/LoadContext.h"
 
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 
@@ -16,23 +21,23 @@ void LoadContext::Defer(const std::string& jsonPath, std::string path,
 
 namespace {
 
-GameObject* FindChild(GameObject& from, const std::string& path) {
+// The object at `path` below `from` ("Panel/Button"); nullptr when a step is missing. Walks the
+// transforms themselves: a level resolves about a thousand references as it loads.
+GameObject* FindChild(GameObject& from, std::string_view path) {
     GameObject* current = &from;
-    std::size_t start = 0;
-    while (current && start <= path.size()) {
-        std::size_t slash = path.find('/', start);
-        std::string head =
-            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    while (current) {
+        const std::size_t slash = path.find('/');
+        const std::string_view head = path.substr(0, slash);
         GameObject* next = nullptr;
-        for (GameObject* c : current->children()) {
-            if (c->name == head) {
-                next = c;
+        for (Transform* t : current->transform().children()) {
+            if (t->gameObject().name == head) {
+                next = &t->gameObject();
                 break;
             }
         }
         current = next;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
+        if (slash == std::string_view::npos) break;
+        path = path.substr(slash + 1);
     }
     return current;
 }
@@ -40,8 +45,19 @@ GameObject* FindChild(GameObject& from, const std::string& path) {
 }  // namespace
 
 bool LoadContext::ResolveAll() {
+    // The first root of each name, as Scene::Find takes it, looked up once rather than per path.
+    std::unordered_map<std::string_view, GameObject*> roots;
+    for (GameObject* root : scene_.roots())
+        roots.emplace(root->name, root);
+    auto findFromRoot = [&](std::string_view path) -> GameObject* {
+        const std::size_t slash = path.find('/');
+        const auto it = roots.find(path.substr(0, slash));
+        if (it == roots.end() || path.empty()) return nullptr;
+        return slash == std::string_view::npos ? it->second
+                                               : FindChild(*it->second, path.substr(slash + 1));
+    };
     for (const PendingRef& ref : pending_) {
-        GameObject* target = ref.base ? FindChild(*ref.base, ref.path) : scene_.Find(ref.path);
+        GameObject* target = ref.base ? FindChild(*ref.base, ref.path) : findFromRoot(ref.path);
         if (!target) {
             std::string where = ref.base ? " under \"" + ref.base->Path() + "\"" : "";
             file = ref.file;

@@ -18,7 +18,9 @@ constexpr struct {
                    {Primitive::Bowl, "Bowl"},
                    {Primitive::Bottle, "Bottle"},
                    {Primitive::Torus, "Torus"},
-                   {Primitive::Arrow, "Arrow"}};
+                   {Primitive::Arrow, "Arrow"},
+                   {Primitive::LowSphere, "LowSphere"},
+                   {Primitive::LowCapsule, "LowCapsule"}};
 constexpr struct {
     Material m;
     const char* name;

@@ -22,7 +22,9 @@ enum class Primitive {
     Bowl,
     Bottle,
     Torus,
-    Arrow
+    Arrow,
+    LowSphere,
+    LowCapsule
 };
 
 /// Parses "Box", "Sphere", ...; false for an unknown name.

@@ -68,7 +68,7 @@ std::string ComponentProblem(GameObject& target, const std::string& typeName, bo
     std::string has;
     for (const auto& c : target.components())
         has += (has.empty() ? "" : ", ") + c->typeName();
-    std::string wanted = typeName.empty() ? "a component of the field's type" : "a " + typeName;
+    std::string wanted = typeName.empty() ? "component of the field's type" : typeName;
     return "object \"" + target.Path() + "\" has no " + wanted +
            " (it has: " + (has.empty() ? "nothing" : has) + ")";
 }

@@ -160,6 +160,9 @@ TEST(AnimatorLoadErrors, BadClipDataNamesThePathAndWhatWasExpected) {
         {"zero speed",
          R"([{"speed": 0, "tracks": [{"target": "Arm", "property": "position", "keys": [[0, [0, 0, 0]]]}]}])",
          "/clips/0/speed: a clip's speed must be above 0"},
+        {"rewind not a bool",
+         R"([{"rewind": "yes", "tracks": [{"target": "Arm", "property": "position", "keys": [[0, [0, 0, 0]]]}]}])",
+         "/clips/0/rewind: expected true or false"},
     };
     for (const Case& c : cases) {
         const std::string scene = std::string(R"({"objects": [{"name": "Figure", "components": [

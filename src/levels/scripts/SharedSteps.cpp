@@ -1,0 +1,17 @@
+// Steps that several levels run word for word.
+
+#include "levels/Level01.h"
+#include "levels/core/ObjectSwitches.h"
+
+namespace game {
+
+void Level01::HandWashAtTheBasin() {
+    isHandWashCompletedStep01 = true;
+    SetActive(MomCharacterController, false);
+    SetActive(directionArrowBathroom, false);
+    SetHint("Washing hand");
+    ConsumeAction();
+    StartCoroutine(HandWashWaiting());
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// Holds one conversation; a button calls TriggerDialogue to start it in the scene's dialogue
+// box.
+
+#include "platform/scene/Behaviour.h"
+#include "player/Dialogue.h"
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+class DialogueTrigger : public engine::Behaviour {
+public:
+    Dialogue dialogue;
+
+    /// Button: starts `dialogue` in the first active dialogue box of the loaded scenes. A scene
+    /// without one has nobody to show it: nothing happens.
+    void TriggerDialogue();
+
+    static void Register(engine::TypeRegistry& types);
+};
+
+}  // namespace game

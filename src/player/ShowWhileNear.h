@@ -1,0 +1,30 @@
+#pragma once
+// Shows an object (an on-screen talk button) only while the player stands within `radius`
+// metres of this behaviour's object, and hides it otherwise.
+
+#include "platform/scene/Behaviour.h"
+
+namespace engine {
+class GameObject;
+class TypeRegistry;
+}  // namespace engine
+
+namespace game {
+
+class ShowWhileNear : public engine::Behaviour {
+public:
+    engine::GameObject* player = nullptr;  ///< whose nearness counts (the mother's rig)
+    engine::GameObject* shown = nullptr;   ///< what appears while she is near
+    float radius = 2.f;                    ///< metres, between the two objects' origins
+
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+    static void Register(engine::TypeRegistry& types);
+
+private:
+    void Show(bool on);
+};
+
+}  // namespace game
