@@ -33,7 +33,24 @@
     loading.classList.remove('later');
   }
   const showLoading = setTimeout(revealLoading, 600);
+  // What installing the page and the browser's tab need (see index.html): added once the game
+  // is on screen, or has failed to start.
+  function linkPageFiles() {
+    if (document.querySelector('link[rel="manifest"]')) return;
+    for (const [rel, href] of [['manifest', 'manifest.webmanifest'], ['icon', 'icon-192.png'],
+                               ['apple-touch-icon', 'icon-192.png']]) {
+      let link = document.querySelector(`link[rel="${rel}"]`);
+      if (!link) {
+        link = document.createElement('link');
+        link.rel = rel;
+        document.head.appendChild(link);
+      }
+      if (rel === 'icon') link.type = 'image/png';
+      link.href = href;
+    }
+  }
   function fail(text) {
+    linkPageFiles();
     clearTimeout(showLoading);
     revealLoading();
     setStatus(text);
@@ -160,7 +177,7 @@
   canvas.addEventListener('webglcontextrestored', () => showNotice(''));
 
   // A few of the game's options may come from the page address, for tests and demos:
-  //   index.html?scene=Sandbox&pref=total_score=130&offline=1&autoplay=1&record=1
+  //   index.html?scene=Sandbox&pref=total_score=130&offline=1&autoplay=1&record=1&quality=high
   // Only these pass; the game checks the scene name against its build list. With record=1 the
   // game writes down what the player does and the page offers it as a file for the headless
   // runner (./play --headless --script FILE).
@@ -170,7 +187,7 @@
     const args = [];
     const query = new URLSearchParams(window.location.search);
     for (const [key, value] of query) {
-      if (key === 'scene' || key === 'pref') args.push('--' + key, value);
+      if (key === 'scene' || key === 'pref' || key === 'quality') args.push('--' + key, value);
       else if (['offline', 'autoplay', 'no-audio', 'no-shadows'].includes(key) && value !== '0') args.push('--' + key);
     }
     if (recordingOn) args.push('--record', 'page');
@@ -251,6 +268,7 @@
         setTimeout(() => { loading.style.display = 'none'; }, 400);
         if (recordingOn) offerRecording();
         canvas.focus();
+        linkPageFiles();
       },
       onAbort: (what) => fail('The game stopped: ' + what),
       onRuntimeInitialized: () => performance.mark('hl:runtime'),

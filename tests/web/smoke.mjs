@@ -102,6 +102,19 @@ try {
     await page.waitForFunction((target) => window.hl.status().frames >= target, start + n, { timeout: 10000 });
   };
 
+  // The manifest (installing the page) and the icon are linked once the game is on screen.
+  const pageFiles = await page.evaluate(async () => Promise.all(
+    ['manifest', 'icon', 'apple-touch-icon'].map(async (rel) => {
+      const link = document.querySelector(`link[rel="${rel}"]`);
+      if (!link) return `${rel}: no link`;
+      const response = await fetch(link.href);
+      const body = response.ok ? await response.text() : '';
+      return `${rel}: ${response.status}` + (rel === 'manifest' && !body.includes('"start_url"') ? ' without start_url' : '');
+    })));
+  check(pageFiles.every((f) => / 200$/.test(f)), 'the page links its manifest and icons after the first frame: ' + pageFiles.join(', '));
+  // A software rasteriser (SwiftShader here) gets the cheaper shading, as on the desktop.
+  check(consoleLines.some(([, text]) => text.includes('Renderer: simple shading')), 'simple shading on SwiftShader');
+
   const webgl2 = await page.evaluate(() => {
     const gl = document.getElementById('canvas').getContext('webgl2');
     return gl ? gl.getParameter(gl.VERSION) : null;

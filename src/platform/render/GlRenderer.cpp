@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "platform/log/Log.h"
 #include "platform/log/StartupMarks.h"
 #include "platform/render/BakedTextures.h"
@@ -675,9 +679,31 @@ void GlRenderer::Impl::RenderUi(const RenderFrame& frame, glm::ivec2 fb) {
 
 // --- public ----------------------------------------------------------------------------------
 
+#ifdef __EMSCRIPTEN__
+// A browser names its GL renderer "WebKit WebGL" unless asked through the debug extension
+// (Firefox gives the real, shortened name to both).
+// JavaScript inside: clang-format would split operators such as ===.
+// clang-format off
+EM_JS(void, hl_web_renderer_name, (char* out, int size), {
+    var gl = GL.currentContext && GL.currentContext.GLctx;
+    var name = gl ? String(gl.getParameter(gl.RENDERER) || "") : "";
+    if (gl && (name === "" || name === "WebKit WebGL")) {
+        var info = gl.getExtension("WEBGL_debug_renderer_info");
+        if (info) name = String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL) || name);
+    }
+    stringToUTF8(name, out, size);
+});
+// clang-format on
+#endif
+
 bool IsSoftwareRasteriser() {
+#ifdef __EMSCRIPTEN__
+    char name[256] = {};
+    hl_web_renderer_name(name, static_cast<int>(sizeof name));
+#else
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (!name) return false;
+#endif
     const std::string renderer(name);
     for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "swrast"}) {
         if (renderer.find(soft) != std::string::npos) return true;
