@@ -94,18 +94,24 @@ TEST_F(SceneFrameTest, TheTopFullScreenCameraFillsTheScreenAndCornerViewsAboveIt
     EXPECT_GT(Ui<render::UiFill>()[0].outlineWidth, 0.f) << "a frame around the map";
 }
 
-TEST_F(SceneFrameTest, WithNoCameraActiveTheLastViewStays) {
-    // A chore's camera goes off before the player rig comes back (the reward panel is up).
+TEST_F(SceneFrameTest, WithNoCameraActiveTheLastViewStaysAndCoversTheMapBelowIt) {
+    // A chore's camera goes off before the player rig comes back (the reward panel is up); the
+    // map's camera is on, but the view that stays is drawn over it, so neither it nor an empty
+    // frame shows.
     Start(R"({"objects": [
       {"name": "ChoreCam", "position": [0, 1, -3], "components": [{"type": "Camera", "depth": 2}]},
+      {"name": "Map", "position": [0, 20, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "depth": 1, "viewport": [0.8, 0.56, 0.18, 0.32]}]},
       {"name": "Box", "components": [{"type": "Renderer"}]}
     ]})");
     const glm::mat4 view = Build().passes.at(0).view;
+    EXPECT_EQ(frame.passes.size(), 1u) << "the chore's view covers the map";
     Object("ChoreCam").SetActive(false);
     const render::RenderFrame& f = Build();
     ASSERT_EQ(f.passes.size(), 1u);
     EXPECT_EQ(f.passes[0].view, view);
     EXPECT_EQ(f.passes[0].items.size(), 1u);
+    EXPECT_TRUE(Ui<render::UiFill>().empty()) << "no frame around a map nobody sees";
 }
 
 TEST_F(SceneFrameTest, ADirtLayerIsABlendedOverlayUploadedOnlyWhenItChanges) {

@@ -254,10 +254,13 @@ void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
     ViewCameras cameras = FindViewCameras(scenes);
     // Between two views (a chore's camera off, the player not yet back, the reward panel up)
     // the last view stays on screen rather than an empty sky.
-    if (cameras.main)
+    if (cameras.main) {
         lastMain_ = WeakRef<Component>(cameras.main);
-    else if (auto* last = static_cast<Camera*>(lastMain_.Get()))
+    } else if (auto* last = static_cast<Camera*>(lastMain_.Get())) {
         cameras.main = last;
+        // It covers the corner views below it as it did while it was live.
+        std::erase_if(cameras.corners, [last](const Camera* c) { return c->depth <= last->depth; });
+    }
     if (cameras.main) {
         CameraPass& main = out.passes.emplace_back(PassOf(*cameras.main, items_));
         main.viewport = {};  // it fills the screen, whatever rounding its data has
