@@ -7,6 +7,7 @@
 
 namespace {
 
+using engine::render::ForEachSmallerLevel;
 using engine::render::HalfSize;
 using engine::render::HalveRgba;
 
@@ -64,6 +65,15 @@ TEST(TextureMips, OddAndThinSizesHalveToAtLeastOneTexel) {
     ASSERT_EQ(half.size(), 8u);
     EXPECT_EQ(half[0], 50);
     EXPECT_EQ(half[4], 8);
+}
+
+TEST(TextureMips, EveryLevelDownToOneTexelIsHandedOnOnce) {
+    const std::vector<std::uint8_t> image(5 * 2 * 4 * 3, 90);  // 5 x 2, three layers
+    std::vector<std::vector<int>> seen;
+    ForEachSmallerLevel(image, 5, 2, 3, [&](int level, int w, int h, const std::uint8_t* t) {
+        seen.push_back({level, w, h, t[0], t[w * h * 4 * 3 - 1]});
+    });
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1, 2, 1, 90, 90}, {2, 1, 1, 90, 90}}));
 }
 
 }  // namespace

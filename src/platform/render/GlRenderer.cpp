@@ -320,14 +320,11 @@ bool GlRenderer::Impl::CreateGlObjects() {
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kMaterialTextureSize, kMaterialTextureSize,
                      kLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE, materialTexels.data());
         // The smaller levels from the CPU (see TextureMips.h), not glGenerateMipmap.
-        std::vector<std::uint8_t> level =
-            HalveRgba(materialTexels, kMaterialTextureSize, kMaterialTextureSize, kLayers);
-        for (GLint l = 1, size = kMaterialTextureSize / 2;; ++l, size /= 2) {
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, l, GL_RGBA8, size, size, kLayers, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, level.data());
-            if (size == 1) break;
-            level = HalveRgba(level, size, size, kLayers);
-        }
+        ForEachSmallerLevel(materialTexels, kMaterialTextureSize, kMaterialTextureSize, kLayers,
+                            [](int level, int w, int h, const std::uint8_t* texels) {
+                                glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, w, h, kLayers, 0,
+                                             GL_RGBA, GL_UNSIGNED_BYTE, texels);
+                            });
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -450,7 +447,7 @@ void GlRenderer::Impl::UploadTextures() {
         if (!t.gl) glGenTextures(1, &t.gl);
         glBindTexture(GL_TEXTURE_2D, t.gl);
         // Level by level: a smooth texture's smaller levels come from the CPU (TextureMips.h).
-        const auto upload = [&](GLint level, int w, int h, const std::uint8_t* texels) {
+        const auto upload = [&](int level, int w, int h, const std::uint8_t* texels) {
             if (t.glSized) {
                 glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
                                 texels);
@@ -460,16 +457,7 @@ void GlRenderer::Impl::UploadTextures() {
             }
         };
         upload(0, t.width, t.height, t.pixels.data());
-        if (t.options.smooth) {
-            std::vector<std::uint8_t> level = HalveRgba(t.pixels, t.width, t.height);
-            for (int l = 1, w = HalfSize(t.width), h = HalfSize(t.height);; ++l) {
-                upload(l, w, h, level.data());
-                if (w == 1 && h == 1) break;
-                level = HalveRgba(level, w, h);
-                w = HalfSize(w);
-                h = HalfSize(h);
-            }
-        }
+        if (t.options.smooth) ForEachSmallerLevel(t.pixels, t.width, t.height, 1, upload);
         if (!t.glSized) {
             const GLint wrap = t.options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

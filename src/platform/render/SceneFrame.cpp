@@ -92,7 +92,7 @@ CameraPass PassOf(const Camera& c, const std::vector<DrawItem>& items) {
 
 }  // namespace
 
-ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes) {
+ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes, Camera* fallback) {
     ViewCameras out;
     std::vector<Camera*> corners;
     for (const Scene* s : scenes) {
@@ -105,6 +105,7 @@ ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes) {
             }
         }
     }
+    if (!out.main) out.main = fallback;
     // A corner view under the full-screen camera would be painted over: leave it out.
     for (Camera* c : corners) {
         if (!out.main || c->depth > out.main->depth) out.corners.push_back(c);
@@ -251,16 +252,10 @@ void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
     const std::vector<const Scene*> scenes = engine.Scenes();
     icons_ = IconTexture();
     AddItems(scenes);
-    ViewCameras cameras = FindViewCameras(scenes);
     // Between two views (a chore's camera off, the player not yet back, the reward panel up)
     // the last view stays on screen rather than an empty sky.
-    if (cameras.main) {
-        lastMain_ = WeakRef<Component>(cameras.main);
-    } else if (auto* last = static_cast<Camera*>(lastMain_.Get())) {
-        cameras.main = last;
-        // It covers the corner views below it as it did while it was live.
-        std::erase_if(cameras.corners, [last](const Camera* c) { return c->depth <= last->depth; });
-    }
+    ViewCameras cameras = FindViewCameras(scenes, static_cast<Camera*>(lastMain_.Get()));
+    lastMain_ = WeakRef<Component>(cameras.main);
     if (cameras.main) {
         CameraPass& main = out.passes.emplace_back(PassOf(*cameras.main, items_));
         main.viewport = {};  // it fills the screen, whatever rounding its data has

@@ -56,8 +56,10 @@ struct ViewCameras {
     std::vector<Camera*> corners;  ///< in depth order, all above `main`
 };
 
-/// Picks the cameras of the loaded scenes (active and enabled ones only).
-ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes);
+/// Picks the cameras of the loaded scenes (active and enabled ones only). With no live
+/// full-screen camera, `fallback` (if any) fills the screen in its place and covers the corner
+/// views below it as a live one would.
+ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes, Camera* fallback = nullptr);
 
 /// An engine rectangle (pixels, origin lower left) in UI pixels (origin top left).
 UiRect ToTopLeft(const ScreenRect& rect, float screenHeight);

@@ -29,4 +29,17 @@ std::vector<std::uint8_t> HalveRgba(std::span<const std::uint8_t> texels, int wi
     return out;
 }
 
+void ForEachSmallerLevel(std::span<const std::uint8_t> texels, int width, int height, int layers,
+                         const std::function<void(int level, int width, int height,
+                                                  const std::uint8_t* texels)>& level) {
+    std::vector<std::uint8_t> below = HalveRgba(texels, width, height, layers);
+    for (int l = 1, w = HalfSize(width), h = HalfSize(height);; ++l) {
+        level(l, w, h, below.data());
+        if (w == 1 && h == 1) return;
+        below = HalveRgba(below, w, h, layers);
+        w = HalfSize(w);
+        h = HalfSize(h);
+    }
+}
+
 }  // namespace engine::render

@@ -5,6 +5,7 @@
 // well under a millisecond.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,5 +21,11 @@ inline int HalfSize(int size) {
 /// above it (at an odd or single edge the last row or column counts twice).
 std::vector<std::uint8_t> HalveRgba(std::span<const std::uint8_t> texels, int width, int height,
                                     int layers = 1);
+
+/// Hands each level below `texels` to `level` in turn, from level 1 down to 1 x 1: its number,
+/// its size and its texels (`layers` images of that size).
+void ForEachSmallerLevel(
+    std::span<const std::uint8_t> texels, int width, int height, int layers,
+    const std::function<void(int level, int width, int height, const std::uint8_t* texels)>& level);
 
 }  // namespace engine::render
