@@ -131,7 +131,7 @@ BENCHMARK(BM_LoadLevel1)->Unit(benchmark::kMillisecond);
 #include <chrono>
 
 #include "app/bot/AutoplayBot.h"
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 
 namespace {
 

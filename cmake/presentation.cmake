@@ -14,6 +14,7 @@ file(GLOB_RECURSE PRESENT_SRC CONFIGURE_DEPENDS
      ${HL_PRESENT_ROOT}/src/platform/audio/*.cpp)
 add_library(hl_present STATIC ${PRESENT_SRC})
 target_link_libraries(hl_present PUBLIC hl_options PRIVATE hl_platform)
+hl_include_root(hl_present platform)  # a platform part: it sees only platform/
 
 if(HL_WEB)
   # Emscripten brings WebGL 2, html5 events and OpenAL itself; these flags reach every program
@@ -34,7 +35,7 @@ endif()
 # Node, so no native compiler is needed. Sets `command_var` to the command that runs it.
 function(hl_build_tool target command_var)
   add_executable(${target} ${ARGN})
-  target_link_libraries(${target} PRIVATE hl_platform)
+  target_link_libraries(${target} PRIVATE hl_platform hl_src_root)
   if(HL_WEB)
     target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
     # Node 20 would fetch the .wasm through its own fetch, which takes no file paths.
@@ -90,7 +91,7 @@ add_custom_target(hl_texture_pack DEPENDS ${HL_TEXTURE_PACK})
 # --- the render demo: a furnished test room drawn through every backend -------------------
 file(GLOB DEMO_SRC CONFIGURE_DEPENDS ${HL_PRESENT_ROOT}/tools/render_demo/*.cpp)
 add_executable(hl_render_demo ${DEMO_SRC})
-target_link_libraries(hl_render_demo PRIVATE hl_present)
+target_link_libraries(hl_render_demo PRIVATE hl_present hl_src_root)
 if(HL_WEB)
   # The page (web/index.html) loads render_demo.js and fetches the .wasm and .data itself.
   set_target_properties(hl_render_demo PROPERTIES OUTPUT_NAME render_demo SUFFIX ".js")
@@ -157,7 +158,7 @@ if(HL_WEB)
   add_custom_target(hl_packed_scenes DEPENDS ${HL_PACKED_STAMP})
 endif()
 add_library(hl_front STATIC ${FRONT_SRC} ${LOOP_SRC})
-target_link_libraries(hl_front PUBLIC hl_options PRIVATE hl_app hl_platform hl_present)
+target_link_libraries(hl_front PUBLIC hl_options hl_src_root PRIVATE hl_app hl_platform hl_present)
 add_dependencies(hl_front hl_glyph_atlas hl_texture_pack)
 if(HL_WEB)
   add_dependencies(hl_front hl_packed_scenes)

@@ -8,7 +8,7 @@
 #include <string>
 #include <variant>
 
-#include "app/headless/Script.h"
+#include "app/run/Script.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the layers of src/ (docs/architecture.md): every #include "..." must point down or
-sideways within its own layer, never up; and the game's state is computed without the C
+"""Checks the layers of src/ (docs/architecture.md): every include, in any form (quoted, angled,
+relative), must point down the layer table or to a lower rank of its own layer, never up or
+sideways, and must name a place the check knows; and the game's state is computed without the C
 library's trigonometric, exponential and power functions, which round differently on each
 build (platform/math/Elementary.h has the game's own).
 
@@ -10,46 +11,72 @@ import os
 import re
 import sys
 
-# Inside platform/: a rank per part; a part may use parts of a lower rank only. The longest
-# matching path prefix names a file's part.
-PLATFORM_RANKS = {
-    "platform/math": 0,
-    "platform/log": 0,
-    "platform/file": 0,  # reading data files safely
-    "platform/time": 1,
-    "platform/prefs": 1,
-    "platform/physics": 1,
-    "platform/music": 1,  # scores and the synthesiser, rendered to plain buffers
-    "platform/net": 2,  # requests are awaited by timed routines
-    "platform/device": 1,
-    "platform/ads": 1,
-    "platform/appservices": 1,
-    "platform/notify": 2,  # the schedule is kept by a prefs storage
-    "platform/input": 2,  # touches and virtual axes
-    "platform/scene": 3,
-    "platform/ui": 4,
-    "platform/review": 4,  # the rating dialog: a behaviour, the network and the link opener
-    "platform/input/OnScreenControls": 5,  # UI elements that feed the input
-    "platform/paint": 5,
-    "platform/audio": 6,
-    "platform/render": 6,
-    "platform/window": 7,
-    "platform/runtime": 8,
+# Every folder of src/ is a unit of one layer with a rank inside that layer. A unit may use the
+# units of the layers its layer may use, and the units of its own layer of a lower rank; two
+# units of one layer with the same rank may not use each other. The longest matching path
+# prefix names a file's unit.
+UNITS = {
+    # platform/, bottom to top
+    "platform/math": ("platform", 0),
+    "platform/log": ("platform", 0),
+    "platform/file": ("platform", 0),  # reading data files safely
+    "platform/time": ("platform", 1),
+    "platform/prefs": ("platform", 1),
+    "platform/physics": ("platform", 1),
+    "platform/music": ("platform", 1),  # scores and the synthesiser, rendered to plain buffers
+    "platform/device": ("platform", 1),
+    "platform/ads": ("platform", 1),
+    "platform/appservices": ("platform", 1),
+    "platform/net": ("platform", 2),  # requests are awaited by timed routines
+    "platform/notify": ("platform", 2),  # the schedule is kept by a prefs storage
+    "platform/input": ("platform", 2),  # touches and virtual axes
+    "platform/scene": ("platform", 3),
+    "platform/ui": ("platform", 4),
+    "platform/review": ("platform", 4),  # the rating dialog: a behaviour, the network, the opener
+    "platform/controls": ("platform", 5),  # on-screen controls: UI elements that feed the input
+    "platform/paint": ("platform", 5),
+    "platform/audio": ("platform", 6),
+    "platform/render": ("platform", 6),
+    "platform/window": ("platform", 7),
+    "platform/runtime": ("platform", 8),
+    # the game
+    "shared": ("shared", 0),
+    "player": ("player", 0),
+    "level": ("level", 0),
+    "activities": ("activities", 0),
+    "levels/fields": ("levels", 0),  # the scripts' step flags and scene references
+    "levels": ("levels", 1),  # Level01 and the level-to-script table
+    "levels/scripts": ("levels", 2),  # the scripts: Level01's RunLevelNScript and its steps
+    "store": ("store", 0),
+    "menus": ("menus", 0),
+    "services": ("services", 0),
+    # app/, bottom to top
+    "app/run": ("app", 0),  # options, scenario scripts and their driver, the state dump
+    "app/registry": ("app", 0),
+    "app/bot": ("app", 1),
+    "app/session": ("app", 2),
+    "app/headless": ("app", 3),
+    "app/front": ("app", 3),
+    "app/desktop": ("app", 4),
+    "app/web": ("app", 4),
+    "app": ("app", 5),  # main.cpp
 }
 
-# The game's layers and what each may use besides itself (platform is all of platform/).
-GAME_USES = {
+# The layers and what each may use besides itself.
+LAYER_USES = {
+    "platform": set(),
     "shared": {"platform"},
     "player": {"platform"},
-    "levels/core": {"platform", "shared", "player"},
-    "activities": {"platform", "shared", "player", "levels/core"},
-    "levels": {"platform", "shared", "player", "levels/core", "activities"},
+    "level": {"platform", "shared", "player"},
+    "activities": {"platform", "shared", "player", "level"},
+    "levels": {"platform", "shared", "player", "level", "activities"},
     "store": {"platform", "shared"},
     "menus": {"platform", "shared"},
     "services": {"platform", "shared"},
-    "app": {"platform", "shared", "player", "levels/core", "activities", "levels", "store",
-            "menus", "services"},
+    "app": {"platform", "shared", "player", "level", "activities", "levels", "store", "menus",
+            "services"},
 }
+TOP_FOLDERS = {unit.split("/")[0] for unit in UNITS}
 
 # Folders whose results never reach the game's state: pictures and sound.
 PRESENTATION = ("platform/render/", "platform/audio/", "platform/window/")
@@ -59,27 +86,46 @@ LIBC_MATH = re.compile(
 GLM_TRIG = re.compile(
     r"\bglm::(sin|cos|tan|asin|acos|atan|pow|exp|exp2|log|log2|angleAxis|rotate|perspective|"
     r"slerp|eulerAngles|angle|pitch|yaw|roll)\s*\(")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Every form: "quoted", <angled>, and anything else after #include (a macro), which no reader
+# of the tree can place.
+INCLUDE = re.compile(r'^\s*#\s*include\b\s*(?:"([^"]*)"|<([^>]*)>|(.*))')
 
 
 def part_of(path):
-    """The layer of a path relative to src/ ("platform/ui/X.h" -> "platform/ui")."""
-    if path.startswith("platform/"):
-        return max((p for p in PLATFORM_RANKS
-                    if path.startswith(p + "/") or path.startswith(p + ".")), key=len, default=None)
-    for layer in sorted(GAME_USES, key=len, reverse=True):
-        if path.startswith(layer + "/"):
-            return layer
-    return None
+    """The unit of a path relative to src/ ("platform/ui/X.h" -> "platform/ui")."""
+    matches = [u for u in UNITS if path.startswith(u + "/") or path.startswith(u + ".")]
+    return max(matches, key=len, default=None)
 
 
 def may_use(user, used):
     if user == used:
         return True
-    if user.startswith("platform/"):
-        return used.startswith("platform/") and PLATFORM_RANKS[used] < PLATFORM_RANKS[user]
-    allowed = GAME_USES[user]
-    return used in allowed or (used.startswith("platform/") and "platform" in allowed)
+    user_layer, user_rank = UNITS[user]
+    used_layer, used_rank = UNITS[used]
+    if user_layer == used_layer:
+        return used_rank < user_rank
+    return used_layer in LAYER_USES[user_layer]
+
+
+def place(src, rel, quoted, angled, other):
+    """The path under src/ an include names, None for a library header, or a fault text."""
+    if other is not None:
+        return f"cannot place #include {other.strip()} (name the file in quotes from src/)"
+    if angled is not None:
+        return angled if angled.split("/")[0] in TOP_FOLDERS else None
+    # As the compiler does: first beside the including file (a relative include), then from
+    # the include roots.
+    beside = os.path.normpath(os.path.join(os.path.dirname(rel), quoted)).replace(os.sep, "/")
+    if "/" not in quoted or quoted.startswith("."):
+        if beside.startswith("../") or beside == "..":
+            return f"#include \"{quoted}\" leaves src/"
+        if os.path.exists(os.path.join(src, beside)):
+            return beside
+    elif os.path.isfile(os.path.join(src, os.path.dirname(rel), quoted)):
+        return beside
+    if quoted.split("/")[0] in TOP_FOLDERS:
+        return quoted
+    return f"cannot place #include \"{quoted}\" (name the file from src/)"
 
 
 def code_only(line):
@@ -106,10 +152,15 @@ def check(src):
             for number, line in enumerate(lines, 1):
                 m = INCLUDE.match(line)
                 if m:
-                    used = part_of(m.group(1))
-                    if used is not None and not may_use(user, used):
+                    target = place(src, rel, *m.groups())
+                    if target is None:
+                        continue
+                    used = part_of(target)
+                    if used is None:
+                        faults.append(f"{rel}:{number}: {target}")
+                    elif not may_use(user, used):
                         faults.append(f"{rel}:{number}: {user} may not use {used} "
-                                      f"(#include \"{m.group(1)}\")")
+                                      f"({line.strip()})")
                     continue
                 if rel.startswith("platform/math/") or rel.startswith(PRESENTATION):
                     continue

@@ -4,7 +4,7 @@
 // the level that begins with the baby in the mother's arms.
 
 #include "activities/BabyCare.h"
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/GameTime.h"
 #include "platform/ui/UIGraphic.h"

@@ -2,7 +2,7 @@
 // The baby's part of Level01: its hunger meter with bar and indicator, the pacifier on the
 // table, in the mother's hand and in the baby's mouth, and the cradle.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace engine {
 class Animator;

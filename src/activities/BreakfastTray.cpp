@@ -4,7 +4,7 @@
 // object's collider, and showing each drop marker, only when it is due.
 
 #include "activities/BreakfastTray.h"
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 

@@ -3,7 +3,7 @@
 // dining table.
 
 #include "activities/CoffeeMaking.h"
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "activities/CleaningProgress.h"
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "platform/log/Log.h"
 #include "platform/paint/ChannelCounter.h"
 

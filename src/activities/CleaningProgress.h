@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 // them.
 
 #include "activities/CoffeeMaking.h"
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Coffee making's part of Level01: the kettle, the machine, the three jars and the cup.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

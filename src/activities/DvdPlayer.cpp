@@ -3,7 +3,7 @@
 
 #include "activities/DvdPlayer.h"
 
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {

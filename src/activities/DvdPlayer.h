@@ -2,7 +2,7 @@
 // The DVD player and the television: the disc from the sofa table into the player's tray, the
 // remote, a seat on the couch and nine seconds of film on the screen.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

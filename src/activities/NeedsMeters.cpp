@@ -3,7 +3,7 @@
 // the refill object; drinking and eating refill them.
 
 #include "activities/NeedsMeters.h"
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/GameTime.h"
 #include "platform/ui/UIGraphic.h"

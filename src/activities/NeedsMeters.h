@@ -2,7 +2,7 @@
 // The mother's needs meters' part of Level01: water and food, their bars and indicators, and
 // the refill objects; drinking and eating (the player's hand actions) refill them.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace engine {
 class UIBar;

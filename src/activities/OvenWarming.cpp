@@ -3,7 +3,7 @@
 
 #include "activities/OvenWarming.h"
 
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "player/DoorController.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SmallBehaviours.h"

@@ -5,7 +5,7 @@
 // table; the steps are the same and share their flags, so each variant is a group of its own
 // props beside the oven's.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

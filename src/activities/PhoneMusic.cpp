@@ -1,6 +1,6 @@
 #include "activities/PhoneMusic.h"
 
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 // Music on the phone: the phone from the bedroom table carried to the bed, where the music
 // panel opens; closing the panel brings up the reward for the chore.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // animation object plays for a fixed time, then the chore's flag goes up and the reward panel
 // opens. The level script reactivates the player when it gives the next step.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

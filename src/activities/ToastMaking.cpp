@@ -4,7 +4,7 @@
 // second becomes detectable only once the first is taken.
 
 #include "activities/ToastMaking.h"
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"

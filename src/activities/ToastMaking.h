@@ -2,7 +2,7 @@
 // Toast making's part of Level01: bread from the plate into the toaster, then the two slices
 // back onto the plate.
 
-#include "levels/core/ChorePart.h"
+#include "level/ChorePart.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 // overlay. What differs between levels comes from the level table (shared/LevelTable.h) and
 // the level's script (levels/LevelScripts.h).
 //
-// Level01 is assembled from the core (levels/core) and one part per chore family
-// (activities/), each with its own fields, operations and registration; every field and
-// operation keeps its scene name as a member of Level01.
+// Level01 is assembled from the core (level/), the scripts' fields (levels/fields) and one part per
+// chore family (activities/), each with its own fields, operations and registration; every field
+// and operation keeps its scene name as a member of Level01.
 
 #include "activities/BabyCare.h"
 #include "activities/BreakfastTray.h"
@@ -19,13 +19,13 @@
 #include "activities/PhoneMusic.h"
 #include "activities/TimedActivities.h"
 #include "activities/ToastMaking.h"
-#include "levels/core/LevelCore.h"
-#include "levels/scripts/Level1Script.h"
-#include "levels/scripts/Level2Script.h"
-#include "levels/scripts/Level3Script.h"
-#include "levels/scripts/Level4Script.h"
-#include "levels/scripts/Level5Script.h"
-#include "levels/scripts/SharedStepFields.h"
+#include "level/LevelCore.h"
+#include "levels/fields/Level1ScriptFields.h"
+#include "levels/fields/Level2ScriptFields.h"
+#include "levels/fields/Level3ScriptFields.h"
+#include "levels/fields/Level4ScriptFields.h"
+#include "levels/fields/Level5ScriptFields.h"
+#include "levels/fields/SharedStepFields.h"
 
 namespace game {
 

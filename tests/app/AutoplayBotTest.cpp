@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/AutoplayBot.h"
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/scene/Renderer.h"
 #include "support/GameFixture.h"
 #include "support/RunGame.h"

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "levels/Level01.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/paint/RubToClean.h"

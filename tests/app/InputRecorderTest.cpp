@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/Script.h"
+#include "app/run/Script.h"
 
 namespace {
 

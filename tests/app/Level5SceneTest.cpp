@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "levels/Level01.h"
 #include "player/DropSensors.h"
 #include "support/GameFixture.h"

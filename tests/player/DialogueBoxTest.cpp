@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/Script.h"
-#include "app/headless/ScriptDriver.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/scene/Animator.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIGraphic.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/scene/Rigidbody.h"
 #include "player/DropSensors.h"
 #include "player/MoveObect.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/paint/ChannelCounter.h"
 #include "support/GameFixture.h"
 

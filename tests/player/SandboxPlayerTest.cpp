@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/Script.h"
-#include "app/headless/ScriptDriver.h"
+#include "app/run/Script.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/log/Log.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"

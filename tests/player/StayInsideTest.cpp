@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "support/GameFixture.h"
 

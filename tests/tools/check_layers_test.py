@@ -12,13 +12,13 @@ CASES = [
     ("platform/scene/Camera.cpp", '#include "platform/runtime/Engine.h"\n', 1),
     ("platform/ui/UiSystem.h", '#include "platform/input/Input.h"\n', 0),
     ("platform/input/Input.h", '#include "platform/ui/UiSystem.h"\n', 1),
-    ("platform/input/OnScreenControls.cpp", '#include "platform/ui/RectTransform.h"\n', 0),
+    ("platform/controls/OnScreenControls.cpp", '#include "platform/ui/RectTransform.h"\n', 0),
     ("platform/math/Math.h", '#include "platform/log/Log.h"\n', 1),
     ("platform/physics/World.cpp", '#include "player/Door.h"\n', 1),
     ("player/Door.cpp", '#include "levels/Level01.h"\n', 1),
     ("player/Door2.cpp", '#include "shared/PrefKeys.h"\n', 1),
-    ("activities/Toast.cpp", '#include "levels/core/LevelCore.h"\n', 0),
-    ("levels/core/LevelCore.cpp", '#include "activities/Toast.h"\n', 1),
+    ("activities/Toast.cpp", '#include "level/LevelCore.h"\n', 0),
+    ("level/LevelCore.cpp", '#include "activities/Toast.h"\n', 1),
     ("menus/Menu.cpp", '#include "player/Door.h"\n', 1),
     ("app/bot/Bot.cpp", '#include "levels/Level01.h"\n#include "platform/runtime/Engine.h"\n', 0),
     ("player/Look.cpp", "float a = std::atan2(y, x);\n", 1),
@@ -27,7 +27,22 @@ CASES = [
     ("player/Look4.cpp", 'log::Info("sin(x)");\nconst Quat q = glm::angleAxis(a, v);\n', 1),
     ("platform/render/Mesh.cpp", "float s = std::sin(a);\n", 0),
     ("gadgets/Thing.cpp", "", 1),
+    # Every include form is read: angled, relative, beside the file, and one nobody can place.
+    ("platform/physics/World2.cpp", "#include <levels/LevelScripts.h>\n", 1),
+    ("platform/physics/World3.cpp", "#include <glm/glm.hpp>\n#include <vector>\n", 0),
+    ("platform/physics/World4.cpp", '#include "../../levels/LevelScripts.h"\n', 1),
+    ("platform/physics/World5.cpp", '#include "../math/Math.h"\n', 0),
+    ("platform/physics/World6.cpp", '#include "../../../outside.h"\n', 1),
+    ("platform/physics/World7.cpp", '#include "stb_truetype.h"\n', 1),
+    ("platform/physics/World8.cpp", "#include HEADER_OF_THE_DAY\n", 1),
+    ("levels/scripts/Level9Script.cpp", '#include "levels/Level01.h"\n', 0),
+    ("levels/fields/Level9Fields.h", '#include "levels/Level01.h"\n', 1),
+    ("app/run/Script.cpp", '#include "app/session/GameSession.h"\n', 1),
+    ("app/run/Options.cpp", '#include "app/registry/GameTypes.h"\n', 1),
 ]
+
+# Files the cases include beside themselves (a relative include names a real file).
+FILES = {"platform/math/Math.h": ""}
 
 
 def main():
@@ -35,9 +50,10 @@ def main():
     for path, text, expected in CASES:
         with tempfile.TemporaryDirectory() as src:
             full = os.path.join(src, path)
-            os.makedirs(os.path.dirname(full))
-            with open(full, "w") as f:
-                f.write(text)
+            for other, other_text in {**FILES, path: text}.items():
+                os.makedirs(os.path.dirname(os.path.join(src, other)), exist_ok=True)
+                with open(os.path.join(src, other), "w") as f:
+                    f.write(other_text)
             faults = check_layers.check(src)
         if len(faults) != expected:
             failures += 1

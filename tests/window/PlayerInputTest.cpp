@@ -5,7 +5,7 @@
 
 #include "app/front/FrontOptions.h"
 #include "app/front/PlayerInput.h"
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/ui/UIButton.h"
 #include "platform/window/WindowInput.h"
 #include "support/GameFixture.h"

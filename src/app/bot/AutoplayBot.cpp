@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "levels/Level01.h"
 #include "menus/FirstScene.h"
 #include "menus/LevelMenu.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "app/front/PlayerInput.h"
-#include "app/headless/GameState.h"
+#include "app/run/GameState.h"
 #include "app/session/GameSession.h"
 #include "app/session/InputRecorder.h"
 #include "platform/audio/AudioDevice.h"

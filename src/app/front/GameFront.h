@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/headless/HeadlessOptions.h"
+#include "app/run/HeadlessOptions.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/window/GameWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/runtime/Engine.h"
 #include "platform/window/WindowInput.h"
 

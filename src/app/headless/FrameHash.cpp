@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/headless/GameState.h"
+#include "app/run/GameState.h"
 #include "platform/runtime/Engine.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 
 #include "app/bot/AutoplayBot.h"
 #include "app/headless/FrameHash.h"
-#include "app/headless/GameState.h"
 #include "app/headless/Trace.h"
+#include "app/run/GameState.h"
 #include "app/session/GameSession.h"
 #include "levels/Level01.h"
 #include "platform/log/Log.h"

@@ -3,7 +3,7 @@
 // script, prints a JSON-lines trace and a final state. Deterministic: the same scene, prefs and
 // script give the same trace.
 
-#include "app/headless/HeadlessOptions.h"
+#include "app/run/HeadlessOptions.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/registry/GameTypes.h"
+#include "level/LevelCore.h"
 #include "levels/LevelScripts.h"
-#include "levels/core/LevelCore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/TypeRegistry.h"
 #include "shared/LevelTable.h"
@@ -15,9 +15,12 @@ namespace {
 
 const char* BabyCareName(BabyCareMode mode) {
     switch (mode) {
-        case BabyCareMode::Never: return "never";
-        case BabyCareMode::EveryFrame: return "every frame";
-        case BabyCareMode::OnceActive: return "once active";
+        case BabyCareMode::Never:
+            return "never";
+        case BabyCareMode::EveryFrame:
+            return "every frame";
+        case BabyCareMode::OnceActive:
+            return "once active";
     }
     return "never";
 }

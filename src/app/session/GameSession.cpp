@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "app/bot/AutoplayBot.h"
-#include "app/headless/ScriptDriver.h"
 #include "app/registry/GameTypes.h"
+#include "app/run/ScriptDriver.h"
 #include "platform/log/Log.h"
 #include "platform/log/StartupMarks.h"
 #include "platform/prefs/FilePrefsStorage.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessOptions.h"
-#include "app/headless/Script.h"
+#include "app/run/HeadlessOptions.h"
+#include "app/run/Script.h"
 #include "platform/math/Math.h"
 
 namespace engine {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/run/Script.h"
 #include "app/session/PlayerFrame.h"
 #include "platform/prefs/PrefValue.h"
 

@@ -1,8 +1,8 @@
 // Level 2: the mother's own morning. The baby's meter runs before these blocks each frame (the
 // level table says so); then each block tests its own guard, in this order.
 
+#include "level/ObjectSwitches.h"
 #include "levels/Level01.h"
-#include "levels/core/ObjectSwitches.h"
 #include "player/DropSensors.h"
 #include "player/RigidbodyFirstPersonController.h"
 
@@ -14,22 +14,6 @@ namespace {
 constexpr int kBasketFull = 6;
 constexpr float kOvenCleanEnough = 76.f;
 }  // namespace
-
-void Level2ScriptFields::Describe(engine::PartBuilder<Level2ScriptFields>& part) {
-    using T = Level2ScriptFields;
-    part.Field("isLevel02EggTaskPointGone", &T::isLevel02EggTaskPointGone)
-        .Field("isLevel02MangoArrangeComplete", &T::isLevel02MangoArrangeComplete)
-        .Field("isGoneToNearTreadmill", &T::isGoneToNearTreadmill)
-        .Field("isFaceWashBlinking", &T::isFaceWashBlinking)
-        .Field("isWashingFaceCompleted", &T::isWashingFaceCompleted)
-        .Field("isPerfumeBlinking", &T::isPerfumeBlinking)
-        .Field("isPerfumeApplied", &T::isPerfumeApplied)
-        .Field("isInKitchenPointForOvenCleaning", &T::isInKitchenPointForOvenCleaning)
-        .Field("mangoDragDropTask", &T::mangoDragDropTask)
-        .Field("treadmillPoint", &T::treadmillPoint)
-        .Field("ovenCleaningPoint", &T::ovenCleaningPoint)
-        .Field("ovenCleaningTask", &T::ovenCleaningTask);
-}
 
 void Level01::RunLevel2Script() {
     int& basket = BasketSensor::objectCounterInBasket;

@@ -1,8 +1,8 @@
 // Level 3: a day at home. The baby's meter runs before these blocks each frame (the level table
 // says so); then each block tests its own guard, in this order.
 
+#include "level/ObjectSwitches.h"
 #include "levels/Level01.h"
-#include "levels/core/ObjectSwitches.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -13,18 +13,6 @@ namespace {
 constexpr float kTvCleanEnough = 41.f;
 constexpr float kCommodeCleanEnough = 46.f;
 }  // namespace
-
-void Level3ScriptFields::Describe(engine::PartBuilder<Level3ScriptFields>& part) {
-    using T = Level3ScriptFields;
-    part.Field("isTVCleanDone", &T::isTVCleanDone)
-        .Field("isTVCleanDoneState02", &T::isTVCleanDoneState02)
-        .Field("isCommodeCleaningDone01", &T::isCommodeCleaningDone01)
-        .Field("isCommodeCleaningDone02", &T::isCommodeCleaningDone02)
-        .Field("tvCleaningPoint", &T::tvCleaningPoint)
-        .Field("tvCleaningTask", &T::tvCleaningTask)
-        .Field("commodeCleanPoint", &T::commodeCleanPoint)
-        .Field("commodeCleaningTask", &T::commodeCleaningTask);
-}
 
 void Level01::RunLevel3Script() {
     // 2. The film: the first step does not wait for the gate.

@@ -1,8 +1,8 @@
 // Level 4: the clinic. The mother carries the baby all through (her hands are busy), so no
 // needs meters run here (the level table says so). Each block tests its own guard, in order.
 
+#include "level/ObjectSwitches.h"
 #include "levels/Level01.h"
-#include "levels/core/ObjectSwitches.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -31,23 +31,6 @@ const Conversation kDoctor{
     12};
 
 }  // namespace
-
-void Level4ScriptFields::Describe(engine::PartBuilder<Level4ScriptFields>& part) {
-    using T = Level4ScriptFields;
-    part.Field("isInMedical", &T::isInMedical)
-        .Field("isReceptionConversationDone", &T::isReceptionConversationDone)
-        .Field("isReceptionOnHand", &T::isReceptionOnHand)
-        .Field("isDoctorConversationDone", &T::isDoctorConversationDone)
-        .Field("FPSPlayerPos", &T::FPSPlayerPos)
-        .Field("medicalReceptionPoint", &T::medicalReceptionPoint)
-        .Field("medicalDoctorPoint", &T::medicalDoctorPoint)
-        .Field("medicalDoorPoint", &T::medicalDoorPoint)
-        .Field("momReceptionConversation", &T::momReceptionConversation)
-        .Field("momDoctorConversation", &T::momDoctorConversation)
-        .Field("appoinmentOnReception", &T::appoinmentOnReception)
-        .Field("appoinmentOnHand", &T::appoinmentOnHand)
-        .Field("appoinmentOnDoctor", &T::appoinmentOnDoctor);
-}
 
 void Level01::RunLevel4Script() {
     // 1. Entrance, once: the mother stands inside the clinic's door with the baby.

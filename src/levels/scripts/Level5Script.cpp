@@ -2,8 +2,8 @@
 // in its cradle (the level table says so); then each block tests its own guard, in this order.
 // Finishing unlocks nothing: the level table gives level 5 no unlock key.
 
+#include "level/ObjectSwitches.h"
 #include "levels/Level01.h"
-#include "levels/core/ObjectSwitches.h"
 #include "player/DropSensors.h"
 #include "player/RigidbodyFirstPersonController.h"
 
@@ -17,17 +17,6 @@ constexpr int kShoesInBox = 4;
 constexpr int kClothesInBox = 4;
 constexpr int kEggsInHolder = 6;
 }  // namespace
-
-void Level5ScriptFields::Describe(engine::PartBuilder<Level5ScriptFields>& part) {
-    using T = Level5ScriptFields;
-    part.Field("isBabyOnCradleDone", &T::isBabyOnCradleDone)
-        .Field("isPhotoFrameCleanDone", &T::isPhotoFrameCleanDone)
-        .Field("isShoeClothArranged", &T::isShoeClothArranged)
-        .Field("photoFrameCleaningPoint", &T::photoFrameCleaningPoint)
-        .Field("photoFrameCleaningTask", &T::photoFrameCleaningTask)
-        .Field("shoeClothArrangePoint", &T::shoeClothArrangePoint)
-        .Field("shoeClothDragDropTask", &T::shoeClothDragDropTask);
-}
 
 void Level01::RunLevel5Script() {
     // 2. Cradle: the first step does not wait for the gate; the baby keeps the hands busy.

@@ -1,7 +1,7 @@
 // Steps that several levels run word for word.
 
+#include "level/ObjectSwitches.h"
 #include "levels/Level01.h"
-#include "levels/core/ObjectSwitches.h"
 
 namespace game {
 

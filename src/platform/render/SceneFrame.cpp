@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/input/OnScreenControls.h"
+#include "platform/controls/OnScreenControls.h"
 #include "platform/log/Log.h"
 #include "platform/paint/PaintLayer.h"
 #include "platform/render/GlRenderer.h"

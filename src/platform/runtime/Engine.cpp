@@ -1,7 +1,7 @@
 #include "platform/runtime/Engine.h"
 
+#include "platform/controls/OnScreenControls.h"
 #include "platform/device/OperatingSystem.h"
-#include "platform/input/OnScreenControls.h"
 #include "platform/log/Log.h"
 #include "platform/log/MainThread.h"
 #include "platform/notify/SystemNotifier.h"

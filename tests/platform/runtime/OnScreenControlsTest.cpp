@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/input/OnScreenControls.h"
+#include "platform/controls/OnScreenControls.h"
 #include "platform/ui/RectTransform.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "support/GameFixture.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Command-line options of the headless runner (`./play --headless ...`).
+// The options every front runs with (`./play --headless ...`, the window's and the page's).
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "levels/core/LevelCore.h"
+#include "level/LevelCore.h"
 
 #include <cmath>
 
-#include "levels/core/ObjectSwitches.h"
+#include "level/ObjectSwitches.h"
 #include "platform/log/Log.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"

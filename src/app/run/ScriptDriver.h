@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/Script.h"
+#include "app/run/Script.h"
 #include "platform/math/Math.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "app/headless/ScriptDriver.h"
+#include "app/run/ScriptDriver.h"
 
 #include <cmath>
 #include <memory>

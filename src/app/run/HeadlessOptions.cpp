@@ -1,4 +1,4 @@
-#include "app/headless/HeadlessOptions.h"
+#include "app/run/HeadlessOptions.h"
 
 #include "platform/ads/AdSettings.h"
 

@@ -1,4 +1,4 @@
-#include "app/headless/Script.h"
+#include "app/run/Script.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "app/headless/GameState.h"
+#include "app/run/GameState.h"
 
 #include <optional>
 #include <string>

@@ -10,7 +10,7 @@
 //       static void Describe(engine::PartBuilder<ToastMaking>& part);
 //   };
 
-#include "levels/core/LevelCore.h"
+#include "level/LevelCore.h"
 
 namespace game {
 

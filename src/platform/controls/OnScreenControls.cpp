@@ -1,4 +1,4 @@
-#include "platform/input/OnScreenControls.h"
+#include "platform/controls/OnScreenControls.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "levels/scripts/SharedStepFields.h"
+#include "levels/fields/SharedStepFields.h"
 
 namespace game {
 

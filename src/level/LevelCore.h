@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "levels/core/Conversation.h"
+#include "level/Conversation.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/TypeRegistry.h"
