@@ -213,7 +213,7 @@ const engine::audio::SceneAudio* GameFront::SceneSound() const {
 bool GameFront::IsClipPlaying(const std::string& name) {
     if (!parts_ || !parts_->sceneAudio) return false;
     for (const engine::Scene* s : session_->Engine().Scenes()) {
-        for (const engine::AudioSource* a : s->FindComponents<engine::AudioSource>()) {
+        for (const engine::AudioSource* a : s->ComponentsOf<engine::AudioSource>()) {
             if (a->clip == name && parts_->sound.IsPlaying(parts_->sceneAudio->VoiceOf(*a)))
                 return true;
         }

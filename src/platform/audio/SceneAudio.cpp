@@ -107,7 +107,7 @@ void SceneAudio::Update() {
         return true;
     });
     for (const Scene* scene : engine_.Scenes()) {
-        for (AudioSource* c : scene->FindComponents<AudioSource>()) {
+        for (AudioSource* c : scene->ComponentsOf<AudioSource>()) {
             auto [it, isNew] = voices_.try_emplace(c);
             Voice& v = it->second;
             if (isNew || !v.component) {
