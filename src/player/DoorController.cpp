@@ -31,7 +31,7 @@ void DoorController::Update() {
         {"BABYROOM", babyRoomDoor, &isBabyRoomOpen, y, 90.f, -90.f},
         {"BEDROOM", bedRoomDoor, &isBedRoomOpen, y, 90.f, -90.f},
         {"FRIDGE", fridgeDoor, &isFridgeDoorOpen, z, -90.f, 90.f},
-        {"MICROWAVE", ovenDoor, &isOvenDoorOpen, y, 90.f, -90.f},
+        {kOvenViewName, ovenDoor, &isOvenDoorOpen, y, 90.f, -90.f},
         {"DOCTOR_ROOM", doctorRoomDoor, &isDoctorDoorOpen, z, 90.f, -90.f},
     };
     using P = RigidbodyFirstPersonController;

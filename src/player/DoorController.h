@@ -29,6 +29,8 @@ public:
     bool isDoctorDoorOpen = false;
     /// The microwave door; the oven chore reads it.
     static inline bool isOvenDoorOpen = false;
+    /// The view name (raycastHitObjectName) of the microwave door.
+    static constexpr const char* kOvenViewName = "MICROWAVE";
 
     void Start() override;
     void Update() override;

@@ -21,6 +21,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
+#include "player/DoorController.h"
 #include "player/DropSensors.h"
 #include "player/LocationFlags.h"
 #include "player/MoveObect.h"
@@ -573,51 +574,34 @@ void AutoplayBot::Operate(P& player, GameObject& target) {
 }
 
 bool AutoplayBot::CloseDoor(P& player, Level01& level) {
-    // The hint asks for a door to be shut (the oven's, on the plate): the one whose view name
-    // the hint's words give.
-    struct Ask {
-        const char* hint;
-        const char* door;
-    };
-    static constexpr Ask kAsks[] = {{"Close the oven door.", "MICROWAVE"}};
-    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
-    for (const Ask& ask : kAsks) {
-        if (hint != ask.hint) continue;
-        for (const Scene* s : engine_.Scenes()) {
-            for (const auto& o : s->objects()) {
-                if (o->tag != "RaycastHitObject" || Upper(o->name) != ask.door) continue;
-                SetDoing("shut " + o->name);
-                Operate(player, *o);
-                return true;
-            }
+    // A plate stands in the oven and its door is still open: the heating waits for the door
+    // to be shut, so shut it.
+    if (!level.isFishPlateInOven || level.isWarmingInOven || !DoorController::isOvenDoorOpen)
+        return false;
+    for (const Scene* s : engine_.Scenes()) {
+        for (const auto& o : s->objects()) {
+            if (o->tag != "RaycastHitObject" || Upper(o->name) != DoorController::kOvenViewName)
+                continue;
+            SetDoing("shut " + o->name);
+            Operate(player, *o);
+            return true;
         }
     }
     return false;
 }
 
 bool AutoplayBot::TakeAsked(P& player, Level01& level) {
-    // The hint asks for a thing that does not blink (the appointment card on the clinic's
-    // counter): the one the hint names, once it lies there to be taken.
-    struct Ask {
-        const char* hint;
-        const char* thing;
-    };
-    static constexpr Ask kAsks[] = {
-        {"Take the Doctor's appoinment", "DoctorAppoinmentOnReception"}};
-    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
-    for (const Ask& ask : kAsks) {
-        if (hint != ask.hint) continue;
-        for (const Scene* s : engine_.Scenes()) {
-            GameObject* thing = s->FindByName(ask.thing);
-            if (!Shown(thing)) continue;
-            const Collider* c = thing->GetComponent<Collider>();
-            if (!c || !c->enabled()) continue;
-            SetDoing("take " + thing->name);
-            Operate(player, *thing);
-            return true;
-        }
-    }
-    return false;
+    // A thing the level asks for that does not blink: the clinic's appointment card, to be
+    // taken from the counter once the receptionist has spoken and her reward is collected.
+    if (!level.isReceptionConversationDone || !level.isRewardPanelOff || level.isReceptionOnHand)
+        return false;
+    GameObject* thing = level.appoinmentOnReception;
+    if (!Shown(thing)) return false;
+    const Collider* c = thing->GetComponent<Collider>();
+    if (!c || !c->enabled()) return false;
+    SetDoing("take " + thing->name);
+    Operate(player, *thing);
+    return true;
 }
 
 bool AutoplayBot::FeedBaby(P& player, Level01& level) {

@@ -61,8 +61,9 @@ private:
     bool Use(RigidbodyFirstPersonController& player);
     /// Walks up to `target`, looks at it and presses the action button once the view names it.
     void Operate(RigidbodyFirstPersonController& player, engine::GameObject& target);
+    /// Shuts the oven door on a plate that waits for it to heat.
     bool CloseDoor(RigidbodyFirstPersonController& player, Level01& level);
-    /// Takes the thing the hint asks for when it does not blink (the clinic's appointment card).
+    /// Takes what the level asks for when it does not blink (the clinic's appointment card).
     bool TakeAsked(RigidbodyFirstPersonController& player, Level01& level);
     bool FeedBaby(RigidbodyFirstPersonController& player, Level01& level);
     bool TapButtonIn(const engine::GameObject& panel, const std::string& doing);
