@@ -125,6 +125,10 @@ bool GameSession::Start(const HeadlessOptions& options,
     if (error = ConfigureServices(options, config); !error.empty()) return Fail(2, error), false;
     config.prefsStorage = std::move(storage);
     if (!config.prefsStorage) config.prefsStorage = std::make_unique<engine::MemoryPrefsStorage>();
+#ifndef __EMSCRIPTEN__
+    // The once-a-second save is written by a thread of its own: a frame never waits for a disk.
+    config.prefsSettings.saveBehindOnAThread = true;
+#endif
     engine_ = std::make_unique<engine::Engine>(std::move(config), RegisterGameTypes);
     engine::Engine& e = *engine_;
     if (beforeInit) beforeInit(e);

@@ -11,10 +11,11 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PrefsStorage> storage,
                                  PreferenceStoreSettings settings)
     : storage_(std::move(storage)), settings_(settings) {
     Load();
+    writer_ = std::make_unique<PrefsWriter>(*storage_, settings_.saveBehindOnAThread);
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (dirty_) (void)Flush();
+    (void)Flush();
 }
 
 void PreferenceStore::Load() {
@@ -114,18 +115,48 @@ bool PreferenceStore::Write(std::string_view key, PrefValue value) {
     return true;
 }
 
-void PreferenceStore::Tick(double realSeconds) {
-    if (!std::isfinite(realSeconds)) return;
-    if (realSeconds < lastSaveTime_) lastSaveTime_ = realSeconds;
-    now_ = realSeconds;
-    if (dirty_ && now_ - lastSaveTime_ >= settings_.flushIntervalSeconds) (void)Flush();
+void PreferenceStore::Tick(double unscaledSeconds) {
+    if (std::optional<PrefsSaveResult> saved = writer_->TakeResult()) {
+        behind_ = false;
+        if (!NoteSaveResult(*saved)) dirty_ = true;  // written behind and failed: try again
+    }
+    if (!std::isfinite(unscaledSeconds)) return;
+    if (unscaledSeconds < lastSaveTime_) lastSaveTime_ = unscaledSeconds;
+    now_ = unscaledSeconds;
+    if (!dirty_ || now_ - lastSaveTime_ < settings_.flushIntervalUnscaledSeconds || !CanSave())
+        return;
+    lastSaveTime_ = now_;
+    dirty_ = false;  // until the writer says otherwise
+    behind_ = true;
+    writer_->SaveBehind(EncodePrefs(table_));
+    if (!settings_.saveBehindOnAThread) {
+        behind_ = false;
+        if (std::optional<PrefsSaveResult> saved = writer_->TakeResult(); saved)
+            if (!NoteSaveResult(*saved)) dirty_ = true;
+    }
+}
+
+bool PreferenceStore::CanSave() const {
+    return loadStatus_ != PrefsLoadStatus::KeptDamaged && !readOnly_;
 }
 
 bool PreferenceStore::Flush() {
+    if (behind_) {
+        // Bytes handed to the writer hold every write unless more came since: wait for them.
+        writer_->WaitIdle();
+        behind_ = false;
+        if (std::optional<PrefsSaveResult> saved = writer_->TakeResult(); saved)
+            if (!NoteSaveResult(*saved)) dirty_ = true;
+    }
     if (!dirty_) return true;
-    if (loadStatus_ == PrefsLoadStatus::KeptDamaged || readOnly_) return false;
+    if (!CanSave()) return false;
     lastSaveTime_ = now_;
-    PrefsSaveResult saved = storage_->Save(EncodePrefs(table_));
+    if (!NoteSaveResult(writer_->SaveNow(EncodePrefs(table_)))) return false;
+    dirty_ = false;
+    return true;
+}
+
+bool PreferenceStore::NoteSaveResult(const PrefsSaveResult& saved) {
     if (!saved.ok) {
         if (!saveFailing_) {
             log::Warning("prefs: could not save to " + storage_->Describe() + " (" + saved.error +
@@ -136,7 +167,6 @@ bool PreferenceStore::Flush() {
     }
     if (saveFailing_) log::Info("prefs: saved to " + storage_->Describe() + " again");
     saveFailing_ = false;
-    dirty_ = false;
     return true;
 }
 
