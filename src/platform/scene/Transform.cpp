@@ -77,4 +77,11 @@ void Transform::SetParent(Transform* parent) {
     MarkDirty();
 }
 
+void Transform::MoveBefore(const Transform& sibling) {
+    if (!parent_ || sibling.parent_ != parent_ || &sibling == this) return;
+    std::vector<Transform*>& list = parent_->children_;
+    std::erase(list, this);
+    list.insert(std::find(list.begin(), list.end(), &sibling), this);
+}
+
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
 
     /// Changes the parent; keeps the local pose.
     void SetParent(Transform* parent);
+    /// Moves this transform among its parent's children to just before `sibling` (which has the
+    /// same parent); children draw and are walked in this order.
+    void MoveBefore(const Transform& sibling);
 
     /// Bumped whenever this transform's world pose may have changed.
     std::uint64_t version() const { return version_; }
