@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include "platform/scene/SceneChanges.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace engine {
 void Transform::MarkDirty() {
     worldDirty_ = true;
     ++version_;
+    if (watched_) ++SceneChanges::watchedMoves;
     for (Transform* child : children_)
         child->MarkDirty();
 }
@@ -74,6 +77,7 @@ void Transform::SetParent(Transform* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++SceneChanges::activity;  // what it inherits of being shown may have changed
     MarkDirty();
 }
 

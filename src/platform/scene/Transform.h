@@ -52,6 +52,8 @@ public:
 
     /// Bumped whenever this transform's world pose may have changed.
     std::uint64_t version() const { return version_; }
+    /// From now on a change of its world pose also moves SceneChanges::watchedMoves.
+    void Watch() { watched_ = true; }
 
 private:
     void MarkDirty();
@@ -65,6 +67,7 @@ private:
     mutable Mat4 world_{1.f};
     mutable bool worldDirty_ = true;
     std::uint64_t version_ = 1;
+    bool watched_ = false;
 };
 
 }  // namespace engine
