@@ -6,7 +6,11 @@
 // (performance.mark "hl:*"), which shows where the time goes.
 //
 //   node bench/start/web.mjs MINIMAL_DIR GAME_DIR [--runs N] [--query ?scene=...]
-//       [--max-ratio R] [--max-bytes B]
+//       [--max-ratio R] [--max-bytes B] [--play SECONDS]
+//
+// --play (default 20, 0 for none): then lets the bot play the scene for that long in one more
+// browser and prints the page's frame times (hl.status().frameTimes): the median and 90th
+// percentile of the game's own work per frame and of the whole frame, start to start.
 //
 // With --max-ratio / --max-bytes it exits 1 when the game misses them.
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -23,7 +27,7 @@ const root = path.resolve(here, '..', '..');
 const require = createRequire(path.join(root, 'tests', 'web', 'package.json'));
 const { chromium } = require('playwright-core');
 
-const options = { runs: 7, query: '?scene=FullPrototypeLevel01', maxRatio: 0, maxBytes: 0 };
+const options = { runs: 7, query: '?scene=FullPrototypeLevel01', maxRatio: 0, maxBytes: 0, play: 20 };
 const dirs = [];
 for (let i = 2; i < process.argv.length; ++i) {
   const a = process.argv[i];
@@ -31,6 +35,7 @@ for (let i = 2; i < process.argv.length; ++i) {
   else if (a === '--query') options.query = process.argv[++i];
   else if (a === '--max-ratio') options.maxRatio = parseFloat(process.argv[++i]);
   else if (a === '--max-bytes') options.maxBytes = parseInt(process.argv[++i], 10);
+  else if (a === '--play') options.play = Math.max(0, parseFloat(process.argv[++i]) || 0);
   else dirs.push(path.resolve(a));
 }
 if (dirs.length !== 2) {
@@ -77,6 +82,28 @@ async function visit(url) {
     result.files = (await Promise.all(files)).filter(Boolean);
     result.errors = errors;
     return result;
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// The bot plays for `seconds` in a browser of its own; the page's own frame times.
+async function play(url, seconds) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'hl-bench-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    viewport: { width: 1280, height: 720 },
+    deviceScaleFactor: 1,
+    args: chromiumFlags,
+  });
+  try {
+    const page = context.pages()[0] || (await context.newPage());
+    await page.goto(url, { waitUntil: 'commit' });
+    await page.waitForFunction(() => window.hlFirstFrameAt !== undefined, null, { timeout: 60000, polling: 50 });
+    await page.waitForTimeout(seconds * 1000);
+    return await page.evaluate(() => window.hl.status().frameTimes);
   } finally {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
@@ -137,6 +164,12 @@ try {
   console.log(`game page:    median first frame ${g.toFixed(0)} ms (${pages[1].times.map((t) => t.toFixed(0)).join(', ')})`);
   console.log(`ratio game / minimal: ${ratio.toFixed(2)}`);
   console.log(`compressed bundle: game ${(pages[1].gzip / 1e6).toFixed(3)} MB, minimal ${(pages[0].gzip / 1e6).toFixed(3)} MB`);
+  if (options.play > 0) {
+    const t = await play(pages[1].url + '&autoplay=1', options.play);
+    console.log(`\nthe bot playing ${options.play} s in the page (${t.frames} frames after the first 60):`);
+    console.log(`  game's own work per frame: median ${t.workMedianMs.toFixed(2)} ms, p90 ${t.workP90Ms.toFixed(2)} ms`);
+    console.log(`  whole frame, start to start: median ${t.frameMedianMs.toFixed(2)} ms, p90 ${t.frameP90Ms.toFixed(2)} ms`);
+  }
   if (options.maxRatio > 0 && ratio > options.maxRatio) {
     console.log(`FAIL ratio ${ratio.toFixed(2)} is above ${options.maxRatio}`);
     failed = true;

@@ -267,10 +267,13 @@ bool GameFront::Present(const std::string& screenshotPath) {
 bool GameFront::Frame(float seconds, const std::string& screenshotPath) {
     if (!parts_ || !error_.empty()) return false;
     if (seconds > 0.f) {
+        const double start = Now();
         window_.PollEvents();
         if (window_.CloseRequested()) return false;
         if (!GameFrame(seconds, window_.Input(), true)) return false;
-        return Present(screenshotPath);
+        const bool shown = Present(screenshotPath);
+        frameTimes_.Record(start, Now());
+        return shown;
     }
 
     // Real time: the game frames it has brought, the first at once. The window's events are
@@ -294,7 +297,9 @@ bool GameFront::Frame(float seconds, const std::string& screenshotPath) {
     for (int i = 0; i < due; ++i) {
         if (!GameFrame(kFrame, i == 0 ? window_.Input() : held, i + 1 == due)) return false;
     }
-    return Present(screenshotPath);
+    const bool shown = Present(screenshotPath);
+    frameTimes_.Record(now, Now());
+    return shown;
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/front/FrameTimes.h"
 #include "app/run/HeadlessOptions.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/window/GameWindow.h"
@@ -98,6 +99,8 @@ public:
     int SceneItems() const { return sceneItems_; }
     /// Times the GL context came back after the browser took it.
     int ContextRestores() const { return contextRestores_; }
+    /// How long the latest frames that did work took (the browser's frame benchmark).
+    FrameTimesSummary FrameTimings() const { return frameTimes_.Summary(); }
     /// The sound device (opened after the first frame) and the bridge that plays the scenes'
     /// sources on it (null until then).
     engine::audio::AudioDevice& Sound();
@@ -127,6 +130,7 @@ private:
     double lastTick_ = -1.0;
     int sceneItems_ = 0;
     int contextRestores_ = 0;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace game

@@ -148,6 +148,12 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     j["audioStarted"] = sound != nullptr;
     j["audible"] = sound != nullptr && f.Sound().IsAudible();
     j["musicPlaying"] = f.IsClipPlaying("music");
+    const game::FrameTimesSummary t = f.FrameTimings();
+    j["frameTimes"] = {{"frames", t.frames},
+                       {"workMedianMs", t.workMedianMs},
+                       {"workP90Ms", t.workP90Ms},
+                       {"frameMedianMs", t.frameMedianMs},
+                       {"frameP90Ms", t.frameP90Ms}};
     j["musicUnderruns"] = sound ? f.Sound().StreamUnderruns() : 0;  // the stream ran dry
     j["clicks"] = sound ? sound->ClicksHeard() : 0;
     // The full-screen ad on screen, if any, and whether its close button may be pressed.
