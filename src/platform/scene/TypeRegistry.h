@@ -293,6 +293,26 @@ bool FieldReader<R, std::void_t<decltype(R::Describe(std::declval<RecordBuilder<
     return builder.table().ReadObject(out, j, ctx, path, {});
 }
 
+/// One process-wide static of a type and how it goes back to its start value: a variable and
+/// the value it starts with, or a function that resets several (a table of flags).
+struct StaticReset {
+    const void* variable = nullptr;  ///< null for a reset function
+    void (*resetFunction)() = nullptr;
+    std::function<void()> assign;  ///< puts the variable's start value back
+
+    void Run() const { resetFunction ? resetFunction() : assign(); }
+    bool Same(const StaticReset& o) const {
+        return variable ? variable == o.variable : resetFunction == o.resetFunction;
+    }
+};
+
+namespace detail {
+template <class V>
+StaticReset StaticValue(V* variable, V value) {
+    return {variable, nullptr, [variable, value] { *variable = value; }};
+}
+}  // namespace detail
+
 /// A registered type: how to create it, its fields and its button operations.
 struct TypeInfo {
     std::string name;
@@ -312,6 +332,8 @@ struct TypeInfo {
     std::function<std::string(const Component&)> describeUse;
     /// The parts in registration order.
     std::vector<std::string> parts;
+    /// The process-wide statics the type keeps, with how each goes back to its start value.
+    std::vector<StaticReset> statics;
 
     /// The required references of the active parts that `c` leaves unset, in field order.
     std::vector<std::string> MissingRequired(const Component& c) const {
@@ -390,6 +412,19 @@ public:
         return *this;
     }
 
+    /// A process-wide static the type keeps and the value it starts the process with; the
+    /// registry puts every one back (`TypeRegistry::ResetStatics`).
+    template <class V>
+    TypeBuilder& Static(V* variable, std::type_identity_t<V> startValue) {
+        info_.statics.push_back(detail::StaticValue(variable, std::move(startValue)));
+        return *this;
+    }
+    /// A function that puts several of the type's statics back at once.
+    TypeBuilder& Statics(void (*reset)()) {
+        info_.statics.push_back({nullptr, reset, nullptr});
+        return *this;
+    }
+
     /// A check run after the component's fields are read ("" when fine).
     TypeBuilder& Validate(std::function<std::string(const T&)> check) {
         info_.validate = [check](const Component& c) { return check(static_cast<const T&>(c)); };
@@ -439,6 +474,12 @@ public:
         info_.fields.entries.back().required = false;
         return *this;
     }
+    /// A process-wide static the part keeps and the value it starts the process with.
+    template <class V>
+    PartBuilder& Static(V* variable, std::type_identity_t<V> startValue) {
+        info_.statics.push_back(detail::StaticValue(variable, std::move(startValue)));
+        return *this;
+    }
     template <class Owner>
     PartBuilder& Method(std::string name, void (Owner::*fn)()) {
         static_assert(std::is_base_of_v<Owner, P>);
@@ -477,6 +518,13 @@ TypeBuilder<T>& TypeBuilder<T>::Part() {
 
 class TypeRegistry {
 public:
+    /// Registers each type under its `T::kTypeName`, with what its `T::Describe` declares (a
+    /// type without fields, operations or statics needs no Describe).
+    template <class... T>
+    void Add() {
+        (AddOne<T>(), ...);
+    }
+
     template <class T>
     TypeBuilder<T> Register(std::string name) {
         auto info = std::make_unique<TypeInfo>();
@@ -499,7 +547,27 @@ public:
         return out;
     }
 
+    /// Puts every static the registered types declare back to its start value, each once.
+    void ResetStatics() const {
+        std::vector<const StaticReset*> done;
+        for (const auto& [name, info] : types_) {
+            for (const StaticReset& s : info->statics) {
+                if (std::any_of(done.begin(), done.end(),
+                                [&s](const StaticReset* d) { return d->Same(s); }))
+                    continue;
+                s.Run();
+                done.push_back(&s);
+            }
+        }
+    }
+
 private:
+    template <class T>
+    void AddOne() {
+        TypeBuilder<T> type = Register<T>(T::kTypeName);
+        if constexpr (requires { T::Describe(type); }) T::Describe(type);
+    }
+
     std::map<std::string, std::unique_ptr<TypeInfo>> types_;
 };
 
