@@ -1,12 +1,20 @@
 #pragma once
 // The names scene data may use: component and behaviour types, their fields and the operations
-// that buttons can call.
+// that buttons can call. A type registers beside itself, in its own .cpp, and a list gathers
+// the types (`registry.Add<DetectObject, DoorController, ...>()`):
 //
-//   registry.Register<Level01>("Level01")
-//       .Field("levelIndex", &Level01::levelIndex)
-//       .Field("RewardPanel", &Level01::RewardPanel)      // GameObject*: an object path
-//       .Method("CollectScore20", &Level01::CollectScore20)
-//       .Method("_LevelBtnAction", &Level01::_LevelBtnAction);  // void(int): "arg" in the binding
+//   class NextMenu : public engine::Behaviour {
+//       static constexpr const char* kTypeName = "NextMenu";    // the name scenes use
+//       static void Describe(engine::TypeBuilder<NextMenu>& type);
+//   };
+//   void NextMenu::Describe(engine::TypeBuilder<NextMenu>& type) {
+//       type.Field("loadingPanel", &NextMenu::loadingPanel)    // GameObject*: an object path
+//           .Method("GoNextLevel", &NextMenu::GoNextLevel)     // void(int) takes "arg" instead
+//           .Static(&levelNo, 0);    // kept across scenes; put back by ResetStatics
+//   }
+//
+// A field is kept as its member pointer and one plain reader per owner and field type, so a
+// field costs no closure or type name of its own in the program.
 //
 // Field types read from JSON: bool, int, float, std::string, Vec2/3/4 (arrays), string lists,
 // GameObject* and T* for a component type T (a path "A/B", or "A/B:Type"), vectors of those, and
@@ -18,8 +26,10 @@
 //   void ToastMaking::Describe(engine::PartBuilder<ToastMaking>& part) {
 //       part.Field("toasterRenderer", &ToastMaking::toasterRenderer);   // required reference
 //   }
-//   registry.Register<Level01>("Level01").Part<ToastMaking>()    // ToastMaking::kPartName
-//       .ActiveParts([](const Level01& l) { return PartsOfLevel(l.levelIndex); });
+//   void Level01::Describe(engine::TypeBuilder<Level01>& type) {
+//       type.Part<ToastMaking>()                                  // ToastMaking::kPartName
+//           .ActiveParts([](const Level01& l) { return PartsOfLevel(l.levelIndex); }, ...);
+//   }
 //
 // A part's object and component references are required wherever the part is active: a scene
 // that leaves one unset fails to load, naming the object and the field.
