@@ -71,13 +71,11 @@ void LevelCore::Describe(PartBuilder<LevelCore>& part) {
         .Method("PauseGame", &LevelCore::PauseGame)
         .Method("ResumeGame", &LevelCore::ResumeGame)
         .Method("HomeMenu", &LevelCore::HomeMenu)
-        .Method("_LevelBtnAction", &LevelCore::_LevelBtnAction);
-}
-
-void LevelCore::ResetStatics() {
-    TotalScore = 0;
-    isRewardAdShown = false;
-    isAppOpenAdShowed = false;
+        .Method("_LevelBtnAction", &LevelCore::_LevelBtnAction)
+        .Static(&TotalScore, 0)
+        .Static(&isRewardAdShown, false)
+        .Static(&isAppOpenAdShowed, false)
+        .Static(&LevelSignals::playingLevel, 0);
 }
 
 void LevelCore::ResetStaticVariables() {

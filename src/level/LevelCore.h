@@ -112,9 +112,6 @@ public:
     /// This level's row of the level table, or null for a levelIndex outside it.
     const LevelRow* Row() const;
 
-    /// Puts the statics back to their process-start values (tests).
-    static void ResetStatics();
-
 protected:
     // --- pieces of the frame ---------------------------------------------------------------
     /// The start-up sequence; `CreateSavedMeters` runs as its third step.

@@ -8,9 +8,8 @@
 
 namespace game {
 
-void MyReviewManager::Register(engine::TypeRegistry& types) {
-    types.Register<MyReviewManager>("MyReviewManager")
-        .Field("ReviewTriggerGamePlayCount", &MyReviewManager::ReviewTriggerGamePlayCount);
+void MyReviewManager::Describe(engine::TypeBuilder<MyReviewManager>& type) {
+    type.Field("ReviewTriggerGamePlayCount", &MyReviewManager::ReviewTriggerGamePlayCount);
 }
 
 void MyReviewManager::Start() {

@@ -67,9 +67,8 @@ void DIalogueManager::EndDialogue() {
     if (SpeakingCharacter::lineSpeaker == speaker_) SpeakingCharacter::lineSpeaker.clear();
 }
 
-void DIalogueManager::Register(TypeRegistry& types) {
-    types.Register<DIalogueManager>("DIalogueManager")
-        .Field("nameText", &DIalogueManager::nameText)
+void DIalogueManager::Describe(TypeBuilder<DIalogueManager>& type) {
+    type.Field("nameText", &DIalogueManager::nameText)
         .Field("dialogueText", &DIalogueManager::dialogueText)
         .Field("dialogAnimator", &DIalogueManager::dialogAnimator)
         .Method("DisplayNextSentences", &DIalogueManager::DisplayNextSentences);

@@ -12,7 +12,8 @@
 namespace engine {
 class Animator;
 class UIText;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -32,7 +33,8 @@ public:
     /// when none is left.
     void DisplayNextSentences();
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "DIalogueManager";
+    static void Describe(engine::TypeBuilder<DIalogueManager>& type);
 
 private:
     engine::Routine TypeSentence(std::string sentence);

@@ -8,12 +8,21 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
 
 using namespace engine;
+
+void DetectObject::Describe(engine::TypeBuilder<DetectObject>& type) {
+    type.Field("range", &DetectObject::range)
+        .Field("fpsCam", &DetectObject::fpsCam)
+        .Field("objectNameText", &DetectObject::objectNameText)
+        .Field("ActionButton", &DetectObject::ActionButton)
+        .Static(&detectObjectName, std::nullopt);
+}
 
 const std::vector<std::string>& DetectObject::RaycastNames() {
     static const std::vector<std::string> kNames = {

@@ -23,9 +23,8 @@ void DialogueTrigger::TriggerDialogue() {
     log::Info("No dialogue box in the scene for " + gameObject().name);
 }
 
-void DialogueTrigger::Register(TypeRegistry& types) {
-    types.Register<DialogueTrigger>("DialogueTrigger")
-        .Field("dialogue", &DialogueTrigger::dialogue)
+void DialogueTrigger::Describe(TypeBuilder<DialogueTrigger>& type) {
+    type.Field("dialogue", &DialogueTrigger::dialogue)
         .Method("TriggerDialogue", &DialogueTrigger::TriggerDialogue);
 }
 

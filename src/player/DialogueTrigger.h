@@ -6,7 +6,8 @@
 #include "player/Dialogue.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -19,7 +20,8 @@ public:
     /// without one has nobody to show it: nothing happens.
     void TriggerDialogue();
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "DialogueTrigger";
+    static void Describe(engine::TypeBuilder<DialogueTrigger>& type);
 };
 
 }  // namespace game

@@ -1,11 +1,25 @@
 #include "player/DoorController.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
 
 using namespace engine;
+
+void DoorController::Describe(engine::TypeBuilder<DoorController>& type) {
+    type.Field("myFPSCharacter", &DoorController::myFPSCharacter)
+        .Field("kidsRoomDoor", &DoorController::kidsRoomDoor)
+        .Field("bathRoomDoor", &DoorController::bathRoomDoor)
+        .Field("studyRoomDoor", &DoorController::studyRoomDoor)
+        .Field("babyRoomDoor", &DoorController::babyRoomDoor)
+        .Field("bedRoomDoor", &DoorController::bedRoomDoor)
+        .Field("fridgeDoor", &DoorController::fridgeDoor)
+        .Field("ovenDoor", &DoorController::ovenDoor)
+        .Field("doctorRoomDoor", &DoorController::doctorRoomDoor)
+        .Static(&isOvenDoorOpen, false);
+}
 
 void DoorController::Start() {
     isBathroomOpen = isKidsroomOpen = isBabyRoomOpen = isStudyRoomOpen = false;

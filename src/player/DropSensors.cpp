@@ -3,10 +3,29 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace game {
 
 using namespace engine;
+
+void BasketSensor::Describe(engine::TypeBuilder<BasketSensor>& type) {
+    type.Static(&objectCounterInBasket, 0);
+}
+
+void BoxTopSensor::Describe(engine::TypeBuilder<BoxTopSensor>& type) {
+    type.Field("ClothBoxCapOpenPos", &BoxTopSensor::ClothBoxCapOpenPos)
+        .Field("ClothBoxCapClosePos", &BoxTopSensor::ClothBoxCapClosePos)
+        .Field("ClothBoxCap", &BoxTopSensor::ClothBoxCap)
+        .Static(&clothCounter, 0);
+}
+
+void BoxTopSensor1::Describe(engine::TypeBuilder<BoxTopSensor1>& type) {
+    type.Field("ShoeBoxCapOpenPos", &BoxTopSensor1::ShoeBoxCapOpenPos)
+        .Field("ShoeBoxCapClosePos", &BoxTopSensor1::ShoeBoxCapClosePos)
+        .Field("ShoeBoxCap", &BoxTopSensor1::ShoeBoxCap)
+        .Static(&shoeCounter, 0);
+}
 
 void BasketSensor::Start() {
     objectCounterInBasket = 0;

@@ -7,11 +7,16 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/time/GameTime.h"
 
 namespace game {
 
 using namespace engine;
+
+void MoveObect::Describe(engine::TypeBuilder<MoveObect>& type) {
+    type.Field("draggingTag", &MoveObect::draggingTag).Field("cam", &MoveObect::cam);
+}
 
 void MoveObect::SetDraggingProperties(Rigidbody& body) {
     body.SetUseGravity(false);

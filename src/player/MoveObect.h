@@ -10,6 +10,8 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Camera;
 class Rigidbody;
 }  // namespace engine
@@ -18,6 +20,8 @@ namespace game {
 
 class MoveObect : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "MoveObect";
+    static void Describe(engine::TypeBuilder<MoveObect>& type);
     std::string draggingTag;
     engine::Camera* cam = nullptr;
     engine::Vec3 dis{0.f};

@@ -13,11 +13,25 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/TypeRegistry.h"
 #include "player/LocationFlags.h"
 
 namespace game {
 
 using namespace engine;
+
+void RigidbodyFirstPersonController::Describe(
+    engine::TypeBuilder<RigidbodyFirstPersonController>& type) {
+    using T = RigidbodyFirstPersonController;
+    type.Field("handMoveAnim", &T::handMoveAnim)
+        .Field("cam", &T::cam)
+        .Field("movementSettings", &T::movementSettings)
+        .Field("mouseLook", &T::mouseLook)
+        .Field("advancedSettings", &T::advancedSettings)
+        .Method("StartAction", &T::StartAction)
+        .Statics(&T::ClearFlags)
+        .Static(&raycastHitObjectName, std::nullopt);
+}
 
 namespace {
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
@@ -56,11 +70,6 @@ float AnimationCurve::Evaluate(float t) const {
 void RigidbodyFirstPersonController::ClearFlags() {
     for (bool* flag : ClearedFlags())
         *flag = false;
-}
-
-void RigidbodyFirstPersonController::ResetStatics() {
-    ClearFlags();
-    raycastHitObjectName.reset();
 }
 
 void RigidbodyFirstPersonController::StartAction() {

@@ -11,6 +11,8 @@
 #include "player/LocationFlagList.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 class Camera;
 class CapsuleCollider;
@@ -110,8 +112,9 @@ public:
     /// null (no value) at process start.
     static inline std::optional<std::string> raycastHitObjectName;
 
-    /// Puts every static back to its process-start value (tests).
-    static void ResetStatics();
+    /// The fields, and the statics with their process-start values.
+    static constexpr const char* kTypeName = "RigidbodyFirstPersonController";
+    static void Describe(engine::TypeBuilder<RigidbodyFirstPersonController>& type);
     /// Clears every flag in scene-start order; leaves raycastHitObjectName alone.
     static void ClearFlags();
 

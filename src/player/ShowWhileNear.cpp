@@ -32,9 +32,8 @@ void ShowWhileNear::Show(bool on) {
     if (shown && shown->activeSelf() != on) shown->SetActive(on);
 }
 
-void ShowWhileNear::Register(TypeRegistry& types) {
-    types.Register<ShowWhileNear>("ShowWhileNear")
-        .Field("player", &ShowWhileNear::player)
+void ShowWhileNear::Describe(TypeBuilder<ShowWhileNear>& type) {
+    type.Field("player", &ShowWhileNear::player)
         .Field("shown", &ShowWhileNear::shown)
         .Field("radius", &ShowWhileNear::radius)
         .Validate([](const ShowWhileNear& s) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -21,7 +22,8 @@ public:
     void Update() override;
     void OnDisable() override;
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "ShowWhileNear";
+    static void Describe(engine::TypeBuilder<ShowWhileNear>& type);
 
 private:
     void Show(bool on);

@@ -38,9 +38,8 @@ engine::LiveInstance<GameAdManager>& GameAdManager::_instance() {
     return slot;
 }
 
-void GameAdManager::Register(engine::TypeRegistry& types) {
-    types.Register<GameAdManager>("GameAdManager")
-        .Field("InterstitialIDAndroid", &GameAdManager::InterstitialIDAndroid)
+void GameAdManager::Describe(engine::TypeBuilder<GameAdManager>& type) {
+    type.Field("InterstitialIDAndroid", &GameAdManager::InterstitialIDAndroid)
         .Field("AppOpenAdIDAndroid", &GameAdManager::AppOpenAdIDAndroid)
         .Field("RewardedAdIDAndroid", &GameAdManager::RewardedAdIDAndroid)
         .Field("InterstitialIDIos", &GameAdManager::InterstitialIDIos)
@@ -53,6 +52,7 @@ void GameAdManager::Register(engine::TypeRegistry& types) {
         .Field("NotificationTitle", &GameAdManager::NotificationTitle)
         .Field("NotificationBody", &GameAdManager::NotificationBody)
         .Field("NotificationDelayInMinutes", &GameAdManager::NotificationDelayInMinutes)
+        .Static(&LevelSignals::rewardAdShown, false)
         .Field("RepeatNotification", &GameAdManager::RepeatNotification);
 }
 

@@ -19,7 +19,8 @@
 #include "shared/ManagerCalls.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -28,7 +29,8 @@ class GameAdManager : public engine::Behaviour, public AdCalls {
 public:
     /// The single live instance; empty when its object is gone.
     static engine::LiveInstance<GameAdManager>& _instance();
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "GameAdManager";
+    static void Describe(engine::TypeBuilder<GameAdManager>& type);
 
     // --- settings (the defaults are the ad network's published sample units) ---------------
     std::string InterstitialIDAndroid = "ca-app-pub-3940256099942544/1033173712";

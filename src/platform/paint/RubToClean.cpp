@@ -8,10 +8,34 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
+
+void RubToClean::Describe(TypeBuilder<RubToClean>& type) {
+    type.Field("cam", &RubToClean::cam)
+        .Field("resolution", &RubToClean::resolution)
+        .Field("dirtColor", &RubToClean::dirtColor)
+        .Field("brushRadius", &RubToClean::brushRadius)
+        .Field("brushHardness", &RubToClean::brushHardness)
+        .Field("brushStrength", &RubToClean::brushStrength)
+        .Field("maxDistance", &RubToClean::maxDistance)
+        .Validate([](const RubToClean& r) {
+            if (r.resolution < RubToClean::kMinResolution ||
+                r.resolution > RubToClean::kMaxResolution)
+                return std::string("a RubToClean resolution must be 8 to 1024 texels");
+            if (!(r.brushRadius > 0.f && r.brushRadius <= 1.f))
+                return std::string("brushRadius must be above 0, at most 1");
+            if (!(r.brushHardness >= 0.f && r.brushHardness <= 1.f))
+                return std::string("brushHardness must be 0 to 1");
+            if (!(r.brushStrength > 0.f && r.brushStrength <= 1.f))
+                return std::string("brushStrength must be above 0, at most 1");
+            if (!(r.maxDistance > 0.f)) return std::string("maxDistance must be above 0");
+            return std::string();
+        });
+}
 
 namespace {
 constexpr float kSamplePixels = 4.f;  // screen distance between two rays along a finger's move

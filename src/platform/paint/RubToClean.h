@@ -14,11 +14,15 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 
 class Camera;
 
 class RubToClean : public Behaviour {
 public:
+    static constexpr const char* kTypeName = "RubToClean";
+    static void Describe(TypeBuilder<RubToClean>& type);
     static constexpr int kMinResolution = 8;
     static constexpr int kMaxResolution = 1024;
 

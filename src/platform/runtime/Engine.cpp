@@ -39,7 +39,7 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
 void RegisterRuntimeTypes(TypeRegistry& types) {
     RegisterEngineComponents(types);
     RegisterInputComponents(types);
-    ReviewDialog::Register(types);
+    types.Add<ReviewDialog>();
 }
 
 Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes)

@@ -73,6 +73,17 @@ std::string ComponentProblem(GameObject& target, const std::string& typeName, bo
            " (it has: " + (has.empty() ? "nothing" : has) + ")";
 }
 
+void DeferComponent(LoadContext& ctx, const std::string& path, const std::string& objectPath,
+                    const std::string& typeName, void* slot, bool (*take)(Component&, void*)) {
+    ctx.Defer(path, objectPath, [slot, typeName, take](GameObject& target) {
+        for (const auto& c : target.components()) {
+            if (!typeName.empty() && c->typeName() != typeName) continue;
+            if (take(*c, slot)) return std::string();
+        }
+        return ComponentProblem(target, typeName, false);
+    });
+}
+
 }  // namespace detail
 
 namespace {
