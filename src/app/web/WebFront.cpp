@@ -112,7 +112,9 @@ extern "C" {
 
 /// The state as the headless trace's final line shows it (JSON).
 EMSCRIPTEN_KEEPALIVE const char* hl_state() {
-    game::reply = game::front ? game::front->State().dump() : "{}";
+    game::reply = game::front ? game::front->State().dump(-1, ' ', false,
+                                                          nlohmann::json::error_handler_t::replace)
+                              : "{}";
     return game::reply.c_str();
 }
 
@@ -167,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
             buttons.push_back(rt->gameObject().name);
     }
     j["buttons"] = buttons;
-    game::reply = j.dump();
+    game::reply = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game::reply.c_str();
 }
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
@@ -81,25 +82,18 @@ constexpr int kMaxPrefabDepth = 16;
 constexpr int kMaxChildDepth = 256;  // levels of children, prefab contents counted
 constexpr std::size_t kMaxSceneObjects = 100000;
 
+// Deep enough for the deepest scene the object limit allows; the object limit itself is checked
+// while the objects are read, with its own message.
+constexpr std::size_t kMaxSceneJsonDepth = 100000;
+
 bool ParseJson(const std::string& text, const std::string& label, Json& out, std::string& error) {
-    // The JSON reader stops at a NUL byte and would take what comes before it for the file.
-    if (auto nul = text.find('\0'); nul != std::string::npos) {
-        error = label + ": /: a NUL byte at byte " + std::to_string(nul + 1) +
-                " (a scene file is text)";
+    JsonText doc = ParseJsonText(text, {.maxDepth = kMaxSceneJsonDepth});
+    if (!doc.ok) {
+        error = label + ": " + doc.where + ": " + doc.error +
+                (doc.error.rfind("a NUL byte", 0) == 0 ? " (a scene file is text)" : "");
         return false;
     }
-    try {
-        out = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        error = label + ": /: malformed JSON at byte " + std::to_string(e.byte) + " (" +
-                std::string(e.what()).substr(std::string(e.what()).find(':') + 2) + ")";
-        return false;
-    } catch (const Json::exception& e) {
-        // Numbers out of range (1e999) and the like.
-        std::string what = e.what();
-        error = label + ": /: malformed JSON (" + what.substr(what.find(']') + 2) + ")";
-        return false;
-    }
+    out = std::move(doc.value);
     return true;
 }
 
