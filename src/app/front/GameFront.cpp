@@ -256,7 +256,7 @@ bool GameFront::GameFrame(float seconds, const engine::window::WindowInput& inpu
 
 bool GameFront::Present(const std::string& screenshotPath) {
     if (!screenshotPath.empty() && !window_.SaveScreenshot(screenshotPath)) {
-        Fail(1, "cannot write the screenshot \"" + screenshotPath + "\"");
+        Fail(2, "cannot write the screenshot \"" + screenshotPath + "\"");
         return false;
     }
     window_.SwapBuffers();

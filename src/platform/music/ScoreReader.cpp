@@ -9,6 +9,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
 #include "platform/music/ChordSymbol.h"
 #include "platform/music/Score.h"
@@ -387,13 +388,12 @@ private:
 
 ScoreResult ReadScore(const std::string& text, const std::string& source) {
     ScoreResult result;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        result.error = source + ": not valid JSON (" + e.what() + ")";
+    JsonText doc = ParseJsonText(text, {.maxDepth = 16, .allowComments = false});
+    if (!doc.ok) {
+        result.error = source + ": not valid JSON (" + doc.where + ": " + doc.error + ")";
         return result;
     }
+    const Json root = std::move(doc.value);
     try {
         Reader(result.score).Read(root);
     } catch (const Fault& fault) {

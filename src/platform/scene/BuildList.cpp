@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
 
 namespace engine {
@@ -24,11 +25,12 @@ std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
         error = file.string() + ": the build list " + text.error;
         return std::nullopt;
     }
-    nlohmann::json j = nlohmann::json::parse(text.text, nullptr, false, true);
-    if (j.is_discarded() || text.text.find('\0') != std::string::npos) {
-        error = file.string() + ": /: malformed JSON";
+    JsonText doc = ParseJsonText(text.text, {.maxDepth = 16});
+    if (!doc.ok) {
+        error = file.string() + ": " + doc.where + ": " + doc.error;
         return std::nullopt;
     }
+    const nlohmann::json j = std::move(doc.value);
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = file.string() + ": /scenes: expected an array of {\"name\", \"file\"}";
         return std::nullopt;
