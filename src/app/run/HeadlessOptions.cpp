@@ -95,7 +95,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             o.seconds = std::strtod(v.c_str(), &end);
             if (v.empty() || *end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0 ||
                 o.seconds > 86400) {
-                error = "--seconds expects a number of seconds from 0 to 86400, got \"" + v + "\"";
+                error = "--seconds expects a number of seconds from 0 to 86400, got " +
+                        engine::QuoteForMessage(v);
                 return std::nullopt;
             }
         } else if (a == "--size") {
@@ -104,7 +105,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             const auto x = v.find('x');
             if (x == std::string::npos || !ReadPixels(v.substr(0, x), w) ||
                 !ReadPixels(v.substr(x + 1), h)) {
-                error = "--size expects WxH in pixels (16 to 16384), got \"" + v + "\"";
+                error =
+                    "--size expects WxH in pixels (16 to 16384), got " + engine::QuoteForMessage(v);
                 return std::nullopt;
             }
             o.width = w;
@@ -127,14 +129,14 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (a == "--probe-url") {
             if (!value(o.probeUrl)) return std::nullopt;
             if (o.probeUrl.rfind("http://", 0) != 0 && o.probeUrl.rfind("https://", 0) != 0) {
-                error = "--probe-url expects an http:// or https:// address, got \"" + o.probeUrl +
-                        "\"";
+                error = "--probe-url expects an http:// or https:// address, got " +
+                        engine::QuoteForMessage(o.probeUrl);
                 return std::nullopt;
             }
         } else if (a == "--os") {
             if (!value(o.osDescription)) return std::nullopt;
         } else {
-            error = "unknown option \"" + a + "\" (see docs/headless.md)";
+            error = "unknown option " + engine::QuoteForMessage(a) + " (see docs/headless.md)";
             return std::nullopt;
         }
     }
