@@ -4,6 +4,7 @@
 
 #include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/log/MessageText.h"
 
 namespace engine {
 
@@ -48,12 +49,12 @@ std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
         }
         BuildEntry e{s["name"].get<std::string>(), s["file"].get<std::string>()};
         if (!IsPlainFileName(e.file)) {
-            error = at + "/file: expected a plain file name in the scenes folder, got \"" + e.file +
-                    "\"";
+            error = at + "/file: expected a plain file name in the scenes folder, got " +
+                    QuoteForMessage(e.file);
             return std::nullopt;
         }
         if (list.IndexOf(e.name) >= 0) {
-            error = at + "/name: scene \"" + e.name + "\" is listed twice";
+            error = at + "/name: scene " + QuoteForMessage(e.name) + " is listed twice";
             return std::nullopt;
         }
         list.entries_.push_back(std::move(e));

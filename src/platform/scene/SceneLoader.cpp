@@ -5,6 +5,7 @@
 
 #include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/log/MessageText.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
 
@@ -307,8 +308,9 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
     if (it != prefabCache_.end()) return &it->second;
     const FileText read = ReadRegularFile(prefabsDir_ / (name + ".json"), kMaxSceneFileBytes);
     if (!read.ok) {
-        error = read.missing ? "no prefab \"" + name + "\" (looked for " + file + ")"
-                             : "the prefab \"" + name + "\" (" + file + ") " + read.error;
+        error = read.missing
+                    ? "no prefab " + QuoteForMessage(name) + " (looked for " + file + ")"
+                    : "the prefab " + QuoteForMessage(name) + " (" + file + ") " + read.error;
         return nullptr;
     }
     Json j;
