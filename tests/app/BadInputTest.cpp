@@ -201,6 +201,11 @@ TEST(BadInput, SceneFiles) {
          {},
          "bytes left out",
          2},
+        {"an unterminated string of 1 MB",
+         [](auto& a) { Scene(a, R"({"objects": [{"name": ")" + std::string(1 << 20, 'n')); },
+         {},
+         "Bad.json: /: malformed JSON at byte",
+         2},
         {"children 257 deep",
          [](auto& a) { Scene(a, Chain(257)); },
          {},
@@ -332,6 +337,8 @@ TEST(BadInput, AdSettingsFile) {
          "ads.json: ad settings: /fill/fill: values nested more than 2 levels deep", 2},
         {"a key of 1 MB", ads("{\"" + std::string(1000000, 'k') + "\": 1}"), data,
          "(1000000 bytes) (known: fill", 2},
+        {"an unterminated key of 500 KB", ads("{\"" + std::string(500000, '\n')), data,
+         "ads.json: ad settings: /: malformed JSON at byte", 2},
         {"a good file starts", ads(R"({"interstitial.fill": false})"), data, "", 0},
     });
 }

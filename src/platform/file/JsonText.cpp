@@ -8,6 +8,8 @@ namespace {
 
 using Json = nlohmann::json;
 
+constexpr std::size_t kMaxReaderMessageBytes = 240;
+
 std::string EscapePathPart(const std::string& key) {
     // JSON pointer escapes, so that a path names one place.
     std::string out;
@@ -55,7 +57,15 @@ public:
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& e) {
         if (!error_.empty()) return false;  // a fault of ours stopped the parser
-        const std::string what = e.what();
+        // The reader's message quotes the token it was reading ("last read: '...'"), which can be
+        // the rest of a huge file: keep its start.
+        std::string what = e.what();
+        if (what.size() > kMaxReaderMessageBytes) {
+            std::size_t cut = kMaxReaderMessageBytes;
+            while (cut > 0 && (static_cast<unsigned char>(what[cut]) & 0xC0) == 0x80)
+                --cut;
+            what = what.substr(0, cut) + "...";
+        }
         where_ = "/";
         if (e.id >= 100 && e.id < 200) {
             const std::size_t colon = what.find(':');
