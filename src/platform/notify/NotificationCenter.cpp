@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "platform/file/JsonText.h"
-
 #include "platform/log/Log.h"
 #include "platform/log/MessageText.h"
 
@@ -283,10 +282,8 @@ void NotificationCenter::Send(const Notification& n, const std::string& channel,
     if (ScheduledNotification* old = Find(id)) {
         *old = s;
     } else if (list_.size() >= kMaxScheduledNotifications) {
-        log::Warning("The notification " + std::to_string(id) +
-                     " was not scheduled: the schedule "
-                     "already holds " +
-                     std::to_string(kMaxScheduledNotifications));
+        log::Warning("The notification " + std::to_string(id) + " was not scheduled: the " +
+                     "schedule already holds " + std::to_string(kMaxScheduledNotifications));
         return;
     } else {
         list_.push_back(s);
