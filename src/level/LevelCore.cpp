@@ -4,6 +4,7 @@
 
 #include "level/ObjectSwitches.h"
 #include "platform/log/Log.h"
+#include "platform/math/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -139,7 +140,7 @@ void LevelCore::ButtonCunter() {
     const std::int64_t frame = Time().frameCount();
     if (frame == counterFrame_) return;
     counterFrame_ = frame;
-    ++counter;
+    engine::SaturatingIncrement(counter);
 }
 
 void LevelCore::BeginCollection() {
@@ -170,7 +171,7 @@ Routine LevelCore::waitForScoreAnim() {
     SetActive(gemsAnimation, true);
     co_await WaitForSeconds{1.5f};
     SetActive(gemsAnimation, false);
-    TotalScore += 20;
+    TotalScore = engine::SaturatingAdd(TotalScore, 20);
     Prefs().SetInt(keys::kTotalScore, TotalScore);
     SetActive(RewardPanel, false);
     SetActive(button20, true);
@@ -184,7 +185,7 @@ Routine LevelCore::waitForAdBonusScoreAnim() {
     co_await WaitForSeconds{1.5f};
     SetActive(gemsAnimation, false);
     if (isRewardAdShown) {
-        TotalScore += 40;
+        TotalScore = engine::SaturatingAdd(TotalScore, 40);
         Prefs().SetInt(keys::kTotalScore, TotalScore);
         isRewardAdShown = false;
     }

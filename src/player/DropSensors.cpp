@@ -1,6 +1,7 @@
 #include "player/DropSensors.h"
 
 #include "platform/log/Log.h"
+#include "platform/math/Saturating.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
@@ -33,7 +34,7 @@ void BasketSensor::Start() {
 
 void BasketSensor::OnTriggerEnter(Collider& other) {
     if (other.gameObject().tag != "MovingObject") return;
-    ++objectCounterInBasket;
+    engine::SaturatingIncrement(objectCounterInBasket);
     log::Info(std::to_string(objectCounterInBasket));
 }
 
@@ -59,7 +60,7 @@ struct Lid {
         if (other.gameObject().tag != tag) return;
         other.gameObject().SetActive(false);
         MoveTo(cap, closePos);
-        ++counter;
+        engine::SaturatingIncrement(counter);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/log/MainThread.h"
+#include "platform/math/Saturating.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
@@ -264,7 +265,7 @@ void GameAdManager::HandleRewardedAdLoaded() {
 void GameAdManager::HandleRewardedAdFailedToLoad(const AdError& error) {
     if (rewardedAd) {
         Release(rewardedAd);
-        ++rewardedFailures_;
+        engine::SaturatingIncrement(rewardedFailures_);
         StartCoroutine(RetryRewardedLoad(RewardedRetryDelay(rewardedFailures_)));
     }
     log::Info("HandleRewardedAdFailedToLoad event received with message: " + error.message);

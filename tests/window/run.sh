@@ -61,6 +61,14 @@ if ! env -u DISPLAY -u WAYLAND_DISPLAY "$root/tools/with_display.sh" "$game" --s
     cat "$out/no-display.log"
     status=1
 fi
+# A screenshot that cannot be written (a full disk) is an error, not a file it claims to have written.
+full=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/tools/with_display.sh" "$game" --screenshot \
+    /dev/full --scene Sandbox --seconds 0.1 --no-audio 2>&1)
+full_status=$?
+if [ "$full_status" -ne 2 ] || ! printf '%s' "$full" | grep -q 'cannot write the screenshot "/dev/full"'; then
+    echo "FAILED: a screenshot to /dev/full should exit 2 saying so (exit $full_status): $full"
+    status=1
+fi
 no_xvfb=$(env -u DISPLAY -u WAYLAND_DISPLAY PATH=/nonexistent "$BASH" "$root/tools/with_display.sh" \
     "$game" 2>&1)
 if [ $? -eq 0 ] || [ "$(printf '%s\n' "$no_xvfb" | wc -l)" -ne 1 ] ||

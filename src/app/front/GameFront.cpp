@@ -68,13 +68,17 @@ long GameFront::FrameCount() const {
 
 std::string GameFront::Recording() const {
     if (!parts_ || !parts_->recorder || !session_) return {};
-    return parts_->recorder->TextEndingNow(session_->FrameCount(),
-                                           GameStateJson(session_->Engine()).dump());
+    return parts_->recorder->TextEndingNow(
+        session_->FrameCount(),
+        GameStateJson(session_->Engine())
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void GameFront::EndRecording() {
     if (parts_ && parts_->recorder && session_)
-        parts_->recorder->End(session_->FrameCount(), State().dump());
+        parts_->recorder->End(
+            session_->FrameCount(),
+            State().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::string GameFront::Fail(int status, std::string why) {
@@ -252,7 +256,7 @@ bool GameFront::GameFrame(float seconds, const engine::window::WindowInput& inpu
 
 bool GameFront::Present(const std::string& screenshotPath) {
     if (!screenshotPath.empty() && !window_.SaveScreenshot(screenshotPath)) {
-        Fail(1, "cannot write the screenshot \"" + screenshotPath + "\"");
+        Fail(2, "cannot write the screenshot \"" + screenshotPath + "\"");
         return false;
     }
     window_.SwapBuffers();

@@ -1,12 +1,11 @@
 #include "app/session/GameSession.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/bot/AutoplayBot.h"
 #include "app/registry/GameTypes.h"
 #include "app/run/ScriptDriver.h"
+#include "platform/file/RegularFile.h"
 #include "platform/log/Log.h"
 #include "platform/log/StartupMarks.h"
 #include "platform/prefs/FilePrefsStorage.h"
@@ -52,11 +51,13 @@ std::string ConfigureServices(const HeadlessOptions& options, engine::EngineConf
     // Beside the prefs: the ad service's settings (optional) and the reminder schedule.
     if (!options.dataDir.empty()) {
         const std::filesystem::path adsFile = std::filesystem::path(options.dataDir) / "ads.json";
-        if (std::filesystem::exists(adsFile)) {
-            std::ifstream in(adsFile, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-            if (std::string why = engine::ApplyAdSettingsJson(config.adSettings, text);
+        // Read as the prefs beside it are: a regular file, not through a link, capped.
+        const engine::FileText text =
+            engine::ReadRegularFile(adsFile, engine::kMaxAdSettingsBytes, engine::Links::Refuse);
+        if (!text.ok && !text.missing)
+            return adsFile.string() + ": the ad settings file " + text.error;
+        if (text.ok) {
+            if (std::string why = engine::ApplyAdSettingsJson(config.adSettings, text.text);
                 !why.empty())
                 return adsFile.string() + ": " + why;
         }

@@ -34,6 +34,11 @@ EM_JS(void, hl_web_safe_area, (float* out), {
 });
 
 EM_JS(float, hl_web_css_width, (), { return window.innerWidth || 1; });
+
+// The page shows why the game cannot start (see web/app.js, onStartFailed).
+EM_JS(void, hl_web_start_failed, (const char* why), {
+    if (Module.onStartFailed) Module.onStartFailed(UTF8ToString(why));
+});
 // clang-format on
 
 namespace game {
@@ -73,6 +78,7 @@ int RunWebFront(const std::vector<std::string>& args) {
     const auto parsed = ParseFrontOptions(args, why);
     if (!parsed) {
         std::fprintf(stderr, "error: %s\n", why.c_str());
+        hl_web_start_failed(why.c_str());
         return 2;
     }
     const FrontOptions& options = *parsed;
@@ -91,6 +97,7 @@ int RunWebFront(const std::vector<std::string>& args) {
     front = std::make_unique<GameFront>();
     if (std::string error = front->Start(std::move(settings)); !error.empty()) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
+        hl_web_start_failed(error.c_str());
         return front->ExitStatus();
     }
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibility);
@@ -100,7 +107,11 @@ int RunWebFront(const std::vector<std::string>& args) {
         static int frames = 0;
         if (frames++ % 30 == 0) FollowThePage();  // twice a second is plenty
         if (front->Frame(0.f)) return true;
-        if (!front->Error().empty()) std::fprintf(stderr, "error: %s\n", front->Error().c_str());
+        if (!front->Error().empty()) {
+            std::fprintf(stderr, "error: %s\n", front->Error().c_str());
+            // Before the first frame the page still shows its loading screen: say why there.
+            if (front->FrameCount() == 0) hl_web_start_failed(front->Error().c_str());
+        }
         return false;
     });
     return 0;
@@ -112,7 +123,9 @@ extern "C" {
 
 /// The state as the headless trace's final line shows it (JSON).
 EMSCRIPTEN_KEEPALIVE const char* hl_state() {
-    game::reply = game::front ? game::front->State().dump() : "{}";
+    game::reply = game::front ? game::front->State().dump(-1, ' ', false,
+                                                          nlohmann::json::error_handler_t::replace)
+                              : "{}";
     return game::reply.c_str();
 }
 
@@ -167,7 +180,7 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
             buttons.push_back(rt->gameObject().name);
     }
     j["buttons"] = buttons;
-    game::reply = j.dump();
+    game::reply = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game::reply.c_str();
 }
 

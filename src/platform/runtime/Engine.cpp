@@ -4,6 +4,7 @@
 #include "platform/device/OperatingSystem.h"
 #include "platform/log/Log.h"
 #include "platform/log/MainThread.h"
+#include "platform/log/MessageText.h"
 #include "platform/notify/SystemNotifier.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/review/ReviewDialog.h"
@@ -124,7 +125,7 @@ void Engine::DrainPosted() {
 std::string Engine::LoadScene(const std::string& name) {
     const int index = build_ ? build_->IndexOf(name) : -1;
     if (index < 0) {
-        std::string error = "Scene '" + name +
+        std::string error = "Scene '" + ShortForMessage(name) +
                             "' couldn't be loaded because it is not in the build list (" +
                             (config_.assetsDir / "scenes" / "build.json").string() + ")";
         if (inFrame_) log::Error(error);  // the game asked: outside a frame the caller reports it
