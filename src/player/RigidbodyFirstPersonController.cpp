@@ -65,6 +65,7 @@ void RigidbodyFirstPersonController::ResetStatics() {
 
 void RigidbodyFirstPersonController::StartAction() {
     isActionStart = true;
+    if (HasEngine()) engine().Sounds().Vibrate(kActionBuzzMs);
 }
 
 Vec3 RigidbodyFirstPersonController::Velocity() const {

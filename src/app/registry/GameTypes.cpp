@@ -22,6 +22,7 @@
 #include "player/DialogueTrigger.h"
 #include "player/DoorController.h"
 #include "player/DropSensors.h"
+#include "player/Footsteps.h"
 #include "player/HeadTurn.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
@@ -137,6 +138,10 @@ void RegisterPlayer(TypeRegistry& types) {
     DIalogueManager::Register(types);
     DialogueTrigger::Register(types);
     ShowWhileNear::Register(types);
+    auto floor = types.Register<FloorSurface>("FloorSurface");
+    FloorSurface::Describe(floor);
+    auto steps = types.Register<Footsteps>("Footsteps");
+    Footsteps::Describe(steps);
 }
 
 void RegisterManagers(TypeRegistry& types) {
