@@ -718,6 +718,11 @@ bool IsLoopingEffect(const std::string& name) {
     return r && r->loop;
 }
 
+float EffectSeconds(const std::string& name) {
+    const Recipe* r = Find(name);
+    return r ? r->seconds : 0.f;
+}
+
 EffectSound RenderEffect(const std::string& name, int sampleRate) {
     EffectSound out;
     out.sampleRate = sampleRate;

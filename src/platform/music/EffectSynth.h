@@ -24,6 +24,8 @@ const std::vector<std::string>& EffectNames();
 bool IsEffect(const std::string& name);
 /// Whether the effect is made to loop (false for a name the game does not make).
 bool IsLoopingEffect(const std::string& name);
+/// How long one pass of the effect lasts, in seconds (0 for a name the game does not make).
+float EffectSeconds(const std::string& name);
 
 /// Renders one effect. The same name always gives the same samples.
 EffectSound RenderEffect(const std::string& name, int sampleRate = 32000);

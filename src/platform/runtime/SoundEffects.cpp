@@ -1,5 +1,6 @@
 #include "platform/runtime/SoundEffects.h"
 
+#include "platform/music/EffectSynth.h"
 #include "platform/paint/RubToClean.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
@@ -115,6 +116,10 @@ void SoundEffects::FollowRule(AudioSource& a, bool live, bool allowed) {
         a.pending_ = false;
         a.Play();
     }
+    // A one-shot is over once its sound has run, on every front alike.
+    if (!a.loop && a.isPlaying() && a.playCount_ == a.toldPlays_ &&
+        engine_.Time().unscaledTime() >= a.endsAt_)
+        a.Stop();
 }
 
 void SoundEffects::Update() {
@@ -127,6 +132,7 @@ void SoundEffects::Update() {
         if (a->effect) FollowRule(*a, live, allowed);
         if (a->playCount_ == a->toldPlays_) continue;
         a->toldPlays_ = a->playCount_;
+        a->endsAt_ = engine_.Time().unscaledTime() + music::EffectSeconds(a->clip);
         if (a->isPlaying() && live)
             Tell({a->clip, a->gameObject().name, a->gameObject().transform().position(),
                   a->positional, a->volume, a});

@@ -45,6 +45,7 @@ private:
     bool shown_ = false;    // its object was live when last looked at
     bool held_ = false;     // paused by the sound rule, to go on when it allows
     bool pending_ = false;  // shown while the rule kept it silent: starts when it allows
+    double endsAt_ = 0.0;   // a one-shot effect is over at this unscaled time
 };
 
 }  // namespace engine
