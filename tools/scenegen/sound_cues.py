@@ -60,13 +60,17 @@ RUG_ENDINGS = ("Rug", "Mat", "Runner")
 
 
 def floor_kind(o):
-    """What an object's floor is made of, or None when it is no floor."""
+    """What an object's floor is made of, or None when it is no floor: a flat box to walk on,
+    a room's floor (some metres wide) or a rug or mat lying on one."""
     name = o["name"]
     box = any(c.get("type") == "Renderer" and c.get("mesh") == "Box" for c in o.get("components", []))
-    if not box:
+    sx, sy, sz = o.get("scale", (1, 1, 1))
+    if not box or sy > 0.25 or min(sx, sz) < 0.5:
         return None
     if name.endswith(RUG_ENDINGS):
         return "rug"
+    if min(sx, sz) < 2:
+        return None
     if name in TILED or name.startswith("FirstFloorSlab"):
         return "tiles"
     if name.endswith("Floor"):

@@ -485,7 +485,7 @@ SourceId AudioDevice::PlayOneShotAt(ClipId clip, Vec3 position, float volume) {
 SourceId AudioDevice::StartOneShot(ClipId clip, Vec3 position, bool positional, float volume) {
     Impl& m = *impl_;
     if (!Find(m.clips, clip.value)) return {};
-    // Reuse a finished voice; keep at most twelve so rapid taps and steps cannot pile up.
+    // Reuse a finished voice; keep a few so rapid taps and steps cannot pile up.
     SourceId voice{};
     for (SourceId v : m.oneShots) {
         if (!IsPlaying(v)) {
@@ -494,7 +494,7 @@ SourceId AudioDevice::StartOneShot(ClipId clip, Vec3 position, bool positional, 
         }
     }
     if (!voice.IsValid()) {
-        if (m.oneShots.size() >= 12) {
+        if (m.oneShots.size() >= kOneShotVoices) {
             voice = m.oneShots.front();
             std::rotate(m.oneShots.begin(), m.oneShots.begin() + 1, m.oneShots.end());
         } else {

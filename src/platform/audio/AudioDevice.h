@@ -17,6 +17,7 @@
 // source playing it renders its own blocks ahead into a queue, and Pump (once a frame, from
 // the main loop, also in the browser) tops the queues up. A streamed clip plays on without end.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,6 +91,9 @@ public:
     /// Where the player's ears are: the head's position and the way it faces.
     void SetListener(Vec3 position, Vec3 forward, Vec3 up);
 
+    /// Voices the one-shots share: enough for steps, a door and a chime at once, and no more
+    /// however fast they come.
+    static constexpr std::size_t kOneShotVoices = 12;
     /// Plays a clip once on a pooled voice (button clicks and the like), as if at the listener.
     void PlayOneShot(ClipId clip, float volume = 1.f);
     /// The same, heard from `position`; returns the voice it took.
