@@ -60,6 +60,7 @@ SourceId SceneAudio::PlayAt(const std::string& name, Vec3 position, bool positio
     const ClipId clip = Clip(name);
     if (!clip.IsValid()) return {};
     const float gain = std::clamp(volume, 0.f, 1.f);
+    ++effectsHeard_[name];
     if (positional) return device_.PlayOneShotAt(clip, position, gain);
     device_.PlayOneShot(clip, gain);
     return {};
@@ -108,6 +109,7 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
             device_.Play(v.source);
             v.playing = true;
             if (c.clip == "click") ++clicks_;
+            if (c.effect) ++effectsHeard_[c.clip];
             return;
         }
     }

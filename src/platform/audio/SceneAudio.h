@@ -19,6 +19,7 @@
 // player sees through. The game decides when effects may sound (SoundEffects); the one-shots it
 // lets through come here by PlayAt.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -50,6 +51,8 @@ public:
     /// The clip of that name, made on first use; 0 for a name the game does not make.
     ClipId Clip(const std::string& name);
     int ClicksHeard() const { return clicks_; }  ///< plays of a "click" source so far
+    /// Plays of each effect so far, by clip name (sources and one-shots alike).
+    const std::map<std::string, int>& EffectsHeard() const { return effectsHeard_; }
     /// Plays the clip `name` once, from `position` when `positional`, else as if at the
     /// listener; returns the voice (0 for a clip the game does not make).
     SourceId PlayAt(const std::string& name, Vec3 position, bool positional, float volume);
@@ -71,6 +74,7 @@ private:
     std::unordered_map<std::string, ClipId> effects_;  // made on first use
     std::unordered_map<const AudioSource*, Voice> voices_;
     int clicks_ = 0;
+    std::map<std::string, int> effectsHeard_;
     bool warnedClip_ = false;
 };
 

@@ -12,6 +12,7 @@ namespace engine::music {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+constexpr float kTail = 96.f;  // samples a tone or a burst fades over where it is cut
 
 // A sine table read with linear interpolation, phase in cycles.
 class SineTable {
@@ -117,7 +118,8 @@ void AddTone(Canvas& c, const Tone& t) {
         const float u = static_cast<float>(i) / static_cast<float>(n);
         phase += (t.hz + (end - t.hz) * u) / c.rate;
         const float rise = std::min(1.f, static_cast<float>(i) / attack);
-        c.Add(from + i, Sine()(phase) * t.amp * rise * env);
+        const float tail = std::min(1.f, static_cast<float>(n - i) / kTail);  // no click at the cut
+        c.Add(from + i, Sine()(phase) * t.amp * rise * tail * env);
         if (static_cast<float>(i) >= attack) env *= fall;
     }
 }
@@ -141,7 +143,8 @@ void AddBurst(Canvas& c, const Burst& b) {
     float env = 1.f;
     for (std::size_t i = 0; i < n; ++i) {
         const float rise = std::min(1.f, static_cast<float>(i) / attack);
-        c.Add(from + i, band(noise()) * b.amp * rise * env);
+        const float tail = std::min(1.f, static_cast<float>(n - i) / kTail);
+        c.Add(from + i, band(noise()) * b.amp * rise * tail * env);
         if (static_cast<float>(i) >= held) env *= fall;
     }
 }
@@ -478,8 +481,8 @@ const std::vector<Recipe>& Recipes() {
         // The house and the hands.
         {"door_open", 0.75f, false, 0.32f,
          [](Canvas& c) {
-             Click(c, 0.f, 1300.f, 0.5f, 181);
-             Creak(c, 0.06f, 0.55f, 230.f, 0.16f, 182);
+             Click(c, 0.f, 1300.f, 0.3f, 181);
+             Creak(c, 0.06f, 0.55f, 230.f, 0.4f, 182);
          }},
         {"door_close", 0.4f, false, 0.42f,
          [](Canvas& c) {
