@@ -48,7 +48,7 @@ void DvdPlayer::dvdPlayerBooleansValue() {
 void DvdPlayer::MoveTray(float dz) {
     if (!dvdTray) return;
     dvdTray->transform().SetPosition(dvdTray->transform().position() + engine::Vec3{0.f, 0.f, dz});
-    level_.engine().Sounds().PlayAt("dvd_tray", *dvdTray);
+    level_.engine().Sounds().PlayAt("dvd_tray", *dvdTray, 0.7f);
 }
 
 void DvdPlayer::DVDPlayerTask() {

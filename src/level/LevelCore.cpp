@@ -202,7 +202,7 @@ Routine LevelCore::waitForAdBonusScoreAnim() {
 void LevelCore::ScoreCounted() {
     // The score counts up with a run of ticks, and the phone gives a short buzz.
     engine().Sounds().Play("score_count",
-                           totalScoreTxt ? totalScoreTxt->gameObject() : gameObject());
+                           totalScoreTxt ? totalScoreTxt->gameObject() : gameObject(), 0.7f);
     engine().Sounds().Vibrate(kRewardBuzzMs);
 }
 

@@ -48,7 +48,7 @@ void DoorController::Update() {
         if (!P::isActionStart || P::raycastHitObjectName != row.viewName) continue;
         if (row.door) {
             row.door->transform().RotateSelf(row.axis, *row.open ? row.closeAngle : row.openAngle);
-            engine().Sounds().PlayAt(*row.open ? row.closeSound : row.openSound, *row.door);
+            engine().Sounds().PlayAt(*row.open ? row.closeSound : row.openSound, *row.door, 0.7f);
         }
         *row.open = !*row.open;
         P::isActionStart = false;  // one press, one door

@@ -19,7 +19,7 @@ void BasketSensor::OnTriggerEnter(Collider& other) {
     log::Info(std::to_string(objectCounterInBasket));
     // An egg clicks into its rack; the rest land in the basket.
     const bool egg = other.gameObject().name.find("Egg") != std::string::npos;
-    engine().Sounds().PlayAt(egg ? "egg_click" : "drop_basket", other.gameObject());
+    engine().Sounds().PlayAt(egg ? "egg_click" : "drop_basket", other.gameObject(), 0.7f);
 }
 
 namespace {
@@ -41,14 +41,14 @@ struct Lid {
     void Enter(Collider& other) const {
         if (other.gameObject().tag != tag) return;
         MoveTo(cap, openPos);
-        sensor.engine().Sounds().PlayAt("box_lid", cap ? *cap : sensor.gameObject());
+        sensor.engine().Sounds().PlayAt("box_lid", cap ? *cap : sensor.gameObject(), 0.6f);
     }
     void Exit(Collider& other) const {
         if (other.gameObject().tag != tag) return;
         other.gameObject().SetActive(false);
         MoveTo(cap, closePos);
         ++counter;
-        sensor.engine().Sounds().PlayAt("drop_box", sensor.gameObject());
+        sensor.engine().Sounds().PlayAt("drop_box", sensor.gameObject(), 0.7f);
     }
 };
 

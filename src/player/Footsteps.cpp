@@ -79,7 +79,7 @@ void Footsteps::FixedUpdate() {
     walked_ += step;
     if (walked_ < stride) return;
     walked_ -= stride;
-    engine().Sounds().PlayAt("step_" + FloorAt(at), gameObject(), 0.8f);
+    engine().Sounds().PlayAt("step_" + FloorAt(at), gameObject(), 0.5f);
 }
 
 }  // namespace game

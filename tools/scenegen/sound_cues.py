@@ -13,8 +13,11 @@ sound like wood, tiles or a rug.
 
 LOOP, ONCE = True, False
 
+# Volumes keep every effect under the music (which plays at 0.5, about -27 dBFS of loudness):
+# the steady loops some 6 dB below it, the short one-shots peaking a little under its peaks.
 
-def cue(clip, loop=ONCE, volume=0.9, positional=True, end=None):
+
+def cue(clip, loop=ONCE, volume=0.7, positional=True, end=None):
     c = {"type": "AudioSource", "clip": clip, "loop": loop, "volume": volume, "playOnAwake": True,
          "effect": True, "positional": positional}
     if end:
@@ -31,28 +34,28 @@ PUT_DOWN = ["breadsOnToaster", "KattleOnCoffeeMachine", "sugarPotOnCoffeeMachine
 
 CUES = {
     # The timed chores, by the effect objects that show them.
-    "BrushFoamEffect": [cue("brushing", LOOP, 0.8)],
-    "TapWaterEffect": [cue("tap_water", LOOP, 0.8)],
-    "FaceWashWaterEffect": [cue("face_wash", LOOP, 0.8)],
-    "ShowerRainEffect": [cue("shower", LOOP, 0.8)],
-    "PerfumeMistEffect": [cue("perfume_spray", LOOP, 0.8)],
-    "TreadmillBeltEffect": [cue("treadmill", LOOP, 0.8)],
-    "CarrotSliceEffect": [cue("chop", LOOP, 0.8)],
+    "BrushFoamEffect": [cue("brushing", LOOP, 0.4)],
+    "TapWaterEffect": [cue("tap_water", LOOP, 0.35)],
+    "FaceWashWaterEffect": [cue("face_wash", LOOP, 0.55)],
+    "ShowerRainEffect": [cue("shower", LOOP, 0.25)],
+    "PerfumeMistEffect": [cue("perfume_spray", LOOP, 0.55)],
+    "TreadmillBeltEffect": [cue("treadmill", LOOP, 0.35)],
+    "CarrotSliceEffect": [cue("chop", LOOP, 0.6)],
     # The machines.
     "ToastJumpEffect": [cue("toaster_pop")],
-    "coffeeMakingLight": [cue("coffee_machine", LOOP, 0.8)],
-    "CoffeePourEffect": [cue("coffee_pour", LOOP, 0.7)],
-    "ovenLight": [cue("microwave_hum", LOOP, 0.7, end="microwave_ding"), cue("oven_fan", LOOP, 0.5)],
+    "coffeeMakingLight": [cue("coffee_machine", LOOP, 0.35)],
+    "CoffeePourEffect": [cue("coffee_pour", LOOP, 0.45)],
+    "ovenLight": [cue("microwave_hum", LOOP, 0.3, end="microwave_ding"), cue("oven_fan", LOOP, 0.3)],
     "ovenCleaningTask": [cue("oven_door", end="oven_door")],
     "fridgeCleaningTask": [cue("fridge_open", end="fridge_close")],
     "commodeCleaningTask": [cue("put_down", volume=0.5, end="toilet_flush")],
-    "mobileMusicPlayPanel": [cue("phone", volume=0.8, positional=False)],
+    "mobileMusicPlayPanel": [cue("phone", volume=0.6, positional=False)],
     # The reward and the level's end, on the screen.
-    "gemsAnimation": [cue("gems", volume=0.8, positional=False)],
-    "levelEndPanel": [cue("level_end", volume=0.8, positional=False)],
+    "gemsAnimation": [cue("gems", volume=0.6, positional=False)],
+    "levelEndPanel": [cue("level_end", volume=0.7, positional=False)],
 }
-CUES.update({name: [cue("pick_up", volume=0.7)] for name in PICK_UP})
-CUES.update({name: [cue("put_down", volume=0.8)] for name in PUT_DOWN})
+CUES.update({name: [cue("pick_up", volume=0.6)] for name in PICK_UP})
+CUES.update({name: [cue("put_down", volume=0.6)] for name in PUT_DOWN})
 
 # Floors by name: the tiled rooms, the rugs and mats; every other floor is boards.
 TILED = {"BathRoomFloor", "KitchenFloor", "ClinicGroundFloor"}
