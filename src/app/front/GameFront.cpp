@@ -5,7 +5,7 @@
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
+#include <emscripten/emscripten.h>
 #endif
 
 #include "app/front/PlayerInput.h"
@@ -21,6 +21,15 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
 
+#ifdef __EMSCRIPTEN__
+// JavaScript inside: clang-format would split its operators.
+// clang-format off
+EM_JS(void, hl_vibrate, (int milliseconds), {
+    if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(milliseconds);
+});
+// clang-format on
+#endif
+
 namespace game {
 
 namespace render = engine::render;
@@ -35,9 +44,7 @@ constexpr int kMostFramesPerDraw = 4;
 // A short buzz of the phone, where the browser offers one (navigator.vibrate).
 void Vibrate(int milliseconds) {
 #ifdef __EMSCRIPTEN__
-    // clang-format off
-    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
-    // clang-format on
+    hl_vibrate(milliseconds);
 #else
     (void)milliseconds;  // a desktop has nothing to buzz
 #endif
