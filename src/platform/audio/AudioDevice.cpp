@@ -413,6 +413,14 @@ bool AudioDevice::IsPlaying(SourceId source) const {
     return s->state == PlayState::Playing;
 }
 
+double AudioDevice::PlayedSeconds(SourceId source) const {
+    SourceSlot* s = Find(impl_->sources, source.value);
+    if (!s) return 0.0;
+    impl_->Settle(*s);
+    if (s->state != PlayState::Playing) return s->playedBefore;
+    return s->playedBefore + std::chrono::duration<double>(Clock::now() - s->startedAt).count();
+}
+
 void AudioDevice::SetLoop(SourceId source, bool loop) {
     Impl& m = *impl_;
     SourceSlot* s = Find(m.sources, source.value);

@@ -77,6 +77,8 @@ public:
     void Stop(SourceId source);   ///< back to the start
     /// Playing now; a clip that is not looping stops by itself at its end.
     bool IsPlaying(SourceId source) const;
+    /// Seconds played since the clip last started from the top (a pause keeps them).
+    double PlayedSeconds(SourceId source) const;
     void SetLoop(SourceId source, bool loop);
     bool IsLooping(SourceId source) const;
     /// 0 = silent, 1 = as recorded.

@@ -115,8 +115,8 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
     }
     if (!c.isPlaying() || !live) {
         if (v.playing) {
-            // Pause keeps the place; Stop (or a hidden object) goes back to the start.
-            if (c.isPlaying() || !live)
+            // Pause (or a hidden object) keeps the place; Stop goes back to the start.
+            if (c.isPlaying() || c.isPaused() || !live)
                 device_.Pause(v.source);
             else
                 device_.Stop(v.source);

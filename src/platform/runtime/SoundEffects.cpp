@@ -88,7 +88,7 @@ void SoundEffects::FollowRule(AudioSource& a, bool live, bool allowed) {
         if (!a.shown_) return;
         // Hidden: the effect ends, and its closing sound (a microwave's ding) follows.
         a.shown_ = a.held_ = a.pending_ = false;
-        if (a.isPlaying()) a.Stop();
+        if (a.isPlaying() || a.isPaused()) a.Stop();
         if (!a.endClip.empty()) PlayAt(a.endClip, a.gameObject(), a.volume);
         return;
     }

@@ -26,19 +26,29 @@ public:
 
     void Play() {
         playing_ = true;
+        paused_ = false;
         ++playCount_;
     }
-    void Pause() { playing_ = false; }
+    void Pause() {
+        paused_ = paused_ || playing_;
+        playing_ = false;
+    }
     /// Goes on from where Pause held it (Play would start the clip from the top).
-    void UnPause() { playing_ = true; }
-    void Stop() { playing_ = false; }
+    void UnPause() {
+        playing_ = true;
+        paused_ = false;
+    }
+    void Stop() { playing_ = paused_ = false; }
     bool isPlaying() const { return playing_; }
+    /// Held by Pause: the next UnPause goes on from there.
+    bool isPaused() const { return paused_; }
     /// How many times Play was called (the backend starts a new voice for each).
     int playCount() const { return playCount_; }
 
 private:
     friend class SoundEffects;
     bool playing_ = false;
+    bool paused_ = false;
     int playCount_ = 0;
     // Kept by SoundEffects: plays already told, and an effect's own state.
     int toldPlays_ = 0;
