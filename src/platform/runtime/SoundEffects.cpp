@@ -48,9 +48,9 @@ void SoundEffects::Refresh() {
 }
 
 bool SoundEffects::MusicPlaying() const {
-    for (const Scene* scene : engine_.Scenes()) {
-        for (const AudioSource* a : scene->FindComponents<AudioSource>())
-            if (a->clip == "music" && a->isPlaying() && Live(*a)) return true;
+    for (const WeakRef<Component>& ref : sources_) {
+        const auto* a = static_cast<const AudioSource*>(ref.Get());
+        if (a && a->clip == "music" && a->isPlaying() && Live(*a)) return true;
     }
     return false;
 }
