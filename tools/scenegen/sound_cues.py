@@ -92,8 +92,9 @@ def add_to(objects):
     for o in _walk(objects):
         comps = o.setdefault("components", [])
         types = {c.get("type") for c in comps}
-        if o["name"] in CUES and "AudioSource" not in types:
-            comps.extend(dict(c) for c in CUES[o["name"]])
+        # After the object's own sources (the phone's music player keeps its lullaby first).
+        clips = {c.get("clip") for c in comps if c.get("type") == "AudioSource"}
+        comps.extend(dict(c) for c in CUES.get(o["name"], []) if c["clip"] not in clips)
         kind = floor_kind(o)
         if kind and "FloorSurface" not in types:
             comps.append({"type": "FloorSurface", "kind": kind})
