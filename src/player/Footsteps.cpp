@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFeetBelowOrigin = 2.5f;  // how far under the rig's origin a floor may lie
 constexpr float kStillSpeed = 0.4f;       // slower than this (m/s) is standing still
+constexpr float kJump = 0.5f;  // farther than this in one step is a move to a new place, no walk
 
 }  // namespace
 
@@ -71,7 +72,8 @@ void Footsteps::FixedUpdate() {
     moved.y = 0.f;
     last_ = at;
     const float step = glm::length(moved);
-    const bool walking = body && body->Grounded() && step > kStillSpeed * GameTime::kFixedDeltaTime;
+    const bool walking =
+        body && body->Grounded() && step > kStillSpeed * GameTime::kFixedDeltaTime && step < kJump;
     if (!walking) {
         walked_ = std::min(walked_, stride * 0.5f);  // the first step comes soon after a stop
         return;
