@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "levels/Level01.h"
+#include "platform/runtime/SoundEffects.h"
+#include "platform/scene/Rigidbody.h"
 #include "player/Footsteps.h"
 #include "support/GameFixture.h"
 
@@ -34,6 +40,37 @@ TEST_F(FootstepsTest, TheFloorUnderTheFeetNamesTheStep) {
     }
     EXPECT_EQ(steps.FloorAt({500.f, feet, 500.f}), "wood") << "outside every floor";
     EXPECT_EQ(steps.FloorAt({5.f, 10.f, 1.f}), "wood") << "far above the kitchen";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+class FootstepsWalkTest : public testing_support::GameFixture {};
+
+TEST_F(FootstepsWalkTest, WalkingFromTheKitchenTilesOntoTheLivingRoomBoardsChangesTheStep) {
+    StartShipped("FullPrototypeLevel01");
+    Get<game::Level01>("Level").levelIndex = 0;  // no script: the walk alone
+    std::vector<std::string> steps;
+    engine_->Sounds().onStarted.push_back([&](const SoundStart& s) {
+        if (s.clip.rfind("step_", 0) == 0) steps.push_back(s.clip);
+    });
+    GameObject& rig = Object("MomCharacterController");
+    // Through the open doorway between the two rooms, clear of the dining rug.
+    rig.transform().SetPosition({-3.5f, rig.transform().position().y, 1.f});
+    RunFrames(5);
+    auto* body = rig.GetComponent<Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    for (int frame = 0; frame < 75; ++frame) {  // 2.5 s at 3 m/s, along -x
+        body->SetVelocity({-3.f, body->velocity().y, 0.f});
+        RunFrames(1);
+    }
+    ASSERT_GE(steps.size(), 4u) << "a walk of some metres, hardly a step heard";
+    EXPECT_EQ(steps.front(), "step_tiles") << "the kitchen is tiled";
+    EXPECT_EQ(steps.back(), "step_wood") << "the living room has boards";
+    EXPECT_LT(rig.transform().position().x, -7.f) << "the walk did not reach the living room";
 }
 
 }  // namespace
