@@ -12,7 +12,7 @@ namespace engine::music {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr float kTail = 96.f;  // samples a tone or a burst fades over where it is cut
+constexpr float kTail = 320.f;  // samples a tone or a burst fades over where it is cut
 
 // A sine table read with linear interpolation, phase in cycles.
 class SineTable {
