@@ -13,8 +13,10 @@
 #include "levels/Level01.h"
 #include "levels/Level1Scene.h"
 #include "menus/AudioManager.h"
+#include "platform/music/EffectSynth.h"
 #include "platform/runtime/SoundEffects.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Scene.h"
 #include "shared/ManagerCalls.h"
 #include "support/GameFixture.h"
 
@@ -23,6 +25,7 @@ namespace {
 using namespace engine;
 using game::Level01;
 using game::Level01TestAccess;
+namespace music = engine::music;
 
 class ChoreSoundsTest : public testing_support::GameFixture {
 protected:
@@ -188,6 +191,28 @@ TEST_F(ChoreSoundsTest, PauseAndAdsHoldALoopWhichGoesOnAfterwardsWithoutStarting
         RunFrames(3);
         EXPECT_TRUE(brushing.isPlaying()) << "did not go on after " << h.what;
         EXPECT_EQ(brushing.playCount(), starts) << "started over after " << h.what;
+    }
+}
+
+TEST_F(ChoreSoundsTest, EverySoundTheLevelsCarryIsOneTheGameMakes) {
+    for (const char* scene : {kLevel1, kLevel2, "FullPrototypeLevel03", "FullPrototypeLevel04",
+                              "FullPrototypeLevel05_Medical", "FullPrototypeLevel06"}) {
+        StartQuiet(scene);
+        int effects = 0;
+        for (const Scene* s : engine_->Scenes()) {
+            for (const AudioSource* a : s->FindComponents<AudioSource>()) {
+                if (!a->effect) continue;
+                ++effects;
+                EXPECT_TRUE(music::IsEffect(a->clip))
+                    << scene << ": " << a->gameObject().name << " plays \"" << a->clip << "\"";
+                EXPECT_TRUE(a->endClip.empty() || music::IsEffect(a->endClip))
+                    << scene << ": " << a->gameObject().name << " ends with " << a->endClip;
+                EXPECT_EQ(a->loop, music::IsLoopingEffect(a->clip))
+                    << scene << ": " << a->clip << " on " << a->gameObject().name;
+            }
+        }
+        EXPECT_GE(effects, 10) << scene << " has lost its sounds";
+        engine_.reset();
     }
 }
 
