@@ -19,8 +19,9 @@ namespace music = engine::music;
 
 const std::vector<std::string>& AtOnce() {
     static const std::vector<std::string> names = {
-        "treadmill", "tap_water", "coffee_machine", "coffee_pour", "microwave_hum", "oven_fan",
-        "step_tiles", "door_open", "pick_up", "put_down", "drop_basket", "gems", "score_count"};
+        "treadmill",   "tap_water",  "coffee_machine", "coffee_pour", "microwave_hum",
+        "oven_fan",    "step_tiles", "door_open",      "pick_up",     "put_down",
+        "drop_basket", "gems",       "score_count"};
     return names;
 }
 
@@ -37,8 +38,8 @@ void BM_EffectsThatPlayAtOnce(benchmark::State& state) {
     }
     double share = 0.0;
     for (std::size_t i = 0; i < AtOnce().size(); ++i)
-        share += work[i] / static_cast<double>(state.iterations()) /
-                 music::EffectSeconds(AtOnce()[i]);
+        share +=
+            work[i] / static_cast<double>(state.iterations()) / music::EffectSeconds(AtOnce()[i]);
     state.counters["core_share_pct"] = share * 100.0;
     if (share > 0.02) state.SkipWithError("the effects that play at once take over 2 % of a core");
 }
