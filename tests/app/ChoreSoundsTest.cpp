@@ -17,6 +17,7 @@
 #include "platform/runtime/SoundEffects.h"
 #include "platform/scene/AudioSource.h"
 #include "platform/scene/Scene.h"
+#include "player/RigidbodyFirstPersonController.h"
 #include "shared/ManagerCalls.h"
 #include "support/GameFixture.h"
 
@@ -212,6 +213,19 @@ TEST_F(ChoreSoundsTest, EverySoundTheLevelsCarryIsOneTheGameMakes) {
             }
         }
         EXPECT_GE(effects, 10) << scene << " has lost its sounds";
+        engine_.reset();
+    }
+}
+
+TEST_F(ChoreSoundsTest, DrinkingAndEatingAreHeardFromTheMother) {
+    using P = game::RigidbodyFirstPersonController;
+    for (const auto& [view, clip] :
+         {std::pair{"DRINKABLE", "drink"}, std::pair{"SANDWICH", "eat"}}) {
+        StartQuiet(kLevel1);
+        P::raycastHitObjectName = view;
+        P::isActionStart = true;
+        RunFrames(2);
+        EXPECT_TRUE(Heard(clip, "MomCharacterController")) << view;
         engine_.reset();
     }
 }

@@ -636,6 +636,33 @@ const std::vector<Recipe>& Recipes() {
                           .decay = 0.025f,
                           .seed = 301});
          }},
+        // Drinking from the bottle, eating the sandwich.
+        {"drink", 1.1f, false, 0.28f,
+         [](Canvas& c) {
+             for (float at : {0.f, 0.35f, 0.7f}) {
+                 Thump(c, at, 180.f, 0.6f, 0.05f);
+                 AddTone(c, {.start = at + 0.03f,
+                             .length = 0.06f,
+                             .hz = 480.f,
+                             .endHz = 820.f,
+                             .amp = 0.25f,
+                             .attack = 0.005f,
+                             .decay = 0.02f});
+             }
+         }},
+        {"eat", 0.9f, false, 0.26f,
+         [](Canvas& c) {
+             Noise pick(321);
+             for (float at : {0.f, 0.3f, 0.6f})
+                 for (int i = 0; i < 5; ++i)
+                     AddBurst(c, {.start = at + pick.Uniform(0.f, 0.06f),
+                                  .length = 0.05f,
+                                  .lowHz = 900.f,
+                                  .highHz = 5000.f,
+                                  .amp = pick.Uniform(0.3f, 0.6f),
+                                  .decay = 0.012f,
+                                  .seed = 322u + static_cast<std::uint32_t>(i)});
+         }},
         // Rewards and the level's end.
         {"gems", 1.1f, false, 0.3f,
          [](Canvas& c) {
