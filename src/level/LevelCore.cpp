@@ -173,6 +173,7 @@ Routine LevelCore::waitForScoreAnim() {
     SetActive(gemsAnimation, false);
     TotalScore = engine::SaturatingAdd(TotalScore, 20);
     Prefs().SetInt(keys::kTotalScore, TotalScore);
+    ScoreCounted();
     SetActive(RewardPanel, false);
     SetActive(button20, true);
     SetActive(rewardBonusBtn, true);
@@ -187,6 +188,7 @@ Routine LevelCore::waitForAdBonusScoreAnim() {
     if (isRewardAdShown) {
         TotalScore = engine::SaturatingAdd(TotalScore, 40);
         Prefs().SetInt(keys::kTotalScore, TotalScore);
+        ScoreCounted();
         isRewardAdShown = false;
     }
     SetActive(RewardPanel, false);
@@ -194,6 +196,13 @@ Routine LevelCore::waitForAdBonusScoreAnim() {
     SetActive(button20, true);
     collecting_ = false;
     isRewardPanelOff = true;
+}
+
+void LevelCore::ScoreCounted() {
+    // The score counts up with a run of ticks, and the phone gives a short buzz.
+    engine().Sounds().Play("score_count",
+                           totalScoreTxt ? totalScoreTxt->gameObject() : gameObject(), 0.7f);
+    engine().Sounds().Vibrate(kRewardBuzzMs);
 }
 
 void LevelCore::NextButtonAction() {

@@ -128,6 +128,9 @@ private:
     engine::Routine WaitForAppOpenAd();
     /// Hides both collect buttons until the collection ends.
     void BeginCollection();
+    /// The score has gone up: its count-up sound and the phone's buzz.
+    void ScoreCounted();
+    static constexpr int kRewardBuzzMs = 40;
 
     std::int64_t counterFrame_ = -1;  // the frame in which ButtonCunter last counted
     bool collecting_ = false;         // a collection's wait runs: both collect buttons are off

@@ -53,6 +53,7 @@ void MoveObect::FixedUpdate() {
             posY = v3.y - dis.y;
             if (toDragRigidbody) SetDraggingProperties(*toDragRigidbody);
             touched = true;
+            engine().Sounds().PlayAt("pick_up", *toDrag, 0.6f);
         }
     }
     auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get());
@@ -68,6 +69,7 @@ void MoveObect::FixedUpdate() {
         dragging = false;
         previousPosition = Vec3(0.f);
         if (body) SetFreeProperties(*body);
+        if (toDrag) engine().Sounds().PlayAt("put_down", *toDrag, 0.6f);
     }
 }
 

@@ -74,6 +74,7 @@ void RigidbodyFirstPersonController::ClearFlags() {
 
 void RigidbodyFirstPersonController::StartAction() {
     isActionStart = true;
+    if (HasEngine()) engine().Sounds().Vibrate(kActionBuzzMs);
 }
 
 Vec3 RigidbodyFirstPersonController::Velocity() const {
@@ -190,12 +191,14 @@ void RigidbodyFirstPersonController::HandActions() {
         SetAnim(handMoveAnim, "isDrinking", true);
         isActionStart = false;
         log::Info("Drinking water start");
+        engine().Sounds().PlayAt("drink", gameObject(), 0.6f);
     }
     if (P::raycastHitObjectName == "SANDWICH" && isActionStart && !isFoodInHand) {
         isFoodInHand = true;
         SetAnim(handMoveAnim, "isEating", true);
         isActionStart = false;
         log::Info("Sandwich eating start");
+        engine().Sounds().PlayAt("eat", gameObject(), 0.6f);
     }
     if (!isSomethingOnHand && !isFoodInHand && !isWaterBottleInHand) {
         SetAnim(handMoveAnim, "isEating", false);

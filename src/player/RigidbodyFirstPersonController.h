@@ -146,6 +146,8 @@ public:
 
     /// The on-screen action button: raises the action flag.
     void StartAction();
+    /// The phone's short buzz for the action button.
+    static constexpr int kActionBuzzMs = 20;
 
     void Start() override;
     void Update() override;

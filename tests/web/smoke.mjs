@@ -166,6 +166,12 @@ try {
   await frames(3);
   const after = (await state()).player;
   check(distance(before, after) > 1.5, `the stick walks the player (${distance(before, after).toFixed(2)} m)`);
+  // Her steps are heard through the same sound device as the music, and it still never ran dry.
+  s = await status();
+  const steps = Object.entries(s.effects || {}).filter(([clip]) => clip.startsWith('step_'));
+  check(steps.length > 0, `the walk is heard: ${JSON.stringify(s.effects)}`);
+  check(!s.audible || s.musicUnderruns === 0,
+        `the music never ran dry under the effects (${s.audible ? s.musicUnderruns + ' time(s)' : 'no sound device'})`);
 
   // Two fingers at once.
   await touch('touchStart', [{ x: 600, y: 300, id: 2 }, { x: 900, y: 300, id: 3 }]);

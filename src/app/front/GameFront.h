@@ -110,6 +110,7 @@ public:
 private:
     void RenderPhase();
     void StartAudio();
+    void HearSounds();
     bool GameFrame(float seconds, const engine::window::WindowInput& input, bool draw);
     bool Present(const std::string& screenshotPath);
     std::string Fail(int status, std::string why);

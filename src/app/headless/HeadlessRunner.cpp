@@ -81,6 +81,17 @@ public:
             trace_.Emit(line);
         });
         engine.Events().onTextChanged.push_back([this](UIText& text) { TextChanged(text); });
+        engine.Sounds().onStarted.push_back([this](const SoundStart& sound) {
+            auto line = trace_.Begin("sound");
+            line["clip"] = sound.clip;
+            line["object"] = sound.object;
+            trace_.Emit(line);
+        });
+        engine.Sounds().onVibrate.push_back([this](int milliseconds) {
+            auto line = trace_.Begin("vibrate");
+            line["ms"] = milliseconds;
+            trace_.Emit(line);
+        });
     }
 
     void EmitState() {

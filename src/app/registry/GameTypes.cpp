@@ -17,6 +17,7 @@
 #include "player/DialogueTrigger.h"
 #include "player/DoorController.h"
 #include "player/DropSensors.h"
+#include "player/Footsteps.h"
 #include "player/HeadTurn.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
@@ -44,7 +45,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Add<engine::RubToClean, engine::ChannelCounter>();
     types.Add<RigidbodyFirstPersonController, DetectObject, MoveObect, DoorController, RotateObject,
               Minimap, TargetFPS, MestReadable, HeadTurn, SpeakingCharacter, BasketSensor,
-              BoxTopSensor, BoxTopSensor1, DIalogueManager, DialogueTrigger, ShowWhileNear>();
+              BoxTopSensor, BoxTopSensor1, DIalogueManager, DialogueTrigger, ShowWhileNear,
+              FloorSurface, Footsteps>();
     types.Add<GameAdManager, AdInitialize, BannerAdScript, AppServicesInit, AudioManager,
               ButtonAudioManager>();
     types.Add<FirstScene, MainMenu, LevelMenu, LinksManager, NextMenu, MyReviewManager>();

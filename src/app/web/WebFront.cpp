@@ -163,6 +163,8 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     j["musicPlaying"] = f.IsClipPlaying("music");
     j["musicUnderruns"] = sound ? f.Sound().StreamUnderruns() : 0;  // the stream ran dry
     j["clicks"] = sound ? sound->ClicksHeard() : 0;
+    j["effects"] =
+        sound ? nlohmann::ordered_json(sound->EffectsHeard()) : nlohmann::ordered_json::object();
     // The full-screen ad on screen, if any, and whether its close button may be pressed.
     if (const engine::AdOverlay* ad = f.Engine().Ads().Overlay()) {
         j["ad"] = engine::ToString(ad->format);

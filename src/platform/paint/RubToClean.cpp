@@ -86,6 +86,7 @@ std::optional<Vec2> RubToClean::UvUnder(const Camera& view, Vec2 screenPoint) co
 
 void RubToClean::Dab(Stroke& stroke, Vec2 uv) {
     Layer().Erase(uv, Brush());
+    ++dabs_;
     stroke.onSurface = true;
     stroke.lastUv = uv;
     stroke.carry = 0.f;
@@ -103,6 +104,7 @@ void RubToClean::StrokeTo(Stroke& stroke, Vec2 uv) {
     const SoftBrush brush = Brush();
     for (; at <= length; at += spacing) {
         layer.Erase(glm::mix(stroke.lastUv, uv, at / length), brush);
+        ++dabs_;
         last = at;
     }
     stroke.carry = last > 0.f ? length - last : stroke.carry + length;

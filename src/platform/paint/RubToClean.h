@@ -43,6 +43,9 @@ public:
     /// object's collider before anything else.
     std::optional<Vec2> UvUnder(const Camera& view, Vec2 screenPoint) const;
 
+    /// Dabs erased so far (the rubbing sound listens to this).
+    int Dabs() const { return dabs_; }
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -62,6 +65,7 @@ private:
 
     std::unique_ptr<PaintLayer> layer_;
     std::vector<Stroke> strokes_;
+    int dabs_ = 0;
 };
 
 }  // namespace engine

@@ -190,6 +190,7 @@ std::string Engine::DoLoad(int buildIndex) {
     physics_->AddScene(*active_);
     events_.SceneLoaded(*active_);
     StartScene(*active_);
+    sounds_.ScenesChanged();
     DestroyPending();
     return {};
 }
@@ -237,9 +238,10 @@ void Engine::StartScene(Scene& scene) {
         b->Start();
     }
     // Sources that play on awake start with their scene, so every front agrees on what plays.
+    // (Effects start under the sound rule instead, see SoundEffects.)
     for (AudioSource* source : scene.FindComponents<AudioSource>()) {
-        if (source->playOnAwake && source->playCount() == 0 && source->enabled() &&
-            source->gameObject().activeInHierarchy())
+        if (source->playOnAwake && !source->effect && source->playCount() == 0 &&
+            source->enabled() && source->gameObject().activeInHierarchy())
             source->Play();
     }
 }
@@ -286,6 +288,7 @@ void Engine::Frame(float unscaledSeconds) {
         }
     }
     // A pause saves at once: a paused phone is often a phone about to close the game.
+    sounds_.Update();
     if (time_.timeScale() == 0.f && lastTimeScale_ != 0.f) prefs_->Flush();
     lastTimeScale_ = time_.timeScale();
     prefs_->Tick(time_.unscaledTime());

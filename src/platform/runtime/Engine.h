@@ -26,11 +26,12 @@
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/net/WebOpener.h"
+#include "platform/notify/NotificationCenter.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/ReviewService.h"
 #include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/SoundEffects.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeRegistry.h"
@@ -126,6 +127,8 @@ public:
     /// The in-app review flow.
     ReviewService& Review() { return review_; }
     RuntimeEvents& Events() { return events_; }
+    /// The sound rule and the starts of the game's sounds.
+    SoundEffects& Sounds() { return sounds_; }
     const TypeRegistry& Types() const { return types_; }
 
     Vec2 ScreenSize() const override { return screen_; }
@@ -170,6 +173,7 @@ private:
     WebOpener links_;
     ReviewService review_{network_, links_};
     RuntimeEvents events_;
+    SoundEffects sounds_{*this};
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     Vec2 screen_;

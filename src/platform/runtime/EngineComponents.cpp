@@ -296,7 +296,10 @@ void RegisterEngineComponents(TypeRegistry& types) {
         .Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
         .Field("volume", &AudioSource::volume)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("effect", &AudioSource::effect)
+        .Field("positional", &AudioSource::positional)
+        .Field("endClip", &AudioSource::endClip);
 
     types.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
