@@ -23,9 +23,16 @@ void MoveObect::SetFreeProperties(Rigidbody& body) {
     body.SetDrag(5.f);
 }
 
+void MoveObect::Released() {
+    GameObject* held = held_.Get();
+    held_ = {};
+    if (held && onDragEvent) onDragEvent(*held, "release");
+}
+
 void MoveObect::FixedUpdate() {
     const auto& touches = Input().touches();
     if (touches.size() != 1) {
+        if (touched) Released();
         touched = false;
         dragging = false;
         if (auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get()))
@@ -47,7 +54,10 @@ void MoveObect::FixedUpdate() {
             posX = v3.x - dis.x;
             posY = v3.y - dis.y;
             if (toDragRigidbody) SetDraggingProperties(*toDragRigidbody);
+            if (touched) Released();  // a new touch began while the last grab still held
             touched = true;
+            held_ = WeakRef<GameObject>(toDrag);
+            if (onDragEvent) onDragEvent(*toDrag, "grab");
         }
     }
     auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get());
@@ -59,6 +69,7 @@ void MoveObect::FixedUpdate() {
         previousPosition = toDrag->transform().position();
     }
     if (dragging && (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)) {
+        Released();
         touched = false;
         dragging = false;
         previousPosition = Vec3(0.f);

@@ -4,6 +4,7 @@
 // offset and depth) at a speed that covers the distance in ten physics steps; lifting the
 // finger after moving lets it fall. A second finger ends the grab at once.
 
+#include <functional>
 #include <string>
 
 #include "platform/math/Math.h"
@@ -29,13 +30,20 @@ public:
     engine::Rigidbody* toDragRigidbody = nullptr;
     engine::Vec3 previousPosition{0.f};
 
+    /// Hears each grab ("grab"), let-go ("release") and homecoming ("return") of a draggable
+    /// thing, whoever moves it (the trace's drag lines).
+    static inline std::function<void(const engine::GameObject&, const char*)> onDragEvent;
+
     static void SetDraggingProperties(engine::Rigidbody& body);
     static void SetFreeProperties(engine::Rigidbody& body);
 
     void FixedUpdate() override;
 
 private:
+    void Released();
+
     engine::WeakRef<engine::Component> toDragRigidbodyLife_;
+    engine::WeakRef<engine::GameObject> held_;  // what this finger holds, for its let-go
 };
 
 }  // namespace game

@@ -288,6 +288,13 @@ void AutoplayBot::BeforeFrame() {
 }
 
 bool AutoplayBot::TapPanels(Level01& level) {
+    // Taking over a paused game (someone else pressed pause, perhaps opened the store): close
+    // what is open over the level and play on.
+    if (TapShown("StoreCloseButton") || (Shown(level.pausePanel) && TapShown("ResumeButton"))) {
+        SetDoing("resume");
+        wait_ = 10;
+        return true;
+    }
     if (Shown(level.button20) && Shown(level.RewardPanel)) {
         SetDoing("collect");
         driver_.Tap(level.button20->name);
