@@ -30,6 +30,17 @@ void MoveObect::Released() {
 }
 
 void MoveObect::FixedUpdate() {
+    Grab();
+    // The task's things: this behaviour's object stands beside them in the task's group.
+    if (GameObject* task = gameObject().parent()) {
+        const GameObject* held = touched ? toDrag : nullptr;
+        homes_.Step(engine(), *task, draggingTag, cam, held, [](const GameObject& thing) {
+            if (onDragEvent) onDragEvent(thing, "return");
+        });
+    }
+}
+
+void MoveObect::Grab() {
     const auto& touches = Input().touches();
     if (touches.size() != 1) {
         if (touched) Released();

@@ -2,13 +2,16 @@
 // One-finger dragging of loose objects: a touch that begins on an object with `draggingTag`
 // grabs it; while the finger moves, the object is sent towards the finger (keeping its grab
 // offset and depth) at a speed that covers the distance in ten physics steps; lifting the
-// finger after moving lets it fall. A second finger ends the grab at once.
+// finger after moving lets it fall. A second finger ends the grab at once. The things of the
+// task this drag belongs to (beside its camera) come back when they end up out of reach
+// (PropHomes).
 
 #include <functional>
 #include <string>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "player/PropHomes.h"
 
 namespace engine {
 class Camera;
@@ -40,10 +43,12 @@ public:
     void FixedUpdate() override;
 
 private:
+    void Grab();
     void Released();
 
     engine::WeakRef<engine::Component> toDragRigidbodyLife_;
     engine::WeakRef<engine::GameObject> held_;  // what this finger holds, for its let-go
+    PropHomes homes_;  // the task's things, brought back when they come to rest out of reach
 };
 
 }  // namespace game
