@@ -17,6 +17,9 @@ public:
     engine::GameObject* shown = nullptr;   ///< what appears while she is near
     float radius = 2.f;                    ///< metres, between the two objects' origins
 
+    /// The player stood within `radius` at the last look (this frame's, or the last one's).
+    bool near() const { return near_; }
+
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -25,6 +28,8 @@ public:
 
 private:
     void Show(bool on);
+
+    bool near_ = false;
 };
 
 }  // namespace game
