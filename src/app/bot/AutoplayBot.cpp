@@ -173,6 +173,15 @@ bool AutoplayBot::Menus() {
 }
 
 bool AutoplayBot::LevelEnd(Level01& level) {
+    // A level with no end of its own (level 6) keeps only the egg task: it is played once the
+    // eggs are in their holder, and the run ends there, as there is nothing after it to play.
+    if (const LevelRow* row = FindLevel(level.levelIndex); row && !row->hasEnd) {
+        constexpr int kEggsInHolder = 6;
+        if (BasketSensor::objectCounterInBasket < kEggsInHolder) return false;
+        finished_ = true;
+        SetDoing("done");
+        return true;
+    }
     if (!Shown(level.levelEndPanel)) return false;
     if (!playOn) {
         finished_ = true;
@@ -180,12 +189,6 @@ bool AutoplayBot::LevelEnd(Level01& level) {
         return true;
     }
     nextLevel_ = level.levelIndex + 1;
-    // A level with no end of its own (level 6) leaves nothing to finish: stop before it.
-    if (const LevelRow* next = FindLevel(nextLevel_); next && !next->hasEnd) {
-        finished_ = true;
-        SetDoing("done");
-        return true;
-    }
     if (endFrames_ < 0) {
         SetDoing("next level");
         if (TapShown("NextLevelButton")) endFrames_ = 0;
@@ -395,8 +398,10 @@ bool AutoplayBot::Drag(P* player) {
         if (!t.volume) continue;
         // A finger can carry this tag only where a drag behaviour looks through a live camera.
         Camera* cam = nullptr;
+        // (The player's own camera may carry the tag too, under a task's camera that shows.)
         for (MoveObect* m : Live<MoveObect>(index_)) {
-            if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy())
+            if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy() &&
+                cam != driver_.ViewCamera())
                 cam = m->cam;
         }
         if (!cam || cam != driver_.ViewCamera()) continue;
