@@ -72,6 +72,8 @@ void Level01::Update() {
         WaterLevelProgressBar();
         FoodLevelProgressBar();
         HandObjectsAction();
+    } else {
+        ShowStoredMeters();
     }
     // 4. The delayed app-open ad, once per process.
     RequestAppOpenOnce();
@@ -86,7 +88,10 @@ void Level01::RunLevelScript() {
         const bool babyCared =
             row->babyCare == BabyCareMode::EveryFrame ||
             (row->babyCare == BabyCareMode::OnceActive && isBabyManagementActive);
-        if (babyCared) BabyManagement();
+        if (babyCared)
+            BabyManagement();
+        else
+            ShowStoredMeter();
     }
     (this->*script->run)();
 }

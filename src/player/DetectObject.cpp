@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/TaskView.h"
 
 namespace game {
 
@@ -94,7 +95,9 @@ void DetectObject::Update() {
     const bool show =
         Contains(RaycastNames(), RigidbodyFirstPersonController::raycastHitObjectName) ||
         Contains(DetectNames(), detectObjectName);
-    if (ActionButton) ActionButton->SetActive(show);
+    // Nothing to act on through an eye that a task's camera hides.
+    const bool covered = TaskCameraCoversView(host(), fpsCam, Time().frameCount());
+    if (ActionButton) ActionButton->SetActive(show && !covered);
 }
 
 }  // namespace game

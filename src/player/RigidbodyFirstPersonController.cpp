@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/controls/OnScreenControls.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/Elementary.h"
@@ -14,6 +15,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
 #include "player/LocationFlags.h"
+#include "player/TaskView.h"
 
 namespace game {
 
@@ -76,7 +78,19 @@ void RigidbodyFirstPersonController::Start() {
     m_Capsule = gameObject().GetComponent<CapsuleCollider>();
     mouseLook.characterTargetRot = transform().localRotation();
     if (cam) mouseLook.cameraTargetRot = cam->transform().localRotation();
+    if (auto* stick = gameObject().GetComponentInChildren<MovementStick>())
+        stick_ = WeakRef<GameObject>(&stick->gameObject());
+    if (auto* jump = gameObject().GetComponentInChildren<JumpButton>())
+        jumpButton_ = WeakRef<GameObject>(&jump->gameObject());
     ClearFlags();
+}
+
+void RigidbodyFirstPersonController::ShowWalkingControls() {
+    // Under a task's camera that covers the whole view there is no walking to see.
+    const bool shown = !TaskCameraCoversView(host(), cam, Time().frameCount());
+    for (GameObject* o : {stick_.Get(), jumpButton_.Get()}) {
+        if (o && o->activeSelf() != shown) o->SetActive(shown);
+    }
 }
 
 void RigidbodyFirstPersonController::OnTriggerEnter(Collider& other) {
@@ -89,6 +103,7 @@ void RigidbodyFirstPersonController::OnTriggerEnter(Collider& other) {
 }
 
 void RigidbodyFirstPersonController::Update() {
+    ShowWalkingControls();
     RotateView();
     if (Input().GetButtonDown("Jump") && !m_Jump) m_Jump = true;
 }
