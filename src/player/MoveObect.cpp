@@ -65,10 +65,14 @@ void MoveObect::Grab() {
             posX = v3.x - dis.x;
             posY = v3.y - dis.y;
             if (toDragRigidbody) SetDraggingProperties(*toDragRigidbody);
-            if (touched) Released();  // a new touch began while the last grab still held
+            // A new touch began while the last grab still held (or the same touch again in a
+            // second physics step of the frame: the same grab, not a new one).
+            if (held_.Get() != toDrag) {
+                if (touched) Released();
+                held_ = WeakRef<GameObject>(toDrag);
+                if (onDragEvent) onDragEvent(*toDrag, "grab");
+            }
             touched = true;
-            held_ = WeakRef<GameObject>(toDrag);
-            if (onDragEvent) onDragEvent(*toDrag, "grab");
         }
     }
     auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get());

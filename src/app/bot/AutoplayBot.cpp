@@ -122,6 +122,7 @@ void AutoplayBot::ForgetScene() {
     colourSlots_.clear();
     colourGeneration_ = -1;
     dragTries_.clear();
+    dragFrom_.clear();
     aimObject_ = nullptr;
     aimFrames_ = 0;
     endFrames_ = -1;
@@ -429,9 +430,11 @@ bool AutoplayBot::Drag(P* player) {
             const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
             const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
                                   sp.x <= px.x + px.z && sp.y <= px.y + px.w;
-            // A frozen player carries from the chore's own view, however it is placed.
+            // A frozen player (or one whose view a task's camera covers) carries from the
+            // chore's own view, however it is placed.
+            const bool walking = player && cam == player->cam;
             const bool reachable =
-                onScreen && (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
+                onScreen && (!walking || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
             if (!reachable) {
                 if (!farthest && dragTries_[o] < 3) {
                     farthest = o;
@@ -440,7 +443,15 @@ bool AutoplayBot::Drag(P* player) {
                 continue;
             }
             int& tries = dragTries_[o];
+            auto& [from, again] = dragFrom_[o];
+            // Given up on it, but it lies somewhere else now: worth another go from there (a
+            // few times at most).
+            if (tries >= 3 && again < 2 && glm::length(o->transform().position() - from) > 0.3f) {
+                tries = 0;
+                ++again;
+            }
             if (tries >= 3) continue;
+            from = o->transform().position();
             ++tries;
             SetDoing("carry " + o->name);
             const Vec3 drop = volumeCenter + kUp * above;
@@ -451,7 +462,7 @@ bool AutoplayBot::Drag(P* player) {
         }
     }
     // A walking player goes up to what is left and looks at it and where it goes.
-    if (farthest && player) {
+    if (farthest && player && player->cam == driver_.ViewCamera()) {
         SetDoing("fetch " + farthest->name);
         // Stand where both are equally far: on the line square to the one between them, on this
         // side, looking at the middle.
