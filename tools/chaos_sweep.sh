@@ -78,7 +78,7 @@ for level in $(seq "$first" "$last"); do
     for seed in $(seq 1 "$seeds"); do
         echo "$level $seed"
     done
-done | xargs -P "$jobs" -n 2 bash -c 'run_one "$0" "$1"' >"$out/results"
+done | xargs -P "$jobs" -n 2 bash -c 'run_one "$0" "$1"' | sort -n -k1,1 -k2,2 >"$out/results"
 end=$(date +%s.%N)
 
 for level in $(seq "$first" "$last"); do

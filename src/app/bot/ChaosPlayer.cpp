@@ -80,6 +80,13 @@ void ChaosPlayer::Say(const std::string& what) {
     if (onDoing) onDoing(what);
 }
 
+void ChaosPlayer::Apply(const ScriptAction& action) {
+    const ScriptStep step{0.0, action, 0};
+    // A thing that has gone since the action was chosen (a button hidden meanwhile) is no
+    // fault of the game: the press simply finds nothing.
+    if (driver_.Apply(step).empty() && onStepApplied) onStepApplied(step);
+}
+
 void ChaosPlayer::At(int delay, ScriptAction action) {
     pending_.push_back({frame_ + delay, std::move(action)});
 }
@@ -123,9 +130,7 @@ void ChaosPlayer::BeforeFrame() {
                 fingerY_ = e.position.y;
             }
         }
-        // A thing that has gone since the action was chosen (a button hidden meanwhile) is no
-        // fault of the game: the press simply finds nothing.
-        (void)driver_.Apply(ScriptStep{0.0, p.action, 0});
+        Apply(p.action);
     }
     if (frame_ >= frames_) {
         Finish();
@@ -140,11 +145,9 @@ void ChaosPlayer::Finish() {
     pending_.clear();
     // Hands off: the thumbs leave the sticks and the finger leaves the screen.
     for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y"})
-        (void)driver_.Apply(ScriptStep{0.0, ScriptAxis{axis, 0.f}, 0});
+        Apply(ScriptAxis{axis, 0.f});
     if (fingerDown_) {
-        (void)driver_.Apply(ScriptStep{
-            0.0, ScriptTouch{{TouchEvent{kFinger, TouchPhase::Ended, Vec2(fingerX_, fingerY_)}}},
-            0});
+        Apply(ScriptTouch{{TouchEvent{kFinger, TouchPhase::Ended, Vec2(fingerX_, fingerY_)}}});
         fingerDown_ = false;
     }
 }

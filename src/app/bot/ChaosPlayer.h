@@ -55,6 +55,8 @@ public:
     bool finished() const { return finished_; }
     /// Hears each action as it starts ("walk ...", "drag Egg3 ...": the first word its kind).
     std::function<void(const std::string&)> onDoing;
+    /// Hears each step as it is applied (a recording writes them down as script lines).
+    std::function<void(const ScriptStep&)> onStepApplied;
 
     /// Buttons the chaos player never presses: they leave the level or spend score.
     static bool Forbidden(const std::string& buttonName);
@@ -75,6 +77,7 @@ private:
     void At(int delay, ScriptAction action);
     void Touch(int delay, engine::TouchPhase phase, float x, float y);
     void Say(const std::string& what);
+    void Apply(const ScriptAction& action);
     /// The names of the buttons a player could press now, in scene order.
     std::vector<std::string> ShownButtons() const;
     bool Shown(const std::string& name) const;

@@ -159,6 +159,9 @@ bool GameSession::Start(const HeadlessOptions& options,
         chaos_->onDoing = [this](const std::string& what) {
             if (onChaosDoing) onChaosDoing(what);
         };
+        chaos_->onStepApplied = [this](const ScriptStep& step) {
+            if (onStepApplied) onStepApplied(step);
+        };
     }
 
     // A game from the first screen goes on from level to level; one started at a scene stops
@@ -202,7 +205,10 @@ bool GameSession::Frame(float seconds, const std::function<void()>& feedInput) {
         chaos_->BeforeFrame();
         if (chaos_->finished()) {
             chaos_.reset();
-            if (autoplayAfterChaos_) SetAutoplay(true);
+            if (autoplayAfterChaos_) {
+                SetAutoplay(true);
+                if (onStepApplied) onStepApplied(ScriptStep{Clock(), ScriptAutoplay{true}, 0});
+            }
         }
     }
     if (bot_) bot_->BeforeFrame();
