@@ -8,6 +8,7 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIButton.h"
 #include "player/MoveObect.h"
 
@@ -98,6 +99,18 @@ void ChaosPlayer::Touch(int delay, TouchPhase phase, float x, float y) {
 bool ChaosPlayer::Shown(const std::string& name) const {
     for (const std::string& b : ShownButtons()) {
         if (b == name) return true;
+    }
+    return false;
+}
+
+bool ChaosPlayer::OverForbidden(float x, float y) const {
+    for (const Scene* s : engine_.Scenes()) {
+        for (UIButton* b : s->FindComponents<UIButton>()) {
+            const GameObject& o = b->gameObject();
+            if (!o.activeInHierarchy() || !Forbidden(o.name)) continue;
+            const auto* rect = o.GetComponent<RectTransform>();
+            if (rect && rect->Rect().Contains(Vec2(x, y))) return true;
+        }
     }
     return false;
 }
@@ -243,7 +256,7 @@ bool ChaosPlayer::Drag() {
             if (std::find(tags.begin(), tags.end(), o->tag) == tags.end()) continue;
             const Vec3 sp = cam->WorldToScreenPoint(ObjectCenter(*o));
             if (sp.z > 0.f && sp.x >= px.x && sp.y >= px.y && sp.x <= px.x + px.z &&
-                sp.y <= px.y + px.w)
+                sp.y <= px.y + px.w && !OverForbidden(sp.x, sp.y))
                 onScreen.push_back({o.get(), sp});
         }
     }
@@ -272,6 +285,8 @@ bool ChaosPlayer::Drag() {
 void ChaosPlayer::Flick() {
     const Vec2 screen = engine_.ScreenSize();
     const float x = random_.Range(0.f, screen.x), y = random_.Range(0.f, screen.y);
+    // A finger that comes down on Home or an unlock button would press it: look instead.
+    if (OverForbidden(x, y)) return Look();
     const float dx = random_.Range(-0.6f, 0.6f) * screen.x;
     const float dy = random_.Range(-0.6f, 0.6f) * screen.y;
     const int n = 2 + random_.Below(4);
@@ -290,6 +305,7 @@ void ChaosPlayer::Rub() {
     const float x = random_.Range(0.f, screen.x * 0.8f), y = random_.Range(0.f, screen.y * 0.8f);
     const float w = random_.Range(40.f, screen.x * 0.4f), h = random_.Range(30.f, screen.y * 0.4f);
     const float seconds = random_.Range(0.5f, 4.f);
+    if (OverForbidden(x, y + h)) return Look();
     Say("rub " + Point(x, y) + " " + Point(w, h) + " for " + Fixed(seconds) + " s");
     const int n = Frames(seconds);
     // Back and forth across the rectangle while stepping down it, like a cloth.

@@ -81,6 +81,8 @@ private:
     /// The names of the buttons a player could press now, in scene order.
     std::vector<std::string> ShownButtons() const;
     bool Shown(const std::string& name) const;
+    /// A finger put down at `p` would press a button the chaos player must not press.
+    bool OverForbidden(float x, float y) const;
 
     struct Pending {
         int frame;
