@@ -2,7 +2,7 @@
 // takes over from wherever things are and must finish the level, collecting every reward panel
 // exactly once (20, or 40 through the ad the chaos player may have pressed). The seeds include
 // those that once stranded a level (the bot's way blocked behind a door in level 5, an egg given
-// up on in level 6). The same seed gives the same run.
+// up on in level 6, the movement stick held on under an ad). The same seed gives the same run.
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     Levels, ChaosThenBot,
     testing::Values(
         ChaosCase{"FullPrototypeLevel01", 1}, ChaosCase{"FullPrototypeLevel01", 2},
-        ChaosCase{"FullPrototypeLevel01", 3}, ChaosCase{"FullPrototypeLevel02_Medical", 1},
+        ChaosCase{"FullPrototypeLevel01", 3},
+        // 111 once lifted a thumb from the stick under an ad: she walked on by herself.
+        ChaosCase{"FullPrototypeLevel01", 111}, ChaosCase{"FullPrototypeLevel02_Medical", 1},
         ChaosCase{"FullPrototypeLevel02_Medical", 2}, ChaosCase{"FullPrototypeLevel02_Medical", 3},
         ChaosCase{"FullPrototypeLevel03", 1}, ChaosCase{"FullPrototypeLevel03", 2},
         ChaosCase{"FullPrototypeLevel03", 3}, ChaosCase{"FullPrototypeLevel04", 1},
