@@ -11,6 +11,7 @@
 #include "platform/scene/Renderer.h"
 #include "platform/time/GameTime.h"
 #include "platform/ui/UIGraphic.h"
+#include "player/DIalogueManager.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SpeakingCharacter.h"
@@ -318,6 +319,8 @@ bool LevelCore::CleaningPasses(float reading, float threshold) {
 }
 
 bool LevelCore::Converse(const Conversation& conversation, bool& doneFlag) {
+    // The level's conversation is the one shown: a bystander's box that is open closes.
+    DIalogueManager::CloseEveryOpenBox();
     SetActive(dialoguePanel, true);
     for (const Conversation::Line& line : conversation.lines) {
         if (line.index != counter) continue;

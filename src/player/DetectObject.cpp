@@ -11,6 +11,7 @@
 #include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/TaskView.h"
 
 namespace game {
 
@@ -103,7 +104,9 @@ void DetectObject::Update() {
     const bool show =
         Contains(RaycastNames(), RigidbodyFirstPersonController::raycastHitObjectName) ||
         Contains(DetectNames(), detectObjectName);
-    if (ActionButton) ActionButton->SetActive(show);
+    // Nothing to act on through an eye that a task's camera hides.
+    const bool covered = TaskCameraCoversView(host(), fpsCam, Time().frameCount());
+    if (ActionButton) ActionButton->SetActive(show && !covered);
 }
 
 }  // namespace game

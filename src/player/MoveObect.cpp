@@ -28,9 +28,27 @@ void MoveObect::SetFreeProperties(Rigidbody& body) {
     body.SetDrag(5.f);
 }
 
+void MoveObect::Released() {
+    GameObject* held = held_.Get();
+    held_ = {};
+    if (held && onDragEvent) onDragEvent(*held, "release");
+}
+
 void MoveObect::FixedUpdate() {
+    Grab();
+    // The task's things: this behaviour's object stands beside them in the task's group.
+    if (GameObject* task = gameObject().parent()) {
+        const GameObject* held = touched ? toDrag : nullptr;
+        homes_.Step(engine(), *task, draggingTag, cam, held, [](const GameObject& thing) {
+            if (onDragEvent) onDragEvent(thing, "return");
+        });
+    }
+}
+
+void MoveObect::Grab() {
     const auto& touches = Input().touches();
     if (touches.size() != 1) {
+        if (touched) Released();
         touched = false;
         dragging = false;
         if (auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get()))
@@ -52,6 +70,13 @@ void MoveObect::FixedUpdate() {
             posX = v3.x - dis.x;
             posY = v3.y - dis.y;
             if (toDragRigidbody) SetDraggingProperties(*toDragRigidbody);
+            // A new touch began while the last grab still held (or the same touch again in a
+            // second physics step of the frame: the same grab, not a new one).
+            if (held_.Get() != toDrag) {
+                if (touched) Released();
+                held_ = WeakRef<GameObject>(toDrag);
+                if (onDragEvent) onDragEvent(*toDrag, "grab");
+            }
             touched = true;
             engine().Sounds().PlayAt("pick_up", *toDrag, 0.6f);
         }
@@ -65,6 +90,7 @@ void MoveObect::FixedUpdate() {
         previousPosition = toDrag->transform().position();
     }
     if (dragging && (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)) {
+        Released();
         touched = false;
         dragging = false;
         previousPosition = Vec3(0.f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/controls/OnScreenControls.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/Elementary.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/Rigidbody.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/LocationFlags.h"
+#include "player/TaskView.h"
 
 namespace game {
 
@@ -86,7 +88,19 @@ void RigidbodyFirstPersonController::Start() {
     m_Capsule = gameObject().GetComponent<CapsuleCollider>();
     mouseLook.characterTargetRot = transform().localRotation();
     if (cam) mouseLook.cameraTargetRot = cam->transform().localRotation();
+    if (auto* stick = gameObject().GetComponentInChildren<MovementStick>())
+        stick_ = WeakRef<GameObject>(&stick->gameObject());
+    if (auto* jump = gameObject().GetComponentInChildren<JumpButton>())
+        jumpButton_ = WeakRef<GameObject>(&jump->gameObject());
     ClearFlags();
+}
+
+void RigidbodyFirstPersonController::ShowWalkingControls() {
+    // Under a task's camera that covers the whole view there is no walking to see.
+    const bool shown = !TaskCameraCoversView(host(), cam, Time().frameCount());
+    for (GameObject* o : {stick_.Get(), jumpButton_.Get()}) {
+        if (o && o->activeSelf() != shown) o->SetActive(shown);
+    }
 }
 
 void RigidbodyFirstPersonController::OnTriggerEnter(Collider& other) {
@@ -99,6 +113,7 @@ void RigidbodyFirstPersonController::OnTriggerEnter(Collider& other) {
 }
 
 void RigidbodyFirstPersonController::Update() {
+    ShowWalkingControls();
     RotateView();
     if (Input().GetButtonDown("Jump") && !m_Jump) m_Jump = true;
 }

@@ -155,12 +155,16 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    /// Hides the movement stick and the jump button while a task's camera covers the view.
+    void ShowWalkingControls();
     void GroundCheck();
     engine::Vec2 GetInput();
     void RotateView();
     void StickToGroundHelper();
     void HandActions();
     float SlopeMultiplier() const;
+
+    engine::WeakRef<engine::GameObject> stick_, jumpButton_;  // the rig's on-screen controls
 };
 
 }  // namespace game

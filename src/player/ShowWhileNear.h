@@ -18,6 +18,9 @@ public:
     engine::GameObject* shown = nullptr;   ///< what appears while she is near
     float radius = 2.f;                    ///< metres, between the two objects' origins
 
+    /// The player stood within `radius` at the last look (this frame's, or the last one's).
+    bool near() const { return near_; }
+
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -27,6 +30,8 @@ public:
 
 private:
     void Show(bool on);
+
+    bool near_ = false;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "player/DetectObject.h"
 #include "player/DropSensors.h"
 #include "player/LocationFlags.h"
+#include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -92,7 +93,16 @@ public:
             line["ms"] = milliseconds;
             trace_.Emit(line);
         });
+        MoveObect::onDragEvent = [this](const GameObject& object, const char* doing) {
+            auto line = trace_.Begin("drag");
+            line["object"] = object.name;
+            line["doing"] = doing;
+            trace_.Emit(line);
+        };
     }
+    ~TraceObserver() { MoveObect::onDragEvent = nullptr; }
+    TraceObserver(const TraceObserver&) = delete;
+    TraceObserver& operator=(const TraceObserver&) = delete;
 
     void EmitState() {
         auto line = trace_.Begin("state");
@@ -162,6 +172,11 @@ int RunHeadless(const HeadlessOptions& options) {
     if (!started) return Fail(session.Error());
     session.onBotDoing = [&trace](const std::string& what) {
         auto line = trace.Begin("bot");
+        line["doing"] = what;
+        trace.Emit(line);
+    };
+    session.onChaosDoing = [&trace](const std::string& what) {
+        auto line = trace.Begin("chaos");
         line["doing"] = what;
         trace.Emit(line);
     };

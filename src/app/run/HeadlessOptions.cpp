@@ -119,6 +119,23 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             o.frameHashes = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--chaos") {
+            if (!value(v)) return std::nullopt;
+            if (v.size() > 19 || v.find_first_not_of("0123456789") != std::string::npos) {
+                error = "--chaos expects a seed of up to 19 digits, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.chaosSeed = std::strtoull(v.c_str(), nullptr, 10);
+        } else if (a == "--chaos-seconds") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.chaosSeconds = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !std::isfinite(o.chaosSeconds) || o.chaosSeconds < 0 ||
+                o.chaosSeconds > 86400) {
+                error = "--chaos-seconds expects a number of seconds from 0 to 86400, got \"" + v +
+                        "\"";
+                return std::nullopt;
+            }
         } else if (a == "--ads") {
             if (!value(o.adSettings)) return std::nullopt;
             engine::AdServiceSettings check;

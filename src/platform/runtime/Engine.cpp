@@ -299,12 +299,17 @@ void Engine::RouteTouches(const std::vector<TouchEvent>& events) {
         ui_.Route(Scenes(), events);
         return;
     }
-    // A full-screen ad covers the game: its buttons take every touch.
+    // A full-screen ad covers the game: its buttons take every touch. A finger that lifts
+    // meanwhile still lets go of what it held under the ad (a thumb on the movement stick),
+    // as a cancel, which clicks nothing: else the mother would walk on by herself after it.
+    std::vector<TouchEvent> lifted;
     for (const TouchEvent& e : events) {
         if (e.phase == TouchPhase::Began)
             ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
+        else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
+            lifted.push_back({e.fingerId, TouchPhase::Canceled, e.position});
     }
-    ui_.Route(Scenes(), {});
+    ui_.Route(Scenes(), lifted);
 }
 
 void Engine::ShowDueNotifications() {
