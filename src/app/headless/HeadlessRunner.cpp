@@ -83,7 +83,10 @@ public:
         engine.Events().onTextChanged.push_back([this](UIText& text) { TextChanged(text); });
     }
 
+    /// The last line of the trace: what the game ends with. Time let go of as the scenes end
+    /// afterwards (an ad going with its scene) is not part of the run.
     void EmitState() {
+        engine_.Time().OnTimeScaleChanged({});
         auto line = trace_.Begin("state");
         const Trace::Line state = GameStateJson(engine_);
         for (auto it = state.begin(); it != state.end(); ++it)

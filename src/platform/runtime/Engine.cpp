@@ -66,6 +66,10 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
         config_.adSettings, config_.adDelivery,
         [this](std::function<void()> task) { Post(std::move(task)); },
         [this] { return network_.reachable(); });
+    // The one focus: a full-screen ad or a shown overlay stands over the game, whichever
+    // source fed the input (keys, mouse, gamepad, touches, a script, a recording, the bot).
+    input_.SetFocus([this] { return ads_->Overlay() != nullptr || ui_.OverlayShown(); },
+                    [this](int finger) { return ui_.OverlayOwnsFinger(finger); });
 }
 
 Engine::~Engine() {
@@ -291,16 +295,21 @@ void Engine::Frame(float unscaledSeconds) {
 }
 
 void Engine::RouteTouches(const std::vector<TouchEvent>& events) {
-    if (!ads_->Overlay()) {
-        ui_.Route(Scenes(), events);
-        return;
+    // The top of what stands over the game owns the touches that begin now: a full-screen ad
+    // (its buttons take every touch), else the top overlay, else the UI and the world.
+    // The review dialog is an overlay too, while it is open.
+    if (ReviewDialog* dialog = ReviewDialog::Live().Get()) ui_.AddOverlay(dialog->panel);
+    UiSystem::Focus focus;
+    focus.covered = ads_->Overlay() != nullptr;
+    if (!focus.covered) focus.overlay = ui_.TopOverlay(Scenes());
+    if (focus.covered) {
+        for (const TouchEvent& e : events) {
+            if (e.phase == TouchPhase::Began)
+                ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
+        }
     }
-    // A full-screen ad covers the game: its buttons take every touch.
-    for (const TouchEvent& e : events) {
-        if (e.phase == TouchPhase::Began)
-            ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
-    }
-    ui_.Route(Scenes(), {});
+    ui_.Route(Scenes(), events, focus);
+    input_.HideOverlayFingers();
 }
 
 void Engine::ShowDueNotifications() {
