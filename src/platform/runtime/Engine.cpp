@@ -61,6 +61,11 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
     auto schedule = std::move(config_.notificationStorage);
     if (!schedule) schedule = std::make_unique<MemoryPrefsStorage>();
     notifications_ = std::make_unique<NotificationCenter>(std::move(schedule));
+    if (config_.showNotifications) {
+        notifier_ = std::make_unique<SystemNotifier>(config_.notifierProgram);
+        // One reminder on the desktop at a time: cancelled on the schedule, gone from there.
+        notifications_->onCancelled = [this](int id) { notifier_->Withdraw(id); };
+    }
     appServices_ = std::make_unique<engine::AppServices>(config_.appServicesResult);
     ads_ = AdService::Make(
         config_.adSettings, config_.adDelivery,
@@ -316,9 +321,19 @@ void Engine::ShowDueNotifications() {
     if (!config_.showNotifications || time_.unscaledTime() < nextNotificationCheck_) return;
     nextNotificationCheck_ = time_.unscaledTime() + 1.0;
     for (const ScheduledNotification& due : notifications_->TakeDue()) {
-        const bool shown = ShowSystemNotification(due.notification.title, due.notification.text);
-        log::Info("Reminder " + std::to_string(due.id) + (shown ? " shown: " : " due: ") +
-                  due.notification.title);
+        // The service answers on the notifier's thread; the line is written on the main one.
+        notifier_->Show(
+            due.id, due.notification.title, due.notification.text,
+            [this, id = due.id, title = due.notification.title](bool accepted,
+                                                                const std::string& why) {
+                Post([id, title, accepted, why] {
+                    if (accepted)
+                        log::Info("Reminder " + std::to_string(id) + " shown: " + title);
+                    else
+                        log::Warning("Reminder " + std::to_string(id) +
+                                     " is due but was not shown: " + why);
+                });
+            });
     }
 }
 
