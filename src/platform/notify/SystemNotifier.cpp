@@ -49,13 +49,6 @@ void SystemNotifier::Withdraw(int id) {
 }
 
 void SystemNotifier::Drain() {}
-void SystemNotifier::Post(std::function<void()> task) {
-    task();
-}
-void SystemNotifier::Run() {}
-int SystemNotifier::Call(const std::vector<std::string>&, std::string&) const {
-    return -1;
-}
 
 void RequestNotificationPermission() {
     hl_notify_ask();

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -43,12 +44,13 @@ public:
     void Drain();
 
 private:
+    const std::string program_;
+#ifndef __EMSCRIPTEN__  // the browser answers at once, on the main thread
     void Post(std::function<void()> task);
     void Run();
     /// Runs the tool with `args`; its exit status and what it printed.
     int Call(const std::vector<std::string>& args, std::string& output) const;
 
-    const std::string program_;
     std::map<int, std::uint32_t> shown_;  // reminder id -> the service's id (worker thread)
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -56,6 +58,7 @@ private:
     bool busy_ = false;
     bool stop_ = false;
     std::thread worker_;
+#endif
 };
 
 /// Browser: asks the player for permission to show notifications (no-op elsewhere).
