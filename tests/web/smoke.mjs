@@ -11,7 +11,8 @@
 //   - prefs survive a reload of the page (local storage);
 //   - a lost WebGL context comes back and the same game draws on;
 //   - paused with a finger just after collecting, the game stays paused when the interstitial
-//     that opened over the pause menu closes.
+//     that opened over the pause menu closes;
+//   - the main menu shows its banner.
 //
 //   node tests/web/smoke.mjs [BUNDLE_DIR]        (npm ci in tests/web first)
 //
@@ -332,6 +333,11 @@ try {
                              { timeout: 10000 });
   check((await status()).timeScale === 1, 'Resume runs the game again and pays the 20');
   await page.unroute('**/probe.txt');
+
+  // The main menu's banner comes 5 s after the menu starts, at the top, over nothing it needs.
+  await visit(url + 'index.html?scene=MainMenu');
+  await page.waitForFunction(() => window.hl.status().banners === 1, null, { timeout: 15000 });
+  check(true, 'the main menu shows its banner');
 
   // The engine's information lines reach the console as information, not as warnings or
   // errors (the glyph atlas line is one the page always logs).

@@ -2,7 +2,8 @@
 # Window tests: starts Xvfb on a free display, takes screenshots of the render demo and of the
 # game (`homelife --screenshot` in the Sandbox), records a game played in the window and replays
 # it headless (record_replay.sh), pauses just before an ad opens (pause_ad.sh), and runs
-# hl_present_tests (CPU parts, GL checks, screenshot checks). First, a screenshot through tools/with_display.sh with no display set.
+# hl_present_tests (CPU parts, GL checks, screenshot checks). First, a screenshot through
+# tools/with_display.sh with no display set.
 #
 #   tests/window/run.sh [BUILD_DIR] [--measure]
 #

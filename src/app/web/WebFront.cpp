@@ -157,6 +157,7 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     } else {
         j["ad"] = nullptr;
     }
+    j["banners"] = f.Engine().Ads().VisibleBanners().size();
     // The buttons a player can press now (shown and interactable), in draw order, and where
     // their centres are on the page (CSS pixels from the top left), for a test's finger.
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
