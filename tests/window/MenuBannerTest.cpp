@@ -10,6 +10,7 @@
 
 #include "ScreenshotImage.h"
 #include "app/front/GameFront.h"
+#include "platform/prefs/PrefsStorage.h"
 
 namespace {
 
