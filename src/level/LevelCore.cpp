@@ -91,6 +91,10 @@ const LevelRow* LevelCore::Row() const {
 // --- the frame's pieces ------------------------------------------------------------------------
 
 void LevelCore::StartUp() {
+    // The pause menu and the level-end menu stand over the level: while one is up, the player's
+    // input reaches only it.
+    engine().Ui().AddOverlay(pausePanel);
+    engine().Ui().AddOverlay(levelEndPanel);
     // 1. Step flags to their start values (fields start so with each controller).
     isRewardPanelOff = false;
     percentage = 0.f;
@@ -212,21 +216,21 @@ void LevelCore::NextButtonAction() {
 
 void LevelCore::PauseGame() {
     SetActive(pausePanel, true);
-    Time().SetTimeScale(0.f);
+    Time().Hold(kPauseHold);
     if (AdCalls* ads = Ads()) ads->ShowAppOpenAdIfAvailable();
     ToggleMusic();
     PlayButtonSound();
 }
 
 void LevelCore::ResumeGame() {
-    Time().SetTimeScale(1.f);
+    Time().Release(kPauseHold);
     SetActive(pausePanel, false);
     ToggleMusic();
     PlayButtonSound();
 }
 
 void LevelCore::HomeMenu() {
-    Time().SetTimeScale(1.f);
+    Time().Release(kPauseHold);
     // A refused load is logged by the engine; the level goes on underneath.
     if (std::string error = engine().LoadScene(0); !error.empty()) log::Warning(error);
     ToggleMusic();

@@ -67,6 +67,9 @@ public:
     void CollectScore20();
     void CollectAdScore40();
     void NextButtonAction();
+    /// The pause menu holds time stopped under this name until Resume (or Home) lets it go; an
+    /// ad that closes meanwhile leaves it held.
+    static constexpr const char* kPauseHold = "pause menu";
     void PauseGame();
     void ResumeGame();
     void HomeMenu();

@@ -79,6 +79,9 @@ void GameAdManager::Start() {
 }
 
 void GameAdManager::OnDestroy() {
+    // An ad that goes with its scene no longer stands over the game.
+    Time().Release(kInterstitialHold);
+    Time().Release(kRewardedHold);
     Release(interstitialAd);
     Release(rewardedAd);
     Release(myAppOpenAd);
@@ -116,9 +119,14 @@ void GameAdManager::Later(void (GameAdManager::*step)()) {
     });
 }
 
-void GameAdManager::SetTimeScale(float scale) {
+void GameAdManager::HoldTime(const char* holder) {
     HL_ASSERT(engine::OnMainThread(), "the time scale is game state");
-    Time().SetTimeScale(scale);
+    Time().Hold(holder);
+}
+
+void GameAdManager::ReleaseTime(const char* holder) {
+    HL_ASSERT(engine::OnMainThread(), "the time scale is game state");
+    Time().Release(holder);
 }
 
 void GameAdManager::PauseMusic() {
@@ -193,8 +201,7 @@ void GameAdManager::InitializeInterstitialAds() {
 }
 
 void GameAdManager::HandleInterstitialOpening() {
-    SetTimeScale(0.f);
-    interstitialPausedGame_ = true;
+    HoldTime(kInterstitialHold);
     Later(&GameAdManager::HandleInterstitialOpeningLater);
 }
 void GameAdManager::HandleInterstitialOpeningLater() {
@@ -202,9 +209,9 @@ void GameAdManager::HandleInterstitialOpeningLater() {
 }
 
 void GameAdManager::HandleInterstitialFailedToShow(const AdError&) {
-    // An ad that never opened leaves the time scale alone (the game may be paused).
-    if (interstitialPausedGame_) SetTimeScale(1.f);
-    interstitialPausedGame_ = false;
+    // Only the ad's own hold goes: an ad that never opened held nothing, and a game paused
+    // under it stays paused.
+    ReleaseTime(kInterstitialHold);
     Later(&GameAdManager::HandleInterstitialFailedToShowLater);
 }
 void GameAdManager::HandleInterstitialFailedToShowLater() {
@@ -220,8 +227,7 @@ void GameAdManager::HandleInterstitialFailedToLoadLater() {
 }
 
 void GameAdManager::HandleInterstitialClosed() {
-    if (interstitialPausedGame_) SetTimeScale(1.f);
-    interstitialPausedGame_ = false;
+    ReleaseTime(kInterstitialHold);
     Later(&GameAdManager::HandleInterstitialClosedLater);
 }
 void GameAdManager::HandleInterstitialClosedLater() {
@@ -273,15 +279,13 @@ void GameAdManager::HandleRewardedAdFailedToLoad(const AdError& error) {
 
 void GameAdManager::HandleRewardedAdOpening() {
     log::Info("HandleRewardedAdOpening event received");
-    SetTimeScale(0.f);
-    rewardedPausedGame_ = true;
+    HoldTime(kRewardedHold);
     PauseMusic();
 }
 
 void GameAdManager::HandleRewardedAdFailedToShow(const AdError& error) {
     Release(rewardedAd);
-    if (rewardedPausedGame_) SetTimeScale(1.f);
-    rewardedPausedGame_ = false;
+    ReleaseTime(kRewardedHold);
     log::Info("HandleRewardedAdFailedToShow event received with message: " + error.message);
 }
 
@@ -293,8 +297,7 @@ void GameAdManager::HandleUserEarnedReward(const engine::Reward& reward) {
 void GameAdManager::HandleRewardedAdClosed() {
     log::Info("HandleRewardedAdClosed event received");
     InitializeRewardedAd();
-    if (rewardedPausedGame_) SetTimeScale(1.f);
-    rewardedPausedGame_ = false;
+    ReleaseTime(kRewardedHold);
     HL_ASSERT(engine::OnMainThread(), "the bonus flag is game state");
     LevelSignals::rewardAdShown = true;
     PlayMusic();

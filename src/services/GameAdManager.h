@@ -91,7 +91,12 @@ private:
     template <class... A>
     std::function<void(A...)> OnMain(void (GameAdManager::*handler)(A...));
     void Later(void (GameAdManager::*step)());
-    void SetTimeScale(float scale);
+    /// An open interstitial or rewarded ad holds time stopped under its own name; closing or
+    /// failing lets go of its hold only, so a game paused under it stays paused.
+    void HoldTime(const char* holder);
+    void ReleaseTime(const char* holder);
+    static constexpr const char* kInterstitialHold = "interstitial";
+    static constexpr const char* kRewardedHold = "rewarded";
     void PauseMusic();
     void PlayMusic();
 
@@ -122,8 +127,6 @@ private:
 
     static void Release(std::shared_ptr<engine::FullScreenAd>& ad);
 
-    bool interstitialPausedGame_ = false;  // the open interstitial set the time scale to 0
-    bool rewardedPausedGame_ = false;
     int rewardedFailures_ = 0;
 };
 

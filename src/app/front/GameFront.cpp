@@ -271,6 +271,11 @@ bool GameFront::GameFrame(float seconds, const engine::window::WindowInput& inpu
         s.Engine().SetScreenSize({static_cast<float>(fb.x), static_cast<float>(fb.y)});
         if (p.recorder) p.recorder->Size(s.Clock(), fb.x, fb.y);
     }
+    // Once a second of game frames (and in the first): is there a network at all?
+    if (settings_.followRoutes && s.FrameCount() % 30 == 0) {
+        s.Engine().Network().SetReachable(!settings_.game.offline &&
+                                          engine::SystemHasNetworkRoute(*settings_.followRoutes));
+    }
     draw_ = draw;
     const bool ok = s.Frame(seconds, [&] {
         const PlayerFrame fed = p.input.Feed(input, fb, s.Engine(), s.Driver());

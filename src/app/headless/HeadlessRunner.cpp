@@ -104,7 +104,10 @@ public:
     TraceObserver(const TraceObserver&) = delete;
     TraceObserver& operator=(const TraceObserver&) = delete;
 
+    /// The last line of the trace: what the game ends with. Time let go of as the scenes end
+    /// afterwards (an ad going with its scene) is not part of the run.
     void EmitState() {
+        engine_.Time().OnTimeScaleChanged({});
         auto line = trace_.Begin("state");
         const Trace::Line state = GameStateJson(engine_);
         for (auto it = state.begin(); it != state.end(); ++it)

@@ -172,16 +172,25 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     } else {
         j["ad"] = nullptr;
     }
-    // The buttons a player can press now (shown and interactable), in draw order.
+    j["banners"] = f.Engine().Ads().VisibleBanners().size();
+    // The buttons a player can press now (shown and interactable), in draw order, and where
+    // their centres are on the page (CSS pixels from the top left), for a test's finger.
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+    nlohmann::ordered_json at = nlohmann::ordered_json::object();
     engine::Engine& e = f.Engine();
+    const float perCss = std::max(f.Window().PixelRatio(), 0.01f);
     for (engine::RectTransform* rt : e.Ui().DrawOrder(e.Scenes())) {
         const auto* button = rt->gameObject().GetComponent<engine::UIButton>();
         if (button && button->interactable && button->enabled() &&
-            rt->gameObject().activeInHierarchy())
+            rt->gameObject().activeInHierarchy()) {
             buttons.push_back(rt->gameObject().name);
+            const engine::Vec2 c = rt->Rect().Center();
+            at[rt->gameObject().name] = {c.x / perCss, (static_cast<float>(fb.y) - c.y) / perCss};
+        }
     }
     j["buttons"] = buttons;
+    j["at"] = at;
+    j["timeScale"] = e.Time().timeScale();
     game::reply = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game::reply.c_str();
 }

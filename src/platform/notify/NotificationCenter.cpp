@@ -261,6 +261,7 @@ void NotificationCenter::Cancel(int id) {
     const auto before = list_.size();
     std::erase_if(list_, [id](const auto& s) { return s.id == id; });
     if (list_.size() != before) Save();
+    if (onCancelled) onCancelled(id);
 }
 
 void NotificationCenter::Replace(int id, const Notification& n, const std::string& channel) {

@@ -79,6 +79,8 @@ public:
     NotificationStatus Status(int id);
     /// Takes a notification off the schedule and off the display.
     void Cancel(int id);
+    /// Told of every cancel: the front takes the reminder off its display too.
+    std::function<void(int id)> onCancelled;
     /// Replaces the scheduled notification `id` (sends it when there is none).
     void Replace(int id, const Notification& n, const std::string& channel);
     /// Schedules `n` under `id`; an earlier one with that id is replaced, never duplicated. Texts

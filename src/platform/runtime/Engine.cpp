@@ -62,11 +62,20 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
     auto schedule = std::move(config_.notificationStorage);
     if (!schedule) schedule = std::make_unique<MemoryPrefsStorage>();
     notifications_ = std::make_unique<NotificationCenter>(std::move(schedule));
+    if (config_.showNotifications) {
+        notifier_ = std::make_unique<SystemNotifier>(config_.notifierProgram);
+        // One reminder on the desktop at a time: cancelled on the schedule, gone from there.
+        notifications_->onCancelled = [this](int id) { notifier_->Withdraw(id); };
+    }
     appServices_ = std::make_unique<engine::AppServices>(config_.appServicesResult);
     ads_ = AdService::Make(
         config_.adSettings, config_.adDelivery,
         [this](std::function<void()> task) { Post(std::move(task)); },
         [this] { return network_.reachable(); });
+    // The one focus: a full-screen ad or a shown overlay stands over the game, whichever
+    // source fed the input (keys, mouse, gamepad, touches, a script, a recording, the bot).
+    input_.SetFocus([this] { return ads_->Overlay() != nullptr || ui_.OverlayShown(); },
+                    [this](int finger) { return ui_.OverlayOwnsFinger(finger); });
 }
 
 Engine::~Engine() {
@@ -295,30 +304,40 @@ void Engine::Frame(float unscaledSeconds) {
 }
 
 void Engine::RouteTouches(const std::vector<TouchEvent>& events) {
-    if (!ads_->Overlay()) {
-        ui_.Route(Scenes(), events);
-        return;
+    // The top of what stands over the game owns the touches that begin now: a full-screen ad
+    // (its buttons take every touch), else the top overlay, else the UI and the world.
+    // The review dialog is an overlay too, while it is open.
+    if (ReviewDialog* dialog = ReviewDialog::Live().Get()) ui_.AddOverlay(dialog->panel);
+    UiSystem::Focus focus;
+    focus.covered = ads_->Overlay() != nullptr;
+    if (!focus.covered) focus.overlay = ui_.TopOverlay(Scenes());
+    if (focus.covered) {
+        for (const TouchEvent& e : events) {
+            if (e.phase == TouchPhase::Began)
+                ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
+        }
     }
-    // A full-screen ad covers the game: its buttons take every touch. A finger that lifts
-    // meanwhile still lets go of what it held under the ad (a thumb on the movement stick),
-    // as a cancel, which clicks nothing: else the mother would walk on by herself after it.
-    std::vector<TouchEvent> lifted;
-    for (const TouchEvent& e : events) {
-        if (e.phase == TouchPhase::Began)
-            ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
-        else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)
-            lifted.push_back({e.fingerId, TouchPhase::Canceled, e.position});
-    }
-    ui_.Route(Scenes(), lifted);
+    ui_.Route(Scenes(), events, focus);
+    input_.HideOverlayFingers();
 }
 
 void Engine::ShowDueNotifications() {
     if (!config_.showNotifications || time_.unscaledTime() < nextNotificationCheck_) return;
     nextNotificationCheck_ = time_.unscaledTime() + 1.0;
     for (const ScheduledNotification& due : notifications_->TakeDue()) {
-        const bool shown = ShowSystemNotification(due.notification.title, due.notification.text);
-        log::Info("Reminder " + std::to_string(due.id) + (shown ? " shown: " : " due: ") +
-                  due.notification.title);
+        // The service answers on the notifier's thread; the line is written on the main one.
+        notifier_->Show(
+            due.id, due.notification.title, due.notification.text,
+            [this, id = due.id, title = due.notification.title](bool accepted,
+                                                                const std::string& why) {
+                Post([id, title, accepted, why] {
+                    if (accepted)
+                        log::Info("Reminder " + std::to_string(id) + " shown: " + title);
+                    else
+                        log::Warning("Reminder " + std::to_string(id) +
+                                     " is due but was not shown: " + why);
+                });
+            });
     }
 }
 

@@ -28,6 +28,7 @@
 #include "platform/net/Reachability.h"
 #include "platform/net/WebOpener.h"
 #include "platform/notify/NotificationCenter.h"
+#include "platform/notify/SystemNotifier.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/ReviewService.h"
 #include "platform/runtime/RuntimeEvents.h"
@@ -64,6 +65,8 @@ struct EngineConfig {
     std::unique_ptr<PrefsStorage> notificationStorage;
     /// Hand reminders that come due to the desktop or the browser (the window and the page).
     bool showNotifications = false;
+    /// The tool that hands them to the desktop's notification service.
+    std::string notifierProgram = "gdbus";
     DependencyStatus appServicesResult = DependencyStatus::Available;
     /// The operating system as the game sees it; the device's own when empty.
     std::string osDescription;
@@ -189,6 +192,7 @@ private:
     std::string osDescription_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<NotificationCenter> notifications_;
+    std::unique_ptr<SystemNotifier> notifier_;  // before the posted tasks go: it posts
     double nextNotificationCheck_ = 0.0;
     std::unique_ptr<engine::AppServices> appServices_;
     std::shared_ptr<AdService> ads_;  // last: its worker stops first
