@@ -51,6 +51,13 @@ void BabyCare::CreateMissingMeter() {
     if (!prefs.HasKey(keys::kBabyFoodLevel)) prefs.SetFloat(keys::kBabyFoodLevel, babyFoodLevel);
 }
 
+void BabyCare::ShowStoredMeter() {
+    auto& prefs = level_.Prefs();
+    const float stored =
+        prefs.HasKey(keys::kBabyFoodLevel) ? prefs.GetFloat(keys::kBabyFoodLevel) : babyFoodLevel;
+    SetBarValue(babyFoodLevelSlider, stored / kBabyFull);
+}
+
 void BabyCare::BabyManagement() {
     babyFoodLevel = level_.Prefs().GetFloat(keys::kBabyFoodLevel) - level_.Time().deltaTime();
     level_.Prefs().SetFloat(keys::kBabyFoodLevel, babyFoodLevel);

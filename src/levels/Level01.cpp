@@ -68,6 +68,8 @@ void Level01::Update() {
         WaterLevelProgressBar();
         FoodLevelProgressBar();
         HandObjectsAction();
+    } else {
+        ShowStoredMeters();
     }
     // 4. The delayed app-open ad, once per process.
     RequestAppOpenOnce();
@@ -81,7 +83,10 @@ void Level01::RunLevelScript() {
     if (!run) return;  // any other value runs no script
     const bool babyCared = row->babyCare == BabyCareMode::EveryFrame ||
                            (row->babyCare == BabyCareMode::OnceActive && isBabyManagementActive);
-    if (babyCared) BabyManagement();
+    if (babyCared)
+        BabyManagement();
+    else
+        ShowStoredMeter();
     (this->*run)();
 }
 

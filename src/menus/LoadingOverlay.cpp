@@ -8,7 +8,10 @@ namespace game {
 
 engine::Routine LoadBehindOverlay(engine::Behaviour& owner, engine::GameObject* overlay,
                                   std::string sceneName, float seconds) {
-    if (overlay) overlay->SetActive(true);
+    if (overlay) {
+        owner.engine().Ui().AddOverlay(overlay);  // nothing under it takes input meanwhile
+        overlay->SetActive(true);
+    }
     co_await engine::WaitForSeconds{seconds};
     // The engine logs why a load is refused.
     if (!owner.engine().LoadScene(sceneName).empty() && overlay) overlay->SetActive(false);

@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -23,7 +24,8 @@ public:
     std::string privacyPolicyLink;  ///< the publisher's privacy policy
     std::string termsOfUseLink;     ///< the publisher's terms of use
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "MainMenu";
+    static void Describe(engine::TypeBuilder<MainMenu>& type);
 
     void GotoLevelMenu();
     /// Opens the cosmetics store behind the loading overlay.

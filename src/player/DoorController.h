@@ -5,12 +5,19 @@
 
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace game {
 
 class RigidbodyFirstPersonController;
 
 class DoorController : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "DoorController";
+    static void Describe(engine::TypeBuilder<DoorController>& type);
     RigidbodyFirstPersonController* myFPSCharacter = nullptr;  // not read
     engine::GameObject* kidsRoomDoor = nullptr;
     engine::GameObject* bathRoomDoor = nullptr;

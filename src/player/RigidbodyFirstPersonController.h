@@ -11,6 +11,8 @@
 #include "player/LocationFlagList.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 class Camera;
 class CapsuleCollider;
@@ -110,8 +112,9 @@ public:
     /// null (no value) at process start.
     static inline std::optional<std::string> raycastHitObjectName;
 
-    /// Puts every static back to its process-start value (tests).
-    static void ResetStatics();
+    /// The fields, and the statics with their process-start values.
+    static constexpr const char* kTypeName = "RigidbodyFirstPersonController";
+    static void Describe(engine::TypeBuilder<RigidbodyFirstPersonController>& type);
     /// Clears every flag in scene-start order; leaves raycastHitObjectName alone.
     static void ClearFlags();
 
@@ -143,6 +146,8 @@ public:
 
     /// The on-screen action button: raises the action flag.
     void StartAction();
+    /// The phone's short buzz for the action button.
+    static constexpr int kActionBuzzMs = 20;
 
     void Start() override;
     void Update() override;
@@ -150,12 +155,16 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    /// Hides the movement stick and the jump button while a task's camera covers the view.
+    void ShowWalkingControls();
     void GroundCheck();
     engine::Vec2 GetInput();
     void RotateView();
     void StickToGroundHelper();
     void HandActions();
     float SlopeMultiplier() const;
+
+    engine::WeakRef<engine::GameObject> stick_, jumpButton_;  // the rig's on-screen controls
 };
 
 }  // namespace game

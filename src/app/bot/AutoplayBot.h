@@ -103,6 +103,9 @@ private:
     long colourGeneration_ = -1;  // the index gathering colours_ was built from
     long frame_ = 0;
     FirstSeenMap<const engine::GameObject*, int> dragTries_;
+    // Where the bot last took each thing from, and how often it tried again after giving up
+    // because the thing had moved on meanwhile (a thing that strays out of reach comes back).
+    FirstSeenMap<const engine::GameObject*, std::pair<engine::Vec3, int>> dragFrom_;
     const engine::GameObject* aimObject_ = nullptr;
     int aimFrames_ = 0;
     int side_ = 0;  // 0: from wherever it stands; then the sides of the thing in turn

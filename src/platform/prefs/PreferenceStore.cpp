@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/log/MessageText.h"
 #include "platform/prefs/PrefsFormat.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ void PreferenceStore::Load() {
             if (parsed.ok) {
                 table_ = std::move(parsed.table);
                 loadStatus_ = PrefsLoadStatus::Loaded;
+                DropUnwritableKeys(where);
                 return;
             }
             problem = "is damaged (" + parsed.error + ")";
@@ -64,6 +66,31 @@ void PreferenceStore::Load() {
                    " and could not be moved aside (" + aside.error +
                    "); starting from defaults and not saving this run, so the file is kept");
     }
+}
+
+void PreferenceStore::DropUnwritableKeys(const std::string& where) {
+    // The file format can hold any bytes in a key; the game's JSON (the trace, recordings, the
+    // page's state) only UTF-8. Such a key is no key of the game's: drop it, keep the rest.
+    std::size_t dropped = 0;
+    std::string first;
+    for (auto it = table_.begin(); it != table_.end();) {
+        if (IsValidUtf8(it->first)) {
+            ++it;
+            continue;
+        }
+        if (dropped++ == 0) first = it->first;
+        it = table_.erase(it);
+    }
+    if (dropped == 0) return;
+    std::string shown;
+    for (unsigned char c : ShortForMessage(first))
+        shown += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c))
+                                       : "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) +
+                                             "0123456789abcdef"[c & 0xF];
+    log::Warning("prefs: the saved file " + where + " holds " + std::to_string(dropped) +
+                 (dropped == 1 ? " key that is" : " keys that are") + " not valid UTF-8 (\"" +
+                 shown + "\"); dropped " + (dropped == 1 ? "it" : "them") + " and kept the rest");
+    dirty_ = !readOnly_;  // the next save leaves them out of the file
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -103,6 +130,10 @@ bool PreferenceStore::Write(std::string_view key, PrefValue value) {
     if (key.size() > kMaxPrefKeyBytes) {
         log::Error("prefs: refused a key of " + std::to_string(key.size()) + " bytes (at most " +
                    std::to_string(kMaxPrefKeyBytes) + ")");
+        return false;
+    }
+    if (!IsValidUtf8(key)) {
+        log::Error("prefs: refused a key that is not valid UTF-8");
         return false;
     }
     if (table_.size() >= kMaxPrefEntries) {

@@ -63,8 +63,9 @@ public:
     std::int32_t GetInt(std::string_view key) const;
     /// The float under `key`; 0 when absent or when the key holds an int.
     float GetFloat(std::string_view key) const;
-    /// Stores an int under `key`, replacing a float there. Keys longer than kMaxPrefKeyBytes, or
-    /// new keys beyond kMaxPrefEntries, are refused with a logged error.
+    /// Stores an int under `key`, replacing a float there. Keys longer than kMaxPrefKeyBytes or
+    /// not valid UTF-8, or new keys beyond kMaxPrefEntries, are refused with a logged error.
+    /// (A saved key that is not valid UTF-8 is dropped at load, with a warning.)
     void SetInt(std::string_view key, std::int32_t value);
     /// Stores a float under `key`, replacing an int there; same limits as SetInt.
     void SetFloat(std::string_view key, float value);
@@ -100,6 +101,7 @@ public:
 
 private:
     void Load();
+    void DropUnwritableKeys(const std::string& where);
     bool Write(std::string_view key, PrefValue value);
     bool CanSave() const;
     /// Logs a save's result (once while saves keep failing); false when it failed.

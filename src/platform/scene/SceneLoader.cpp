@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/log/MessageText.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
 
@@ -73,6 +75,17 @@ std::string ComponentProblem(GameObject& target, const std::string& typeName, bo
            " (it has: " + (has.empty() ? "nothing" : has) + ")";
 }
 
+void DeferComponent(LoadContext& ctx, const std::string& path, const std::string& objectPath,
+                    const std::string& typeName, void* slot, bool (*take)(Component&, void*)) {
+    ctx.Defer(path, objectPath, [slot, typeName, take](GameObject& target) {
+        for (const auto& c : target.components()) {
+            if (!typeName.empty() && c->typeName() != typeName) continue;
+            if (take(*c, slot)) return std::string();
+        }
+        return ComponentProblem(target, typeName, false);
+    });
+}
+
 }  // namespace detail
 
 namespace {
@@ -81,25 +94,18 @@ constexpr int kMaxPrefabDepth = 16;
 constexpr int kMaxChildDepth = 256;  // levels of children, prefab contents counted
 constexpr std::size_t kMaxSceneObjects = 100000;
 
+// Deep enough for the deepest scene the object limit allows; the object limit itself is checked
+// while the objects are read, with its own message.
+constexpr std::size_t kMaxSceneJsonDepth = 100000;
+
 bool ParseJson(const std::string& text, const std::string& label, Json& out, std::string& error) {
-    // The JSON reader stops at a NUL byte and would take what comes before it for the file.
-    if (auto nul = text.find('\0'); nul != std::string::npos) {
-        error = label + ": /: a NUL byte at byte " + std::to_string(nul + 1) +
-                " (a scene file is text)";
+    JsonText doc = ParseJsonText(text, {.maxDepth = kMaxSceneJsonDepth});
+    if (!doc.ok) {
+        error = label + ": " + doc.where + ": " + doc.error +
+                (doc.error.rfind("a NUL byte", 0) == 0 ? " (a scene file is text)" : "");
         return false;
     }
-    try {
-        out = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        error = label + ": /: malformed JSON at byte " + std::to_string(e.byte) + " (" +
-                std::string(e.what()).substr(std::string(e.what()).find(':') + 2) + ")";
-        return false;
-    } catch (const Json::exception& e) {
-        // Numbers out of range (1e999) and the like.
-        std::string what = e.what();
-        error = label + ": /: malformed JSON (" + what.substr(what.find(']') + 2) + ")";
-        return false;
-    }
+    out = std::move(doc.value);
     return true;
 }
 
@@ -317,8 +323,9 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
     if (it != prefabCache_.end()) return &it->second;
     const FileText read = ReadRegularFile(prefabsDir_ / (name + ".json"), kMaxSceneFileBytes);
     if (!read.ok) {
-        error = read.missing ? "no prefab \"" + name + "\" (looked for " + file + ")"
-                             : "the prefab \"" + name + "\" (" + file + ") " + read.error;
+        error = read.missing
+                    ? "no prefab " + QuoteForMessage(name) + " (looked for " + file + ")"
+                    : "the prefab " + QuoteForMessage(name) + " (" + file + ") " + read.error;
         return nullptr;
     }
     Json j;
