@@ -1,5 +1,6 @@
 #include "menus/LoadingOverlay.h"
 
+#include "menus/LoadingCaption.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -8,7 +9,10 @@ namespace game {
 
 engine::Routine LoadBehindOverlay(engine::Behaviour& owner, engine::GameObject* overlay,
                                   std::string sceneName, float seconds) {
-    if (overlay) overlay->SetActive(true);
+    if (overlay) {
+        if (auto* caption = overlay->GetComponent<LoadingCaption>()) caption->ShowFor(sceneName);
+        overlay->SetActive(true);
+    }
     co_await engine::WaitForSeconds{seconds};
     // The engine logs why a load is refused.
     if (!owner.engine().LoadScene(sceneName).empty() && overlay) overlay->SetActive(false);

@@ -22,7 +22,9 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
                                      "--data-dir", data,
                                      "--seconds",  "1200",
                                      "--autoplay", "--trace",
-                                     "--pref",     "total_score=360"};
+                                     "--pref",     "total_score=360",
+                                     // a player who has seen the controls card: no key of its own
+                                     "--pref",     "ControlsCardSeen=1"};
     for (const char* key : unlocks) {
         args.push_back("--pref");
         args.push_back(std::string(key) + "=1");

@@ -3,6 +3,7 @@ the minimap, the managers, the level's UI, and the Level01 fields that every lev
 core, the needs meters, the baby). A level module (level01.py, level02.py, ...) adds its own
 wiring and UI and calls `level_objects`."""
 import figures as fig
+import guidance
 import hands
 import menus
 import store
@@ -158,7 +159,8 @@ def meter(name, shape, y, fill, indicator, active=None):
                         raycast=False, children=[icon(name + "Icon", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0],
                                                                             [-8, -8]), shape, fill)])])
     low = image(indicator, rect([0, 1], [0, 1], [0, 1], [272, y + 3], [30, 30]), [0.9, 0.2, 0.2, 0.95], 15,
-                active=False, raycast=False, children=[text(indicator + "Mark", FULL, "!", 22, bold=True)])
+                active=False, raycast=False, children=[text(indicator + "Mark", FULL, "!", 22, bold=True),
+                                                       guidance.low_hint(indicator)])
     return [bar, low]
 
 
@@ -225,7 +227,8 @@ def canvas(end_text, extra_ui, meters=True):
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
         button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN, icon_shape="Resume"),
         store.store_button(-60),
-        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu", icon_shape="Home")])
+        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu", icon_shape="Home"),
+        guidance.controls_button()])
     offline = [
         image("checkInternetConnectionPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [520, 50]),
               [0.75, 0.2, 0.2, 0.9], 18, active=False, raycast=False,
@@ -265,4 +268,4 @@ def level_objects(level_index, wiring, end_text, extra_ui=(), overrides=None, pl
 
 def store_objects(paths):
     """The store, opened from the pause menu; `paths` maps names to paths in the level."""
-    return store.in_level(paths, ["Canvas", RIG + "/PlayerControls"])
+    return store.in_level(paths, ["Canvas", RIG + "/PlayerControls", guidance.CANVAS])

@@ -25,6 +25,7 @@ sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 import clinic  # noqa: E402
+import guidance  # noqa: E402
 import house  # noqa: E402
 import house_chores  # noqa: E402
 import house_level5  # noqa: E402
@@ -209,7 +210,8 @@ def build(dump):
         index_paths([o for o in level_tree if "prefab" not in o], "", paths)
         wiring = level_wiring(level, dump, paths)
         # Every level brings the store, opened from its pause menu.
-        shop = level_rig.store_objects(paths)
+        shop = level_rig.store_objects(paths) + guidance.in_level(level.LEVEL_INDEX, paths, prefab["objects"],
+                                                                 prefab_name, level_tree)
         missing_types = component_types(prefab["objects"] + level_tree + shop + store_scene["objects"]) - set(
             dump["types"])
         if missing_types:

@@ -1,12 +1,21 @@
 #include "app/registry/GameTypes.h"
 
+#include "level/ControlsCard.h"
+#include "level/DestinationBeacon.h"
+#include "level/DragTaskCount.h"
+#include "level/FollowWhileShown.h"
+#include "level/HiddenUnderPanels.h"
+#include "level/MinimapZoom.h"
+#include "level/StepDestinations.h"
 #include "levels/Level01.h"
 #include "menus/AudioManager.h"
 #include "menus/ButtonAudioManager.h"
 #include "menus/FirstScene.h"
 #include "menus/LevelMenu.h"
 #include "menus/LinksManager.h"
+#include "menus/LoadingCaption.h"
 #include "menus/MainMenu.h"
+#include "menus/MusicButtonLabel.h"
 #include "menus/MyReviewManager.h"
 #include "menus/NextMenu.h"
 #include "platform/paint/ChannelCounter.h"
@@ -33,6 +42,7 @@
 #include "services/BannerAdScript.h"
 #include "services/GameAdManager.h"
 #include "shared/LevelSignals.h"
+#include "store/BabySkinWearer.h"
 #include "store/StoreManageBabyPacifier.h"
 #include "store/StoreManageBabySkin.h"
 #include "store/StoreManageFpsHand.h"
@@ -42,6 +52,7 @@
 #include "store/StorePreviewSpin.h"
 #include "store/StoreScreen.h"
 #include "store/StoreSwatchBadge.h"
+#include "store/UnlockShortfall.h"
 
 namespace game {
 
@@ -173,6 +184,19 @@ void RegisterStore(TypeRegistry& types) {
     RegisterDescribed<StoreScreen>(types, "StoreScreen");
     RegisterDescribed<StorePreviewSpin>(types, "StorePreviewSpin");
     RegisterDescribed<StoreSwatchBadge>(types, "StoreSwatchBadge");
+    RegisterDescribed<UnlockShortfall>(types, "UnlockShortfall");
+    RegisterDescribed<BabySkinWearer>(types, "BabySkinWearer");
+}
+
+void RegisterGuidance(TypeRegistry& types) {
+    RegisterDescribed<ControlsCard>(types, "ControlsCard");
+    RegisterDescribed<DestinationBeacon>(types, "DestinationBeacon");
+    RegisterDescribed<DragTaskCount>(types, "DragTaskCount");
+    RegisterDescribed<FollowWhileShown>(types, "FollowWhileShown");
+    RegisterDescribed<HiddenUnderPanels>(types, "HiddenUnderPanels");
+    RegisterDescribed<MinimapZoom>(types, "MinimapZoom");
+    RegisterDescribed<LoadingCaption>(types, "LoadingCaption");
+    RegisterDescribed<MusicButtonLabel>(types, "MusicButtonLabel");
 }
 
 }  // namespace
@@ -184,6 +208,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterManagers(types);
     RegisterMenus(types);
     RegisterStore(types);
+    RegisterGuidance(types);
 }
 
 void ResetGameStatics() {
@@ -204,6 +229,7 @@ void ResetGameStatics() {
     StoreManageBabySkin::babySkinMatValue = 0;
     StoreManageWatchHand::watchModelValue = 0;
     StorePage::ResetNotes();
+    StepDestinations::Reset();
     LevelSignals::Reset();
 }
 
