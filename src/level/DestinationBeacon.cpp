@@ -28,7 +28,8 @@ void DestinationBeacon::Update() {
     for (engine::GameObject* p : points)
         if (p && p->activeInHierarchy())
             AddApart(where, p->transform().position() - engine::Vec3(0.f, pointDrop, 0.f));
-    for (const engine::Vec3& p : StepDestinations::Recent(Time().frameCount())) AddApart(where, p);
+    for (const engine::Vec3& p : StepDestinations::Recent(Time().frameCount()))
+        AddApart(where, p);
     for (std::size_t i = 0; i < beacons.size(); ++i) {
         engine::GameObject* b = beacons[i];
         if (!b) continue;

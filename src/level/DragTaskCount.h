@@ -18,8 +18,8 @@ public:
     engine::GameObject* task = nullptr;   ///< the task object: the count shows while it is active
     engine::GameObject* shown = nullptr;  ///< what shows the count (the text and its panel)
     engine::UIText* countText = nullptr;
-    std::string counter = "basket";       ///< "basket", "cloth" or "shoe"
-    int total = 6;                        ///< how many the task waits for
+    std::string counter = "basket";  ///< "basket", "cloth" or "shoe"
+    int total = 6;                   ///< how many the task waits for
 
     void Start() override;
     void Update() override;

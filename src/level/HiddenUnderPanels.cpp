@@ -7,7 +7,8 @@ namespace game {
 void HiddenUnderPanels::Update() {
     if (!hidden) return;
     bool covered = false;
-    for (engine::GameObject* p : panels) covered = covered || (p && p->activeInHierarchy());
+    for (engine::GameObject* p : panels)
+        covered = covered || (p && p->activeInHierarchy());
     if (hidden->activeSelf() == covered) hidden->SetActive(!covered);
 }
 

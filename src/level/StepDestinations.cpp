@@ -43,7 +43,8 @@ std::vector<engine::Vec3> StepDestinations::Recent(std::int64_t frame) {
     std::vector<engine::Vec3> out;
     if (n.frame == frame) {
         out = n.now;
-        for (const engine::Vec3& p : n.before) AddOnce(out, p);
+        for (const engine::Vec3& p : n.before)
+            AddOnce(out, p);
     } else if (n.frame == frame - 1) {
         out = n.now;
     }

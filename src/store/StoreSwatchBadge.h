@@ -15,8 +15,8 @@ class StoreSwatchBadge : public engine::Behaviour {
 public:
     std::string page;  ///< the page type: "StoreManageHandRing", ...
     int variant = 0;
-    engine::GameObject* priceMark = nullptr;  ///< shown while the variant is not owned
-    engine::GameObject* wornMark = nullptr;   ///< shown while the variant is the current one
+    engine::GameObject* priceMark = nullptr;    ///< shown while the variant is not owned
+    engine::GameObject* wornMark = nullptr;     ///< shown while the variant is the current one
     engine::GameObject* previewMark = nullptr;  ///< the outline, while the preview shows it
     engine::GameObject* pageObject = nullptr;   ///< what carries the page (for the preview)
 

@@ -18,8 +18,8 @@ namespace game {
 
 class UnlockShortfall : public engine::Behaviour {
 public:
-    std::string page;                          ///< the page type: "StoreManageHandRing", ...
-    engine::UIImage* buttonImage = nullptr;    ///< the unlock button's face
+    std::string page;                           ///< the page type: "StoreManageHandRing", ...
+    engine::UIImage* buttonImage = nullptr;     ///< the unlock button's face
     engine::GameObject* missingMark = nullptr;  ///< shown while the score falls short
     engine::UIText* missingText = nullptr;
     engine::Color disabledColor{0.6f, 0.6f, 0.62f, 1.f};

@@ -22,13 +22,13 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
                                      "--data-dir", data,
                                      "--seconds",  "1200",
                                      "--autoplay", "--trace",
-                                     "--pref",     "total_score=360",
-                                     // a player who has seen the controls card: no key of its own
-                                     "--pref",     "ControlsCardSeen=1"};
+                                     "--pref",     "total_score=360"};
     for (const char* key : unlocks) {
         args.push_back("--pref");
         args.push_back(std::string(key) + "=1");
     }
+    // A player who has put the controls card away already: the card writes no key of its own.
+    args.insert(args.end(), {"--pref", "ControlsCardSeen=1"});
     auto run = RunHeadless(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto& prefs = run.State()["prefs"];

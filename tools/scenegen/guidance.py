@@ -121,6 +121,24 @@ def _points(objects, prefix):
     return out
 
 
+def _babies(objects, prefix):
+    """Paths of every baby figure: the objects with a BabyHead among their children."""
+    out = []
+    for o in objects:
+        path = prefix + o["name"]
+        if any(c["name"] == "BabyHead" for c in o.get("children", [])):
+            out.append(path)
+        out += _babies(o.get("children", []), path + "/")
+    return out
+
+
+def baby_skin(baby):
+    """Every skin part of one baby in the current baby skin (the nose a shade darker)."""
+    return {"type": "BabySkinWearer", "pageObject": "StorePages",
+            "skinParts": [f"{baby}/BabyHead", f"{baby}/BabyHandL", f"{baby}/BabyHandR"],
+            "shadedParts": [f"{baby}/BabyFace/BabyNose"]}
+
+
 # --- the counts, the refills ------------------------------------------------------------------------
 
 def count_panel(i, caption):
@@ -154,6 +172,7 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
         return found[0]
 
     points = _points(prefab_objects, prefab_name + "/") + _points([o for o in level_tree if "prefab" not in o], "")
+
     comps = [
         {"type": "ControlsCard", "card": CARD, "keysControls": CARD + "/KeysControls",
          "touchControls": CARD + "/TouchControls"},
@@ -162,6 +181,8 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
          "panels": ["Canvas/RewardPanel", "Canvas/levelEndPanel"]},
         {"type": "MinimapZoom", "mapCam": "MinimapCamera", "tapArea": CANVAS + "/MinimapTapArea"},
     ]
+    own = [o for o in level_tree if "prefab" not in o]
+    comps += [baby_skin(b) for b in _babies(prefab_objects, prefab_name + "/") + _babies(own, "")]
     ui = [controls_card()]
     for i, (task, counter, total, caption) in enumerate(COUNTS.get(level_index, [])):
         ui.append(count_panel(i, caption))
