@@ -37,7 +37,8 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
         EXPECT_EQ(prefs[key], 1) << key;
     EXPECT_FALSE(prefs.contains("Level06Value"));
     for (const auto& written : run.Kind("pref")) {
-        if (written["frame"] == 0) continue;  // the seeds
+        if (written["frame"] == 0) continue;                 // the seeds
+        if (written["key"] == "TotalGamesPlayed") continue;  // the review prompt counts the play
         EXPECT_EQ(written["key"], "total_score") << "only the score is written during the level";
     }
 

@@ -4,6 +4,7 @@ mark of a refill object while a meter wants it, the hint bar kept out of sight u
 and level-end panels, and the minimap that a tap shows larger. A level scene gets all of it from
 `in_level`; the pause menu's way back to the card is `controls_button`.
 """
+import menus
 from dsl import FULL, button, center, clip, group, image, obj, part, rect, swing, text
 
 GUIDE = "Guidance"
@@ -204,8 +205,12 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
     if level_index == 6:
         ui.append(image("FreePlayCaption", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [940, 58]), CARD_DARK, 18,
                         raycast=False, children=[text("FreePlayText", FULL, LEVEL6_CAPTION, 24, color=CREAM)]))
+    review = []
+    if level_index >= 2:
+        review, panel = menus.review_prompt(CANVAS)
+        ui.append(panel)
     canvas = obj(CANVAS, comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "RectTransform"}], children=ui)
-    return [obj(GUIDE, comps=comps, children=children), canvas]
+    return [obj(GUIDE, comps=comps, children=children), canvas] + review
 
 
 def low_hint(indicator):
