@@ -144,7 +144,8 @@ def baby_skin(baby):
 
 def count_panel(i, caption):
     name = f"TaskCount{i}"
-    return image(name, rect([1, 0.5], [1, 0.5], [1, 0.5], [-24, 40 - i * 118], [210, 104]), CARD_DARK, 18,
+    # Under the meters, on the left: the task views keep their basket and boxes to the right.
+    return image(name, rect([0, 1], [0, 1], [0, 1], [16, -190 - i * 118], [210, 104]), CARD_DARK, 18,
                  active=False, raycast=False, children=[
         text(name + "Caption", rect([0, 1], [1, 1], [0.5, 1], [0, -6], [0, 30]), caption, 22, color=GOLD, bold=True),
         text(name + "Text", rect([0, 0], [1, 0], [0.5, 0], [0, 8], [0, 60]), "0 / 0", 46, bold=True)])
