@@ -21,6 +21,7 @@ public:
     std::string onText = "Music: on";
     std::string offText = "Music: off";
 
+    void OnEnable() override { Update(); }  // right as the settings panel opens
     void Update() override;
 
     static void Describe(engine::TypeBuilder<MusicButtonLabel>& type);

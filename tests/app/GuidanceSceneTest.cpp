@@ -12,6 +12,8 @@
 #include "level/ControlsCard.h"
 #include "level/DragTaskCount.h"
 #include "levels/Level01.h"
+#include "menus/LevelMenu.h"
+#include "menus/MainMenu.h"
 #include "platform/device/TouchScreen.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -225,6 +227,27 @@ TEST_F(GuidanceSceneTest, AnUnlockTheScoreCannotPayLooksDisabledAndSaysWhatIsMis
     RunFrames(1);
     EXPECT_EQ(face.color, green);
     EXPECT_FALSE(Shown("RingMissing"));
+}
+
+// --- the menus -----------------------------------------------------------------------------------
+
+TEST_F(GuidanceSceneTest, TheLoadingOverlayNamesWhereItGoesAndTheMusicButtonWhatItDoes) {
+    Open("MainMenu");
+    RunFrames(2);
+    Get<game::MainMenu>("MainMenu").SettinPanelActive();
+    EXPECT_EQ(TextOf("MusicButtonLabel"), "Music: on");
+    Get<game::MainMenu>("MainMenu").PlayMusic();
+    RunFrames(1);
+    EXPECT_EQ(TextOf("MusicButtonLabel"), "Music: off");
+    Get<game::MainMenu>("MainMenu").GotoStore();
+    RunFrames(1);
+    EXPECT_EQ(TextOf("LoadingSubtitle"), "Opening the store");
+
+    Open("LevelMenu", [](PreferenceStore& p) { p.SetInt("Level02Value", 1); });
+    RunFrames(2);
+    Get<game::LevelMenu>("LevelMenu").PlayLevel(2);
+    RunFrames(1);
+    EXPECT_EQ(TextOf("LoadingSubtitle"), "Level 2: the mother's morning");
 }
 
 // --- the baby skin -------------------------------------------------------------------------------

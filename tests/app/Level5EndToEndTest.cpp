@@ -65,6 +65,10 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
     for (const auto& shown : run.Kind("shown"))
         ended |= shown["object"] == "levelEndPanel";
     EXPECT_TRUE(ended);
+    // The story ends here; its panel says so, and still offers the next level (the free play).
+    const std::string end = run.State()["texts"]["LevelEndSubtitle"];
+    EXPECT_EQ(end.rfind("The story is complete", 0), 0u) << end;
+    EXPECT_EQ(run.State()["texts"]["NextLevelButtonLabel"], "Next level");
     std::filesystem::remove_all(data);
 }
 

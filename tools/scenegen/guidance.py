@@ -52,7 +52,7 @@ REFILL_HINTS = {
 REFILLS = [("waterInBottle", [0.35, 0.65, 0.98, 1], 0.34), ("Sandwich", [0.98, 0.62, 0.3, 1], 0.36),
            ("Pacifier", [0.95, 0.5, 0.7, 1], 0.22)]
 
-LEVEL6_CAPTION = "Free play: the story is complete. Put the eggs in their rack as often as you like."
+LEVEL6_CAPTION = "Free play: the story is complete. Put the eggs in their rack as you like."
 
 
 def _unlit(o, transparent=True):
@@ -204,7 +204,7 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
                  "MinimapZoom.Toggle", [0, 0, 0, 0], target=GUIDE)
     ui.append(tap)
     if level_index == 6:
-        ui.append(image("FreePlayCaption", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [940, 58]), CARD_DARK, 18,
+        ui.append(image("FreePlayCaption", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), CARD_DARK, 18,
                         raycast=False, children=[text("FreePlayText", FULL, LEVEL6_CAPTION, 24, color=CREAM)]))
     review = []
     if level_index >= 2:
