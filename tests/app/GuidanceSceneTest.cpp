@@ -20,6 +20,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/DropSensors.h"
 #include "player/RigidbodyFirstPersonController.h"
@@ -45,8 +46,10 @@ protected:
     }
     /// The shipped scene, with `seed` written into the prefs before it loads.
     Engine& Open(const std::string& scene,
-                 const std::function<void(PreferenceStore&)>& seed = nullptr) {
+                 const std::function<void(PreferenceStore&)>& seed = nullptr,
+                 Vec2 screen = {1280.f, 720.f}) {
         EngineConfig config;
+        config.screenSize = screen;
         config.assetsDir = std::filesystem::path(HL_SOURCE_DIR) / "assets";
         engine_ = std::make_unique<Engine>(std::move(config), game::RegisterGameTypes);
         EXPECT_EQ(engine_->Init(), "");
@@ -172,6 +175,25 @@ TEST(DragTaskCountFormat, KeepsTheCountBetweenNoneAndAll) {
     EXPECT_EQ(game::DragTaskCount::Format(-2, 4), "0 / 4");
 }
 
+// --- the refills ---------------------------------------------------------------------------------
+
+TEST_F(GuidanceSceneTest, ARefillObjectGlowsAndShowsOnTheMapWhileTheMeterPutsItOut) {
+    Open("FullPrototypeLevel01", [](PreferenceStore& p) { p.SetFloat("WaterLevel", 20.f); });
+    RunFrames(2);
+    ASSERT_TRUE(Shown("waterInBottle"));
+    EXPECT_TRUE(Shown("waterInBottleGlow"));
+    EXPECT_TRUE(Shown("waterInBottleMapMark"));
+    EXPECT_LT(Apart(Object("waterInBottleGlow"), Object("waterInBottle")), 0.01f);
+    EXPECT_TRUE(Shown("waterLowLevelIndicator"));
+    EXPECT_EQ(TextOf("waterLowLevelIndicatorHintText"), "Drink: the bottle on the dining table");
+    EXPECT_FALSE(Shown("SandwichGlow")) << "the food meter is full";
+
+    engine_->Prefs().SetFloat("WaterLevel", 534.f);  // drunk
+    RunFrames(2);
+    EXPECT_FALSE(Shown("waterInBottleGlow"));
+    EXPECT_FALSE(Shown("waterInBottleMapMark"));
+}
+
 // --- the hint bar, the minimap -------------------------------------------------------------------
 
 TEST_F(GuidanceSceneTest, TheHintBarHidesUnderTheRewardPanelAndKeepsItsText) {
@@ -248,6 +270,27 @@ TEST_F(GuidanceSceneTest, TheLoadingOverlayNamesWhereItGoesAndTheMusicButtonWhat
     Get<game::LevelMenu>("LevelMenu").PlayLevel(2);
     RunFrames(1);
     EXPECT_EQ(TextOf("LoadingSubtitle"), "Level 2: the mother's morning");
+}
+
+TEST_F(GuidanceSceneTest, TheTitleFitsEveryLandscapeScreenFromAPhoneToALargeOne) {
+    for (const Vec2 screen : {Vec2{800.f, 360.f}, Vec2{1280.f, 720.f}, Vec2{2400.f, 1080.f},
+                              Vec2{2532.f, 1170.f}, Vec2{1024.f, 768.f}}) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Open("FirstScene", nullptr, screen);
+        RunFrames(1);
+        const ScreenRect title = Get<RectTransform>("Title").Rect();
+        const ScreenRect subtitle = Get<RectTransform>("Subtitle").Rect();
+        const ScreenRect roof = Get<RectTransform>("HousePictureRoof3").Rect();
+        const ScreenRect chimney = Get<RectTransform>("HousePictureChimney").Rect();
+        const ScreenRect house = Get<RectTransform>("HousePictureWalls").Rect();
+        const ScreenRect tap = Get<RectTransform>("TapHint").Rect();
+        EXPECT_GE(title.y, subtitle.y + subtitle.h - 1.f) << "the title above its subtitle";
+        EXPECT_LE(std::max(roof.y + roof.h, chimney.y + chimney.h), subtitle.y + 1.f)
+            << "the roof below the subtitle";
+        EXPECT_GE(house.y, tap.y + tap.h) << "the house above \"Tap to start\"";
+        EXPECT_GE(tap.y, 0.f);
+        EXPECT_LE(title.y + title.h, screen.y + 1.f);
+    }
 }
 
 // --- the baby skin -------------------------------------------------------------------------------

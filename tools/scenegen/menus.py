@@ -112,7 +112,7 @@ def backdrop(title, subtitle):
 def first_scene():
     tap = button("TapToStart", FULL, "", "FirstScene.StartNextScene", [0, 0, 0, 0], target="FirstScene")
     ui = backdrop("Homelife", "A day in the family's house") + [
-        house_picture("HousePicture", [0, 150]),  # below the subtitle from 800x360 up
+        house_picture("HousePicture", [0, 140]),  # below the subtitle from 800x360 up
         text("TapHint", rect([0, 0], [1, 0], [0.5, 0], [0, 60], [0, 50]), "Tap to start", 34, color=CREAM,
              bold=True),
         tap]
