@@ -16,6 +16,8 @@ public:
     std::vector<engine::GameObject*> points;   ///< the level's destination points (triggers)
     std::vector<engine::GameObject*> beacons;  ///< the markers to place, hidden in the scene
     float pointDrop = 1.f;  ///< from a point's centre down to the floor it stands on
+    float propScale =
+        0.45f;  ///< the beacon's size at a prop (a point's is 1): a small ring round it
 
     void Start() override;
     void Update() override;

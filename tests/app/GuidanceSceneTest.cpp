@@ -132,6 +132,7 @@ TEST_F(GuidanceSceneTest, TheBeaconStandsAtTheStepsPointAndGoesWhenThePlayerArri
     ASSERT_TRUE(Shown("StepBeacon0"));
     EXPECT_LT(Apart(Object("StepBeacon0"), Object("nearBedRoomPoint")), 0.01f);
     EXPECT_FALSE(Shown("StepBeacon1")) << "one destination, one beacon";
+    EXPECT_EQ(Object("StepBeacon0").transform().localScale().x, 1.f) << "full size at a point";
     // Down on the floor the point stands on (its centre is a metre up).
     EXPECT_NEAR(Object("StepBeacon0").transform().position().y,
                 Object("nearBedRoomPoint").transform().position().y - 1.f, 1e-4f);
@@ -147,6 +148,8 @@ TEST_F(GuidanceSceneTest, TheBeaconFindsTheBlinkingPropWithNoPointOut) {
     RunFrames(3);
     ASSERT_TRUE(Shown("StepBeacon0"));
     EXPECT_LT(Apart(Object("StepBeacon0"), Object("Cradle")), 0.01f);
+    EXPECT_LT(Object("StepBeacon0").transform().localScale().x, 0.5f)
+        << "a small ring round a prop";
     auto& level = Get<game::Level01>("Level");
     level.levelIndex = 0;  // the script stops: nothing blinks any more
     RunFrames(3);

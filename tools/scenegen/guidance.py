@@ -27,7 +27,7 @@ KEYS_LINES = [
 TOUCH_LINES = [
     ("Walk", "the stick, lower left"),
     ("Look", "swipe anywhere else"),
-    ("Use", "the hand button, on what the dot rests on"),
+    ("Use", "the hand button (aim with the dot)"),
     ("Jump", "the round button beside it"),
     ("Drag, rub", "with one finger"),
     ("Map", "tap it to see it larger"),

@@ -8,7 +8,7 @@ LEVEL_INDEX = 5
 SCENE = "FullPrototypeLevel05_Medical"
 HEADER = "Level 5: back home with the baby (Level01 with levelIndex 5)."
 # The last level of the story: its end says so, and "Next level" still leads on to the free play.
-END_TEXT = "The story is complete: the baby is home and asleep, the house tidy.\nNext: free play with the eggs."
+END_TEXT = "The story is complete: a happy home.\nNext: free play with the eggs."
 
 # Level01 field -> object name, besides the rig's CORE_OBJECTS.
 OBJECTS = {
