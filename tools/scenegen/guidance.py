@@ -173,8 +173,8 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
             raise SystemExit(f"scenegen: guidance needs one object named {name!r}, the level has {found}")
         return found[0]
 
-    points = _points(prefab_objects, prefab_name + "/") + _points([o for o in level_tree if "prefab" not in o], "")
-
+    own = [o for o in level_tree if "prefab" not in o]  # the level's objects beside the prefab
+    points = _points(prefab_objects, prefab_name + "/") + _points(own, "")
     comps = [
         {"type": "ControlsCard", "card": CARD, "keysControls": CARD + "/KeysControls",
          "touchControls": CARD + "/TouchControls"},
@@ -183,7 +183,6 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
          "panels": ["Canvas/RewardPanel", "Canvas/levelEndPanel"]},
         {"type": "MinimapZoom", "mapCam": "MinimapCamera", "tapArea": CANVAS + "/MinimapTapArea"},
     ]
-    own = [o for o in level_tree if "prefab" not in o]
     comps += [baby_skin(b) for b in _babies(prefab_objects, prefab_name + "/") + _babies(own, "")]
     ui = [controls_card()]
     for i, (task, counter, total, caption) in enumerate(COUNTS.get(level_index, [])):
@@ -198,7 +197,7 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
         children += [glow, on_map]
         comps.append({"type": "FollowWhileShown", "target": one(name),
                       "marks": [f"{GUIDE}/{glow['name']}", f"{GUIDE}/{on_map['name']}"]})
-    from level_rig import MAP_VIEWPORT
+    from level_rig import MAP_VIEWPORT  # here: level_rig imports this module
     x, y, w, h = MAP_VIEWPORT
     tap = button("MinimapTapArea", rect([x, y], [x + w, y + h], [0.5, 0.5], [0, 0], [0, 0]), "",
                  "MinimapZoom.Toggle", [0, 0, 0, 0], target=GUIDE)
