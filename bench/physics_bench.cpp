@@ -83,4 +83,59 @@ void BM_PhysicsGroundCheckHouse(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsGroundCheckHouse);
 
+// A room full of settled things: N boxes resting on a floor in a grid, a hand's breadth
+// apart, all asleep once they have landed. A step should cost next to nothing for them.
+struct RestingBodies {
+    World world;
+    std::vector<BodyId> bodies;
+    explicit RestingBodies(int n) {
+        world.CreateCollider({.shape = Shape::Box({200, 0.1f, 200})});  // half extents
+        int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+        for (int i = 0; i < n; ++i) {
+            float x = 0.5f * static_cast<float>(i % side), z = 0.5f * static_cast<float>(i / side);
+            BodyId b = world.CreateBody({.position = {x, 0.26f, z}, .mass = 1.f});
+            world.CreateCollider({.shape = Shape::Box({0.15f, 0.15f, 0.15f}), .body = b});
+            bodies.push_back(b);
+        }
+        for (int i = 0; i < 200; ++i)  // let them land and fall asleep
+            world.Step(0.02f);
+    }
+};
+
+void BM_PhysicsRestingBodies(benchmark::State& state) {
+    RestingBodies room(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        room.world.Step(0.02f);
+}
+BENCHMARK(BM_PhysicsRestingBodies)->RangeMultiplier(2)->Range(128, 2048);
+
+// The same boxes, all awake (just dropped or pushed around).
+void BM_PhysicsAwakeBodies(benchmark::State& state) {
+    RestingBodies room(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (BodyId b : room.bodies)
+            room.world.WakeUp(b);
+        state.ResumeTiming();
+        room.world.Step(0.02f);
+    }
+}
+BENCHMARK(BM_PhysicsAwakeBodies)->RangeMultiplier(2)->Range(128, 1024);
+
+// Static geometry costs nothing per step while it stays where it is.
+void BM_PhysicsStaticColliders(benchmark::State& state) {
+    World world;
+    int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        float x = static_cast<float>(i % 100), z = static_cast<float>(i / 100);
+        world.CreateCollider(
+            {.shape = Shape::Box({0.4f, 0.4f, 0.4f}), .pose = {.position = {x, 0, z}}});
+    }
+    BodyId player = world.CreateBody({.position = {0.5f, 1.f, 0.5f}, .mass = 60.f});
+    world.CreateCollider({.shape = Shape::Capsule(0.3f, 1.7f), .body = player});
+    for (auto _ : state)
+        world.Step(0.02f);
+}
+BENCHMARK(BM_PhysicsStaticColliders)->Arg(1000)->Arg(8000);
+
 }  // namespace

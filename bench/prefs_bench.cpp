@@ -35,7 +35,7 @@ std::filesystem::path MakeTempFolder() {
 void BM_PrefsFrameWrites(benchmark::State& state) {
     auto owned = std::make_unique<engine::MemoryPrefsStorage>();
     auto& storage = *owned;
-    engine::PreferenceStore prefs(std::move(owned), {.flushIntervalSeconds = 1e9});
+    engine::PreferenceStore prefs(std::move(owned), {.flushIntervalUnscaledSeconds = 1e9});
     FillGameKeys(prefs);
     float t = 0.0f;
     for (auto _ : state) {

@@ -63,6 +63,30 @@ void BM_Frame1000Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame1000Objects)->Unit(benchmark::kMicrosecond);
 
+// A frame of a scene that is nothing but N static colliders (walls, shelves, furniture) that
+// never move: what the world's still geometry costs each frame.
+void BM_FrameStaticColliders(benchmark::State& state) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (int i = 0; i < state.range(0); ++i) {
+        objects.push_back({{"name", "Wall" + std::to_string(i)},
+                           {"position", {(i % 100) * 1.0, 0.5, (i / 100) * 1.0}},
+                           {"components", nlohmann::json::array({{{"type", "BoxCollider"},
+                                                                  {"size", {0.8, 1, 0.8}}}})}});
+    }
+    engine::EngineConfig config;
+    config.assetsDir = WriteAssets(nlohmann::json{{"objects", objects}}.dump());
+    engine::Engine e(std::move(config), game::RegisterGameTypes);
+    if (!e.Init().empty() || !e.LoadScene("Big").empty()) {
+        state.SkipWithError("scene did not load");
+        return;
+    }
+    for (int i = 0; i < 10; ++i)
+        e.Frame(1.f / 30.f);
+    for (auto _ : state)
+        e.Frame(1.f / 30.f);
+}
+BENCHMARK(BM_FrameStaticColliders)->Arg(0)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
 void BM_Load1000ObjectScene(benchmark::State& state) {
     const std::string text = ThousandObjectScene();
     engine::TypeRegistry types;

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/registry/GameTypes.h"
 #include "platform/runtime/Engine.h"
@@ -36,13 +37,20 @@ BENCHMARK(BM_FirstLoadLevel1)->Unit(benchmark::kMillisecond);
 void BM_ParseLevel1Files(benchmark::State& state) {
     const std::string level =
         ReadText(std::string(HL_SOURCE_DIR) + "/assets/scenes/FullPrototypeLevel01.json");
-    const std::string house = ReadText(std::string(HL_SOURCE_DIR) + "/assets/prefabs/House.json");
+    // The level includes the rig, which includes the store; the house is its prefab.
+    std::vector<std::string> files = {level};
+    for (const char* prefab : {"House", "LevelRig", "Store"})
+        files.push_back(
+            ReadText(std::string(HL_SOURCE_DIR) + "/assets/prefabs/" + prefab + ".json"));
+    std::size_t bytes = 0;
+    for (const std::string& f : files)
+        bytes += f.size();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nlohmann::json::parse(level, nullptr, false, true));
-        benchmark::DoNotOptimize(nlohmann::json::parse(house, nullptr, false, true));
+        for (const std::string& f : files)
+            benchmark::DoNotOptimize(nlohmann::json::parse(f, nullptr, false, true));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(level.size() + house.size()));
+                            static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(BM_ParseLevel1Files)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the preference store as its saved file. Whatever the bytes, loading
 // must not crash, and either keep every entry of a file the writer could have produced (which
-// then re-encodes to the very same bytes) or set the bytes aside untouched and start empty.
+// then re-encodes to the very same bytes; a key that is not UTF-8 is dropped with a warning) or
+// set the bytes aside untouched and start empty.
 //
 // Each input is tried twice: as the whole file, and as the entry lines of a file whose header
 // and closing line (count and checksum) are made right, so the fuzzer reaches the entry reader.
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/log/MessageText.h"
 #include "platform/prefs/Crc32.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -50,8 +52,12 @@ void CheckLoad(const std::string& file) {
         Require(parsed.ok, "store loaded what the reader rejects");
         Require(engine::EncodePrefs(parsed.table) == file,
                 "an accepted file re-encodes differently");
-        Require(prefs.Size() == parsed.table.size(), "store lost entries");
-        Require(quiet.Lines().empty(), "a good file was logged");
+        // Keys that are not UTF-8 are dropped with one warning; every other entry stays.
+        std::size_t unwritable = 0;
+        for (const auto& [key, value] : parsed.table)
+            unwritable += engine::IsValidUtf8(key) ? 0 : 1;
+        Require(prefs.Size() == parsed.table.size() - unwritable, "store lost entries");
+        Require(quiet.Lines().size() == (unwritable ? 1u : 0u), "a good file was logged");
     } else {
         Require(!parsed.ok, "store rejected what the reader accepts");
         Require(prefs.LoadStatus() == engine::PrefsLoadStatus::SetAside, "damage not set aside");

@@ -45,7 +45,7 @@ UNITS = {
     "level": ("level", 0),
     "activities": ("activities", 0),
     "levels/fields": ("levels", 0),  # the scripts' step flags and scene references
-    "levels": ("levels", 1),  # Level01 and the level-to-script table
+    "levels": ("levels", 1),  # Level01 and what the level table's ids stand for
     "levels/scripts": ("levels", 2),  # the scripts: Level01's RunLevelNScript and its steps
     "store": ("store", 0),
     "menus": ("menus", 0),

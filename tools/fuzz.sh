@@ -17,8 +17,10 @@ fi
 
 cd "$(dirname "$0")/.."
 # Coverage instrumentation for the libraries too, not only for the fuzz entry points, so the
-# fuzzer sees which branches of the code under test an input reaches.
-cmake --preset fuzz -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
+# fuzzer sees which branches of the code under test an input reaches. The function-type check of
+# -fsanitize=undefined stays off: with coverage on, clang 14 cannot emit it for the coroutine
+# frames of the timed routines ("Cannot represent a difference across sections").
+cmake --preset fuzz -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function"
 cmake --build --preset fuzz -j 4
 
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"

@@ -49,7 +49,8 @@
       link.href = href;
     }
   }
-  function fail(text) {
+  // `ways`: links under the reason, each [text, address] ("Try again", the page itself).
+  function fail(text, ways = [['Try again', window.location.href]]) {
     linkPageFiles();
     clearTimeout(showLoading);
     revealLoading();
@@ -57,6 +58,57 @@
     failed = true;
     progress.style.background = '#d9534f';
     console.error(text);
+    let links = document.getElementById('start-ways');
+    if (!links) {
+      links = document.createElement('div');
+      links.id = 'start-ways';
+      loading.appendChild(links);
+    }
+    links.replaceChildren(...ways.map(([label, href]) => {
+      const link = document.createElement('a');
+      link.textContent = label;
+      link.href = href;
+      return link;
+    }));
+  }
+
+  // The game could not start. When one of the address's options is the cause, the page says so
+  // in a player's words and offers the same page without it; otherwise it gives the game's own
+  // reason. `why` is the game's message ("--quality expects high, low or auto, got ...").
+  const addressWords = {
+    scene: (v) => 'This link asks for a part of the game called \u201c' + v + '\u201d, and the game has no such part.',
+    pref: (v) => 'This link sets a saved value the game cannot use (\u201c' + v + '\u201d).',
+    quality: (v) => 'This link asks for a picture quality the game does not have (\u201c' + v +
+      '\u201d); it can be high, low or auto.',
+  };
+  function causeInAddress(why) {
+    const query = new URLSearchParams(window.location.search);
+    for (const [key, value] of query) {
+      if (!addressWords[key]) continue;
+      const named = key === 'scene' ? why.includes("'" + value + "'") || why.includes('"' + value + '"')
+                                    : why.includes('--' + key);
+      if (named) return [key, value];
+    }
+    return null;
+  }
+  function addressWithout(key, value) {
+    const query = new URLSearchParams();
+    for (const [k, v] of new URLSearchParams(window.location.search)) {
+      if (k !== key || v !== value) query.append(k, v);
+    }
+    const rest = query.toString();
+    return window.location.pathname + (rest ? '?' + rest : '') + window.location.hash;
+  }
+  function startFailed(why) {
+    const cause = causeInAddress(why);
+    if (cause) {
+      fail(addressWords[cause[0]](cause[1]), [['Start the game without it', addressWithout(...cause)]]);
+    } else {
+      const plain = window.location.search ? [['Start the game without the options in the link',
+                                               window.location.pathname + window.location.hash]] : [];
+      fail('The game could not start: ' + why.replace(/^error: /, '').replace(/ \(see README\.md\)$/, ''),
+           [['Try again', window.location.href], ...plain]);
+    }
   }
 
   // The download of a file: the one the page started before it painted, else a new one.
@@ -271,6 +323,9 @@
         linkPageFiles();
       },
       onAbort: (what) => fail('The game stopped: ' + what),
+      // The game's own reason when it cannot start (an option it refuses, a scene that will
+      // not load), called before its main returns.
+      onStartFailed: (why) => startFailed(why),
       onRuntimeInitialized: () => performance.mark('hl:runtime'),
     };
     const blob = new Blob([script], { type: 'text/javascript' });

@@ -8,7 +8,6 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/time/GameTime.h"
 #include "platform/ui/UIGraphic.h"
-#include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "shared/PrefKeys.h"
 
@@ -52,6 +51,13 @@ void BabyCare::CreateMissingMeter() {
     if (!prefs.HasKey(keys::kBabyFoodLevel)) prefs.SetFloat(keys::kBabyFoodLevel, babyFoodLevel);
 }
 
+void BabyCare::ShowStoredMeter() {
+    auto& prefs = level_.Prefs();
+    const float stored =
+        prefs.HasKey(keys::kBabyFoodLevel) ? prefs.GetFloat(keys::kBabyFoodLevel) : babyFoodLevel;
+    SetBarValue(babyFoodLevelSlider, stored / kBabyFull);
+}
+
 void BabyCare::BabyManagement() {
     babyFoodLevel = level_.Prefs().GetFloat(keys::kBabyFoodLevel) - level_.Time().deltaTime();
     level_.Prefs().SetFloat(keys::kBabyFoodLevel, babyFoodLevel);
@@ -74,22 +80,21 @@ void BabyCare::BabyManagement() {
         SetBool(babyAnimator, "isBabyHungry", false);
         SetColliderEnabled(babyCollider, false);
     }
-    const auto& detected = DetectObject::detectObjectName;
-    if (detected == "BabyCollider" && P::isActionStart) {  // fed, with or without the pacifier
+    if (LevelCore::IsUsed("BabyCollider")) {  // fed, with or without the pacifier
         isPacifierOnHand = false;
         SetActive(pacifierOnHand, false);
         SetBool(babyAnimator, "isPacifierInMouth", true);
         babyFoodLevel = kBabyFull;
         level_.Prefs().SetFloat(keys::kBabyFoodLevel, kBabyFull);
         P::isSomethingOnHand = false;
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
     }
-    if (detected == "Pacifier" && P::isActionStart) {
+    if (LevelCore::IsUsed("Pacifier")) {
         isPacifierOnHand = true;
         P::isSomethingOnHand = true;
         SetActive(pacifierOnTable, false);
         SetActive(pacifierOnHand, true);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
     }
 }
 
@@ -102,7 +107,7 @@ void BabyCare::keepBabyOnCradle() {
         level_.MapPointSet(babyCradle);
         SetColliderEnabled(babyCradle, true);
     }
-    if (DetectObject::detectObjectName == "Cradle" && P::isActionStart) {
+    if (LevelCore::IsUsed("Cradle")) {
         isBabyManagementActive = true;
         isCradleBlinking = false;
         SetColliderEnabled(babyCradle, false);
@@ -110,7 +115,7 @@ void BabyCare::keepBabyOnCradle() {
         SetActive(babyOnHand, false);
         SetActive(BabyOnCradle, true);
         isBabyOnCradle = true;
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
     }
 }
 

@@ -36,6 +36,8 @@ public:
     /// Creates the saved baby meter if it does not exist yet.
     void CreateMissingMeter();
     void BabyManagement();
+    /// While the baby's meter does not run: its bar shows the stored level (read only).
+    void ShowStoredMeter();
     void keepBabyOnCradle();
 };
 

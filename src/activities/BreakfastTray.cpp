@@ -5,7 +5,6 @@
 
 #include "activities/BreakfastTray.h"
 #include "level/ObjectSwitches.h"
-#include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -38,8 +37,6 @@ void BreakfastTray::Describe(engine::PartBuilder<BreakfastTray>& part) {
 }
 
 void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
-    const auto& detected = DetectObject::detectObjectName;
-    auto used = [&](const char* name) { return detected == name && P::isActionStart; };
     engine::GameObject* cup = FirstChild(coffee_.coffeeCup);  // highlight and collider
 
     if (isCupBlinkingTrayArrange) {  // 1
@@ -47,11 +44,11 @@ void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
         SetColliderEnabled(cup, true);
         level_.SetHint("Go to the kitchen and pick coffe cup from shelf.");
     }
-    if (used("Cup") && coffee_.isCupFull) {  // 2: cup taken
+    if (LevelCore::IsUsed("Cup") && coffee_.isCupFull) {  // 2: cup taken
         isCupBlinkingTrayArrange = false;
         SetActive(cupOnHand, true);
         SetActive(cupKitchen, false);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         P::isSomethingOnHand = true;
         SetActive(cupPointOnTray, true);
         isCupPointBlinking = true;
@@ -62,13 +59,13 @@ void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
         level_.ObjectBlinking(RendererOf(cupPointOnTray));
         level_.SetHint("Put the cup on the tray");
     }
-    if (used("CupPointOnTray")) {  // 4: cup placed
+    if (LevelCore::IsUsed("CupPointOnTray")) {  // 4: cup placed
         isCupPointBlinking = false;
         SetActive(cupPointOnTray, false);
         SetActive(cupOnTray, true);
         SetActive(cupOnHand, false);
         P::isSomethingOnHand = false;
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         isPlateBlinkingTrayArrange = true;
     }
     if (isPlateBlinkingTrayArrange) {  // 5
@@ -76,27 +73,27 @@ void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
         SetColliderEnabled(platekitchen, true);
         level_.SetHint("Pick toaster plate from shelf.");
     }
-    if (used("BreadPlate")) {  // 6: plate taken
+    if (LevelCore::IsUsed("BreadPlate")) {  // 6: plate taken
         isPlateBlinkingTrayArrange = false;
         isPlatePointBlinking = true;
         SetActive(plateOnHand, true);
         P::isSomethingOnHand = true;
         SetActive(platekitchen, false);
         SetColliderEnabled(platekitchen, false);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         SetActive(platePointOnTray, true);
     }
     if (isPlatePointBlinking) {  // 7
         level_.ObjectBlinking(RendererOf(platePointOnTray));
         level_.SetHint("Put the plate on the tray");
     }
-    if (used("PlatePointOnTray")) {  // 8: plate placed
+    if (LevelCore::IsUsed("PlatePointOnTray")) {  // 8: plate placed
         isPlatePointBlinking = false;
         SetActive(platePointOnTray, false);
         SetActive(plateOnHand, false);
         P::isSomethingOnHand = false;
         SetActive(plateOnTray, true);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         isTrayBlinking = true;
     }
     if (isTrayBlinking) {  // 9
@@ -104,13 +101,13 @@ void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
         SetColliderEnabled(trayKitchen, true);
         level_.SetHint("Pick the tray from shelf.");
     }
-    if (used("tray")) {  // 10: tray taken; the father sits down to wait
+    if (LevelCore::IsUsed("tray")) {  // 10: tray taken; the father sits down to wait
         isTrayBlinking = false;
         SetActive(trayKitchen, false);
         SetActive(trayOnHand, true);
         P::isSomethingOnHand = true;
         SetActive(plateOnTray, true);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         SetColliderEnabled(trayKitchen, false);
         isTrayPointBlinking = true;
         SetActive(diningTableTrayPoint, true);
@@ -120,13 +117,13 @@ void BreakfastTray::ArrangeCoffeeOnTrayAndServeDining() {
         level_.ObjectBlinking(RendererOf(diningTableTrayPoint));
         level_.SetHint("Put the tray on the dining table.");
     }
-    if (used("DiningTableTrayPoint")) {  // 12: served
+    if (LevelCore::IsUsed("DiningTableTrayPoint")) {  // 12: served
         isTrayPointBlinking = false;
         SetActive(trayOnHand, false);
         SetActive(diningTableTrayPoint, false);
         P::isSomethingOnHand = false;
         SetActive(diningTray, true);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         SetColliderEnabled(trayKitchen, false);
         SetActive(FatherSittlingIdleCharacter, false);
         isBreakfastServed = true;

@@ -6,7 +6,6 @@
 
 #include "activities/CoffeeMaking.h"
 #include "level/ObjectSwitches.h"
-#include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -58,8 +57,6 @@ void CoffeeMaking::Describe(engine::PartBuilder<CoffeeMaking>& part) {
 }
 
 void CoffeeMaking::CoffeeMakingTask() {
-    const auto& detected = DetectObject::detectObjectName;
-    auto used = [&](const char* name) { return detected == name && P::isActionStart; };
     GameObject* machineCollider = FirstChild(coffeeMachine);
     GameObject* cupCollider = FirstChild(coffeeCup);
 
@@ -73,12 +70,12 @@ void CoffeeMaking::CoffeeMakingTask() {
         SetColliderEnabled(milkContainerOnTable, false);
         SetColliderEnabled(cupCollider, false);
     }
-    if (used("KattleOnTable")) {  // 2: kettle taken
+    if (LevelCore::IsUsed("KattleOnTable")) {  // 2: kettle taken
         isKattleOntableBlinking = false;
         SetActive(kattleOnHand, true);
         P::isSomethingOnHand = true;
         SetActive(kattleOnTable, false);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         isCoffeeMachineBlinking = true;
         level_.ObjectColorReset(FirstChildRenderer(kattleOnTable));
         SetColliderEnabled(kattleOnTable, false);
@@ -89,12 +86,12 @@ void CoffeeMaking::CoffeeMakingTask() {
         level_.ObjectBlinking(FirstChildRenderer(coffeeMachine));
         level_.SetHint("Fix the cattle into the coffee maker");
     }
-    if (used("CoffeeMachine") && !isCoffeeMaking) {  // 4: kettle fitted
+    if (LevelCore::IsUsed("CoffeeMachine") && !isCoffeeMaking) {  // 4: kettle fitted
         isCoffeeMachineBlinking = false;
         isSugarPotBlinking = true;
         SetActive(kattleOnHand, false);
         SetActive(kattleOnCoffeeMachine, true);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         SetColliderEnabled(machineCollider, false);
         level_.ObjectColorReset(FirstChildRenderer(coffeeMachine));
         SetColliderEnabled(sugarPotOnTable, true);
@@ -104,32 +101,33 @@ void CoffeeMaking::CoffeeMakingTask() {
         level_.ObjectBlinking(FirstChildRenderer(sugarPotOnTable));
         level_.SetHint("Pick up the sugar jar.");
     }
-    if (used("SugarPot")) level_.StartCoroutine(SugarPotOnMachineWaiting());  // 6
-    if (isCoffeePotBlinking) {                                                // 7
+    if (LevelCore::IsUsed("SugarPot")) level_.StartCoroutine(SugarPotOnMachineWaiting());  // 6
+    if (isCoffeePotBlinking) {                                                             // 7
         level_.ObjectBlinking(FirstChildRenderer(coffeePotOnTable));
         level_.SetHint("Pick up the coffee jar.");
     }
-    if (used("CoffeePot")) level_.StartCoroutine(CoffeePotOnMachineWaiting());  // 8
-    if (isMilkPotBlinking) {                                                    // 9
+    if (LevelCore::IsUsed("CoffeePot")) level_.StartCoroutine(CoffeePotOnMachineWaiting());  // 8
+    if (isMilkPotBlinking) {                                                                 // 9
         level_.ObjectBlinking(RendererOf(milkContainerOnTable));
         level_.SetHint("Pick up the milk can.");
     }
-    if (used("MilkContainer")) level_.StartCoroutine(MilkContainerOnMachineWaiting());  // 10
-    if (isCoffeeMachineBlinking && isCoffeeMaking) {                                    // 11
+    if (LevelCore::IsUsed("MilkContainer"))
+        level_.StartCoroutine(MilkContainerOnMachineWaiting());  // 10
+    if (isCoffeeMachineBlinking && isCoffeeMaking) {             // 11
         level_.ObjectBlinking(FirstChildRenderer(coffeeMachine));
         level_.SetHint("Now turn on the machine to make coffee.");
     }
-    if (used("CoffeeMachine") && isCoffeeMaking)
+    if (LevelCore::IsUsed("CoffeeMachine") && isCoffeeMaking)
         level_.StartCoroutine(CoffeeMakingWaitingTime());  // 12
     if (isKattleOnMachineBlinking) {                       // 13
         level_.ObjectBlinking(FirstChildRenderer(kattleOnCoffeeMachine));
         level_.SetHint("Pick up the kettle from coffee maker.");
     }
-    if (used("KattleOnCoffeeMachine")) {  // 14: kettle taken out
+    if (LevelCore::IsUsed("KattleOnCoffeeMachine")) {  // 14: kettle taken out
         isKattleOnMachineBlinking = false;
         SetActive(kattleOnHand, true);
         SetActive(kattleOnCoffeeMachine, false);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         level_.SetHint("");
         isCupBlinking = true;
         SetColliderEnabled(cupCollider, true);
@@ -138,13 +136,13 @@ void CoffeeMaking::CoffeeMakingTask() {
         level_.ObjectBlinking(FirstChildRenderer(coffeeCup));
         level_.SetHint("Pour the coffee into the cup.");
     }
-    if (used("Cup") && !isCupFull) {  // 16: coffee poured
+    if (LevelCore::IsUsed("Cup") && !isCupFull) {  // 16: coffee poured
         level_.SetHint("");
         isCupBlinking = false;
         level_.ObjectColorReset(FirstChildRenderer(coffeeCup));
         SetActive(kattleOnHand, false);
         SetActive(kattleOnCup, true);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         SetColliderEnabled(cupCollider, false);
         level_.StartCoroutine(CoffeeOnCupWaiting());
     }
@@ -153,7 +151,7 @@ void CoffeeMaking::CoffeeMakingTask() {
 Routine CoffeeMaking::SugarPotOnMachineWaiting() {
     level_.SetHint("Adding sugar");
     isSugarPotBlinking = false;
-    P::isActionStart = false;
+    LevelCore::ConsumeAction();
     SetActive(sugarPotOnTable, false);
     SetActive(sugarPotOnCoffeeMachine, true);
     level_.ObjectColorReset(FirstChildRenderer(sugarPotOnTable));
@@ -168,7 +166,7 @@ Routine CoffeeMaking::SugarPotOnMachineWaiting() {
 Routine CoffeeMaking::CoffeePotOnMachineWaiting() {
     level_.SetHint("Adding coffee powder.");
     isCoffeePotBlinking = false;
-    P::isActionStart = false;
+    LevelCore::ConsumeAction();
     SetActive(coffeePotOnTable, false);
     SetActive(coffeePotOnCoffeeMachine, true);
     level_.ObjectColorReset(FirstChildRenderer(coffeePotOnTable));
@@ -183,7 +181,7 @@ Routine CoffeeMaking::CoffeePotOnMachineWaiting() {
 Routine CoffeeMaking::MilkContainerOnMachineWaiting() {
     level_.SetHint("Pouring milk.");
     isMilkPotBlinking = false;
-    P::isActionStart = false;
+    LevelCore::ConsumeAction();
     SetActive(milkContainerOnTable, false);
     SetActive(milkContainerOnCoffeeMachine, true);
     level_.ObjectColorReset(RendererOf(milkContainerOnTable));
@@ -200,7 +198,7 @@ Routine CoffeeMaking::MilkContainerOnMachineWaiting() {
 Routine CoffeeMaking::CoffeeMakingWaitingTime() {
     level_.SetHint("Making coffee ....");
     isCoffeeMachineBlinking = false;
-    P::isActionStart = false;
+    LevelCore::ConsumeAction();
     SetColliderEnabled(FirstChild(coffeeMachine), false);
     level_.ObjectColorReset(FirstChildRenderer(coffeeMachine));
     SetColliderEnabled(sugarPotOnTable, true);

@@ -4,6 +4,7 @@
 #include "activities/DvdPlayer.h"
 
 #include "level/ObjectSwitches.h"
+#include "platform/runtime/Engine.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -45,9 +46,9 @@ void DvdPlayer::dvdPlayerBooleansValue() {
 }
 
 void DvdPlayer::MoveTray(float dz) {
-    if (dvdTray)
-        dvdTray->transform().SetPosition(dvdTray->transform().position() +
-                                         engine::Vec3{0.f, 0.f, dz});
+    if (!dvdTray) return;
+    dvdTray->transform().SetPosition(dvdTray->transform().position() + engine::Vec3{0.f, 0.f, dz});
+    level_.engine().Sounds().PlayAt("dvd_tray", *dvdTray, 0.7f);
 }
 
 void DvdPlayer::DVDPlayerTask() {

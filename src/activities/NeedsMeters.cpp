@@ -45,6 +45,15 @@ void NeedsMeters::CreateMissingMeters() {
     if (!prefs.HasKey(keys::kFoodLevel)) prefs.SetFloat(keys::kFoodLevel, foodLevel);
 }
 
+void NeedsMeters::ShowStoredMeters() {
+    auto& prefs = level_.Prefs();
+    const auto stored = [&](std::string_view key, float start) {
+        return prefs.HasKey(key) ? prefs.GetFloat(key) : start;
+    };
+    SetBarValue(waterLevelSlider, stored(keys::kWaterLevel, waterLevel) / kWaterFull);
+    SetBarValue(foodLevelSlider, stored(keys::kFoodLevel, foodLevel) / kFoodFull);
+}
+
 void NeedsMeters::WaterLevelProgressBar() {
     waterLevel = level_.Prefs().GetFloat(keys::kWaterLevel) - level_.Time().deltaTime();
     level_.Prefs().SetFloat(keys::kWaterLevel, waterLevel);

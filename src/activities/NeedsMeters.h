@@ -33,6 +33,8 @@ public:
     void WaterLevelProgressBar();
     void FoodLevelProgressBar();
     void HandObjectsAction();
+    /// Where the meters do not run: the bars show the stored levels (read, never written).
+    void ShowStoredMeters();
     engine::Routine WaterBottleControlTiming();
     engine::Routine FoodControlTiming();
 };

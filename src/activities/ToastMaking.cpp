@@ -6,7 +6,6 @@
 #include "activities/ToastMaking.h"
 #include "level/ObjectSwitches.h"
 #include "platform/ui/UIGraphic.h"
-#include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -31,7 +30,6 @@ void ToastMaking::Describe(engine::PartBuilder<ToastMaking>& part) {
 }
 
 void ToastMaking::ToastMakingTask() {
-    const auto& detected = DetectObject::detectObjectName;  // any object, exact name
     engine::GameObject* toaster = toasterRenderer ? &toasterRenderer->gameObject() : nullptr;
 
     if (breadOnPlateBlink) {
@@ -40,7 +38,7 @@ void ToastMaking::ToastMakingTask() {
     }
     if (LevelCore::IsUsedInView("BREAD")) {
         LevelCore::PickUp(breadOnPlate, breadInHand);
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         toasterBlink = true;
         breadOnPlateBlink = false;
         level_.SetHint("Grab the breads and put in the toaster.");
@@ -49,7 +47,7 @@ void ToastMaking::ToastMakingTask() {
     if (toasterBlink) level_.ObjectBlinking(toasterRenderer);
     // The toaster's use does not wait for the bread to be in hand.
     if (LevelCore::IsUsedInView("TOASTER")) {
-        P::isActionStart = false;
+        LevelCore::ConsumeAction();
         toasterBlink = false;
         SetActive(breadsOnToaster, true);
         SetActive(breadInHand, false);
@@ -62,8 +60,8 @@ void ToastMaking::ToastMakingTask() {
         level_.ObjectBlinking(RendererOf(breadsOnToaster2));
         SetColliderEnabled(breadsOnToaster1, true);
     }
-    if (detected == "ToasterBread1" && P::isActionStart) {
-        P::isActionStart = false;
+    if (LevelCore::IsUsed("ToasterBread1")) {
+        LevelCore::ConsumeAction();
         SetActive(breadOnPlate, true);
         // The plate shows again with the toast on it: the raw bread it held stays gone, or it
         // would show beside the slice and could be taken back into the hand.
@@ -75,8 +73,8 @@ void ToastMaking::ToastMakingTask() {
         SetColliderEnabled(breadsOnToaster2, true);
         level_.ObjectColorReset(RendererOf(breadsOnToaster1));
     }
-    if (detected == "ToasterBread2" && P::isActionStart) {
-        P::isActionStart = false;
+    if (LevelCore::IsUsed("ToasterBread2")) {
+        LevelCore::ConsumeAction();
         SetColliderEnabled(breadsOnToaster2, false);
         SetActive(breadsOnToaster2, false);
         SetActive(breadOnPlate2, true);

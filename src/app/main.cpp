@@ -2,6 +2,7 @@
 // one (tests, QA, demos); `homelife --dump-types` prints the schema of every scene type.
 // See README.md and docs/headless.md.
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@
 #endif
 
 int main(int argc, char** argv) {
+#ifndef __EMSCRIPTEN__
+    // Under a file-size limit a write past it must fail (EFBIG), so that a save logs its failure
+    // as on a full disk, instead of the signal ending the game mid-play.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--dump-types") {
         std::printf("%s\n", game::SchemaDump().dump(1).c_str());

@@ -24,6 +24,8 @@ public:
 
     bool IsShown() const { return shown_; }
 
+    static constexpr const char* kTypeName = "ControlsCard";
+
     static void Describe(engine::TypeBuilder<ControlsCard>& type);
 
 private:

@@ -56,7 +56,8 @@ void DestinationBeacon::Describe(engine::TypeBuilder<DestinationBeacon>& type) {
         .Validate([](const T& b) {
             if (!(b.propScale > 0.f)) return std::string("propScale must be above 0");
             return b.pointDrop >= 0.f ? std::string() : std::string("pointDrop must be 0 or more");
-        });
+        })
+        .Statics(&StepDestinations::Reset);
 }
 
 }  // namespace game

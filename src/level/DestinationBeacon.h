@@ -22,6 +22,8 @@ public:
     void Start() override;
     void Update() override;
 
+    static constexpr const char* kTypeName = "DestinationBeacon";
+
     static void Describe(engine::TypeBuilder<DestinationBeacon>& type);
 };
 

@@ -26,6 +26,7 @@ public:
 
     /// The count as shown: the counter, at most `total`, never below 0, over `total`.
     static std::string Format(int count, int total);
+    static constexpr const char* kTypeName = "DragTaskCount";
     static void Describe(engine::TypeBuilder<DragTaskCount>& type);
 
 private:

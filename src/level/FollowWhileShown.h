@@ -16,6 +16,8 @@ public:
 
     void Update() override;
 
+    static constexpr const char* kTypeName = "FollowWhileShown";
+
     static void Describe(engine::TypeBuilder<FollowWhileShown>& type);
 };
 

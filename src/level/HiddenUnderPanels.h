@@ -17,6 +17,8 @@ public:
 
     void Update() override;
 
+    static constexpr const char* kTypeName = "HiddenUnderPanels";
+
     static void Describe(engine::TypeBuilder<HiddenUnderPanels>& type);
 };
 

@@ -5,12 +5,14 @@
 #include "level/ObjectSwitches.h"
 #include "level/StepDestinations.h"
 #include "platform/log/Log.h"
+#include "platform/math/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
 #include "platform/time/GameTime.h"
 #include "platform/ui/UIGraphic.h"
+#include "player/DIalogueManager.h"
 #include "player/DetectObject.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/SpeakingCharacter.h"
@@ -72,13 +74,11 @@ void LevelCore::Describe(PartBuilder<LevelCore>& part) {
         .Method("PauseGame", &LevelCore::PauseGame)
         .Method("ResumeGame", &LevelCore::ResumeGame)
         .Method("HomeMenu", &LevelCore::HomeMenu)
-        .Method("_LevelBtnAction", &LevelCore::_LevelBtnAction);
-}
-
-void LevelCore::ResetStatics() {
-    TotalScore = 0;
-    isRewardAdShown = false;
-    isAppOpenAdShowed = false;
+        .Method("_LevelBtnAction", &LevelCore::_LevelBtnAction)
+        .Static(&TotalScore, 0)
+        .Static(&isRewardAdShown, false)
+        .Static(&isAppOpenAdShowed, false)
+        .Static(&LevelSignals::playingLevel, 0);
 }
 
 void LevelCore::ResetStaticVariables() {
@@ -92,6 +92,10 @@ const LevelRow* LevelCore::Row() const {
 // --- the frame's pieces ------------------------------------------------------------------------
 
 void LevelCore::StartUp() {
+    // The pause menu and the level-end menu stand over the level: while one is up, the player's
+    // input reaches only it.
+    engine().Ui().AddOverlay(pausePanel);
+    engine().Ui().AddOverlay(levelEndPanel);
     // 1. Step flags to their start values (fields start so with each controller).
     isRewardPanelOff = false;
     percentage = 0.f;
@@ -142,7 +146,7 @@ void LevelCore::ButtonCunter() {
     const std::int64_t frame = Time().frameCount();
     if (frame == counterFrame_) return;
     counterFrame_ = frame;
-    ++counter;
+    engine::SaturatingIncrement(counter);
 }
 
 void LevelCore::BeginCollection() {
@@ -173,8 +177,9 @@ Routine LevelCore::waitForScoreAnim() {
     SetActive(gemsAnimation, true);
     co_await WaitForSeconds{1.5f};
     SetActive(gemsAnimation, false);
-    TotalScore += 20;
+    TotalScore = engine::SaturatingAdd(TotalScore, 20);
     Prefs().SetInt(keys::kTotalScore, TotalScore);
+    ScoreCounted();
     SetActive(RewardPanel, false);
     SetActive(button20, true);
     SetActive(rewardBonusBtn, true);
@@ -187,8 +192,9 @@ Routine LevelCore::waitForAdBonusScoreAnim() {
     co_await WaitForSeconds{1.5f};
     SetActive(gemsAnimation, false);
     if (isRewardAdShown) {
-        TotalScore += 40;
+        TotalScore = engine::SaturatingAdd(TotalScore, 40);
         Prefs().SetInt(keys::kTotalScore, TotalScore);
+        ScoreCounted();
         isRewardAdShown = false;
     }
     SetActive(RewardPanel, false);
@@ -198,27 +204,34 @@ Routine LevelCore::waitForAdBonusScoreAnim() {
     isRewardPanelOff = true;
 }
 
+void LevelCore::ScoreCounted() {
+    // The score counts up with a run of ticks, and the phone gives a short buzz.
+    engine().Sounds().Play("score_count",
+                           totalScoreTxt ? totalScoreTxt->gameObject() : gameObject(), 0.7f);
+    engine().Sounds().Vibrate(kRewardBuzzMs);
+}
+
 void LevelCore::NextButtonAction() {
     SetActive(RewardPanel, false);
 }
 
 void LevelCore::PauseGame() {
     SetActive(pausePanel, true);
-    Time().SetTimeScale(0.f);
+    Time().Hold(kPauseHold);
     if (AdCalls* ads = Ads()) ads->ShowAppOpenAdIfAvailable();
     ToggleMusic();
     PlayButtonSound();
 }
 
 void LevelCore::ResumeGame() {
-    Time().SetTimeScale(1.f);
+    Time().Release(kPauseHold);
     SetActive(pausePanel, false);
     ToggleMusic();
     PlayButtonSound();
 }
 
 void LevelCore::HomeMenu() {
-    Time().SetTimeScale(1.f);
+    Time().Release(kPauseHold);
     // A refused load is logged by the engine; the level goes on underneath.
     if (std::string error = engine().LoadScene(0); !error.empty()) log::Warning(error);
     ToggleMusic();
@@ -313,6 +326,8 @@ bool LevelCore::CleaningPasses(float reading, float threshold) {
 }
 
 bool LevelCore::Converse(const Conversation& conversation, bool& doneFlag) {
+    // The level's conversation is the one shown: a bystander's box that is open closes.
+    DIalogueManager::CloseEveryOpenBox();
     SetActive(dialoguePanel, true);
     for (const Conversation::Line& line : conversation.lines) {
         if (line.index != counter) continue;

@@ -67,6 +67,9 @@ public:
     void CollectScore20();
     void CollectAdScore40();
     void NextButtonAction();
+    /// The pause menu holds time stopped under this name until Resume (or Home) lets it go; an
+    /// ad that closes meanwhile leaves it held.
+    static constexpr const char* kPauseHold = "pause menu";
     void PauseGame();
     void ResumeGame();
     void HomeMenu();
@@ -112,9 +115,6 @@ public:
     /// This level's row of the level table, or null for a levelIndex outside it.
     const LevelRow* Row() const;
 
-    /// Puts the statics back to their process-start values (tests).
-    static void ResetStatics();
-
 protected:
     // --- pieces of the frame ---------------------------------------------------------------
     /// The start-up sequence; `CreateSavedMeters` runs as its third step.
@@ -131,6 +131,9 @@ private:
     engine::Routine WaitForAppOpenAd();
     /// Hides both collect buttons until the collection ends.
     void BeginCollection();
+    /// The score has gone up: its count-up sound and the phone's buzz.
+    void ScoreCounted();
+    static constexpr int kRewardBuzzMs = 40;
 
     std::int64_t counterFrame_ = -1;  // the frame in which ButtonCunter last counted
     bool collecting_ = false;         // a collection's wait runs: both collect buttons are off

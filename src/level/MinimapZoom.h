@@ -27,6 +27,8 @@ public:
 
     bool IsLarge() const { return large_; }
 
+    static constexpr const char* kTypeName = "MinimapZoom";
+
     static void Describe(engine::TypeBuilder<MinimapZoom>& type);
 
 private:

@@ -49,4 +49,10 @@ inline void ShowBar(engine::UIBar* bar, float fraction) {
     bar->value = std::clamp(fraction, bar->minValue, bar->maxValue);
 }
 
+/// Sets a meter's bar to `fraction` (held to its range) without showing or hiding it: a meter
+/// that is shown but does not run.
+inline void SetBarValue(engine::UIBar* bar, float fraction) {
+    if (bar) bar->value = std::clamp(fraction, bar->minValue, bar->maxValue);
+}
+
 }  // namespace game

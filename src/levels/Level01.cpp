@@ -42,12 +42,8 @@ void Level01::Describe(engine::TypeBuilder<Level01>& type) {
             // A level scene (a row of the level table) must wire the core and what its script
             // uses; a test room with another levelIndex runs no script and needs nothing.
             [](const Level01& level) {
-                std::vector<std::string> parts;
-                if (!FindLevel(level.levelIndex)) return parts;
-                parts.push_back(LevelCore::kPartName);
-                if (const LevelScript* script = FindScript(level.levelIndex))
-                    parts.insert(parts.end(), script->parts.begin(), script->parts.end());
-                return parts;
+                const LevelRow* row = FindLevel(level.levelIndex);
+                return row ? PartNames(*row) : std::vector<std::string>{};
             },
             [](const Level01& level) { return "level " + std::to_string(level.levelIndex); });
 }
@@ -72,6 +68,8 @@ void Level01::Update() {
         WaterLevelProgressBar();
         FoodLevelProgressBar();
         HandObjectsAction();
+    } else {
+        ShowStoredMeters();
     }
     // 4. The delayed app-open ad, once per process.
     RequestAppOpenOnce();
@@ -80,15 +78,16 @@ void Level01::Update() {
 }
 
 void Level01::RunLevelScript() {
-    const LevelScript* script = FindScript(levelIndex);
-    if (!script) return;  // any other value runs no script
-    if (const LevelRow* row = Row()) {
-        const bool babyCared =
-            row->babyCare == BabyCareMode::EveryFrame ||
-            (row->babyCare == BabyCareMode::OnceActive && isBabyManagementActive);
-        if (babyCared) BabyManagement();
-    }
-    (this->*script->run)();
+    const LevelRow* row = Row();
+    const LevelScriptRun run = row ? ScriptRun(row->script) : nullptr;
+    if (!run) return;  // any other value runs no script
+    const bool babyCared = row->babyCare == BabyCareMode::EveryFrame ||
+                           (row->babyCare == BabyCareMode::OnceActive && isBabyManagementActive);
+    if (babyCared)
+        BabyManagement();
+    else
+        ShowStoredMeter();
+    (this->*run)();
 }
 
 }  // namespace game

@@ -50,6 +50,7 @@ public:
     Level01();
     /// Registers the core and every part: the scene names of all of Level01's fields and
     /// button operations.
+    static constexpr const char* kTypeName = "Level01";
     static void Describe(engine::TypeBuilder<Level01>& type);
 
     void Start() override;

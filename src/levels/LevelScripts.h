@@ -1,24 +1,25 @@
 #pragma once
-// Which script each level runs and which chore parts it uses. A level's parts are the ones
-// whose scene references its scene must set; the level table (shared/LevelTable.h) says the
-// rest (scene name, meters, baby, unlock, end).
+// What the ids of the level table (shared/LevelTable.h, shared/LevelParts.h) stand for here:
+// the script a level runs and the registry names of the parts its scene must wire.
 
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "shared/LevelParts.h"
 
 namespace game {
 
 class Level01;
+struct LevelRow;
 
-struct LevelScript {
-    int levelIndex;
-    void (Level01::*run)();
-    std::vector<std::string_view> parts;  ///< part names (kPartName), the core not included
-};
+using LevelScriptRun = void (Level01::*)();
 
-/// The script of `levelIndex`, or null for a level without one.
-const LevelScript* FindScript(int levelIndex);
-/// Every level's script, by levelIndex.
-const std::vector<LevelScript>& LevelScripts();
+/// The member that runs script `id`, or null for LevelScriptId::None.
+LevelScriptRun ScriptRun(LevelScriptId id);
+/// The registry name of `part` (a kPartName, or a variant's name).
+std::string_view PartName(LevelPart part);
+/// The names of the parts the scene of `row` must wire: the core first, then the row's parts.
+std::vector<std::string> PartNames(const LevelRow& row);
 
 }  // namespace game

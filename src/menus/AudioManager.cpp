@@ -12,9 +12,8 @@ engine::LiveInstance<AudioManager>& AudioManager::_instance() {
     return slot;
 }
 
-void AudioManager::Register(engine::TypeRegistry& types) {
-    types.Register<AudioManager>("AudioManager")
-        .Method("BackgroundMusicAction", &AudioManager::BackgroundMusicAction);
+void AudioManager::Describe(engine::TypeBuilder<AudioManager>& type) {
+    type.Method("BackgroundMusicAction", &AudioManager::BackgroundMusicAction);
 }
 
 void AudioManager::Awake() {

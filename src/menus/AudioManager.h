@@ -9,7 +9,8 @@
 
 namespace engine {
 class AudioSource;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -23,7 +24,8 @@ public:
     /// The music source on this object (fetched at start).
     engine::AudioSource* _audioSource = nullptr;
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "AudioManager";
+    static void Describe(engine::TypeBuilder<AudioManager>& type);
 
     void Awake() override;
     void Start() override;

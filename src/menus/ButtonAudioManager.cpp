@@ -13,9 +13,8 @@ engine::LiveInstance<ButtonAudioManager>& ButtonAudioManager::_instance() {
     return slot;
 }
 
-void ButtonAudioManager::Register(engine::TypeRegistry& types) {
-    types.Register<ButtonAudioManager>("ButtonAudioManager")
-        .Method("PlayButtonSound", &ButtonAudioManager::PlayButtonSound);
+void ButtonAudioManager::Describe(engine::TypeBuilder<ButtonAudioManager>& type) {
+    type.Method("PlayButtonSound", &ButtonAudioManager::PlayButtonSound);
 }
 
 void ButtonAudioManager::Awake() {

@@ -8,7 +8,8 @@
 
 namespace engine {
 class AudioSource;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -18,7 +19,8 @@ public:
     static engine::LiveInstance<ButtonAudioManager>& _instance();
     static ButtonAudioManager* instance() { return _instance().Get(); }
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "ButtonAudioManager";
+    static void Describe(engine::TypeBuilder<ButtonAudioManager>& type);
 
     void Awake() override;
     void OnDestroy() override;

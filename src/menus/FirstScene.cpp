@@ -5,9 +5,8 @@
 
 namespace game {
 
-void FirstScene::Register(engine::TypeRegistry& types) {
-    types.Register<FirstScene>("FirstScene")
-        .Field("splashSeconds", &FirstScene::splashSeconds)
+void FirstScene::Describe(engine::TypeBuilder<FirstScene>& type) {
+    type.Field("splashSeconds", &FirstScene::splashSeconds)
         .Method("StartNextScene", &FirstScene::StartNextScene);
 }
 

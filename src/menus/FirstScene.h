@@ -5,7 +5,8 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -14,7 +15,8 @@ class FirstScene : public engine::Behaviour {
 public:
     float splashSeconds = 3.f;  ///< game time the title shows before it goes on by itself
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "FirstScene";
+    static void Describe(engine::TypeBuilder<FirstScene>& type);
 
     void Start() override;
     /// Loads the scene at build position 1 (by position, not by name).

@@ -12,9 +12,8 @@
 
 namespace game {
 
-void LevelMenu::Register(engine::TypeRegistry& types) {
-    types.Register<LevelMenu>("LevelMenu")
-        .Field("LockedButtonLists", &LevelMenu::LockedButtonLists)
+void LevelMenu::Describe(engine::TypeBuilder<LevelMenu>& type) {
+    type.Field("LockedButtonLists", &LevelMenu::LockedButtonLists)
         .Field("loadingPanel", &LevelMenu::loadingPanel)
         .Method("PlayLevel", &LevelMenu::PlayLevel)
         .Method("BackToMainMenu", &LevelMenu::BackToMainMenu);

@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -23,7 +24,8 @@ public:
     /// The levels the menu offers (level 6 is reached by "Next" from level 5).
     static constexpr int kMenuLevels = 5;
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "LevelMenu";
+    static void Describe(engine::TypeBuilder<LevelMenu>& type);
 
     void Update() override;
 

@@ -6,9 +6,8 @@
 
 namespace game {
 
-void LinksManager::Register(engine::TypeRegistry& types) {
-    types.Register<LinksManager>("LinksManager")
-        .Field("appStoreLink", &LinksManager::appStoreLink)
+void LinksManager::Describe(engine::TypeBuilder<LinksManager>& type) {
+    type.Field("appStoreLink", &LinksManager::appStoreLink)
         .Field("rateAppLink", &LinksManager::rateAppLink)
         .Field("termsOfUse", &LinksManager::termsOfUse)
         .Field("privacyPolicy", &LinksManager::privacyPolicy)

@@ -6,7 +6,8 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -18,7 +19,8 @@ public:
     std::string termsOfUse;
     std::string privacyPolicy;
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "LinksManager";
+    static void Describe(engine::TypeBuilder<LinksManager>& type);
 
     void PrivacyPolicy();
     void MoreGames();

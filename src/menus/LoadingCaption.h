@@ -23,6 +23,8 @@ public:
 
     void ShowFor(const std::string& sceneName);
 
+    static constexpr const char* kTypeName = "LoadingCaption";
+
     static void Describe(engine::TypeBuilder<LoadingCaption>& type);
 };
 

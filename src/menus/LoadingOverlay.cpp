@@ -10,6 +10,7 @@ namespace game {
 engine::Routine LoadBehindOverlay(engine::Behaviour& owner, engine::GameObject* overlay,
                                   std::string sceneName, float seconds) {
     if (overlay) {
+        owner.engine().Ui().AddOverlay(overlay);  // nothing under it takes input meanwhile
         if (auto* caption = overlay->GetComponent<LoadingCaption>()) caption->ShowFor(sceneName);
         overlay->SetActive(true);
     }

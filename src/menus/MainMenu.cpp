@@ -9,9 +9,8 @@
 
 namespace game {
 
-void MainMenu::Register(engine::TypeRegistry& types) {
-    types.Register<MainMenu>("MainMenu")
-        .Field("settingPanel", &MainMenu::settingPanel)
+void MainMenu::Describe(engine::TypeBuilder<MainMenu>& type) {
+    type.Field("settingPanel", &MainMenu::settingPanel)
         .Field("loadingPanel", &MainMenu::loadingPanel)
         .Field("appStoreLink", &MainMenu::appStoreLink)
         .Field("rateAppLink", &MainMenu::rateAppLink)

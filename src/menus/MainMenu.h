@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -24,7 +25,8 @@ public:
     std::string privacyPolicyLink = "pages/privacy.html";  ///< the publisher's privacy policy
     std::string termsOfUseLink = "pages/terms.html";       ///< the publisher's terms of use
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "MainMenu";
+    static void Describe(engine::TypeBuilder<MainMenu>& type);
 
     void GotoLevelMenu();
     /// Opens the cosmetics store behind the loading overlay.

@@ -24,6 +24,8 @@ public:
     void OnEnable() override { Update(); }  // right as the settings panel opens
     void Update() override;
 
+    static constexpr const char* kTypeName = "MusicButtonLabel";
+
     static void Describe(engine::TypeBuilder<MusicButtonLabel>& type);
 };
 

@@ -1,5 +1,8 @@
 #include "menus/MyReviewManager.h"
 
+#include <cstdint>
+
+#include "platform/math/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/ReviewService.h"
 #include "platform/runtime/Engine.h"
@@ -8,9 +11,8 @@
 
 namespace game {
 
-void MyReviewManager::Register(engine::TypeRegistry& types) {
-    types.Register<MyReviewManager>("MyReviewManager")
-        .Field("ReviewTriggerGamePlayCount", &MyReviewManager::ReviewTriggerGamePlayCount);
+void MyReviewManager::Describe(engine::TypeBuilder<MyReviewManager>& type) {
+    type.Field("ReviewTriggerGamePlayCount", &MyReviewManager::ReviewTriggerGamePlayCount);
 }
 
 void MyReviewManager::Start() {
@@ -25,7 +27,9 @@ engine::Routine MyReviewManager::CheckLater() {
 
 void MyReviewManager::CheckGamesPlayed() {
     const int count =
-        Prefs().HasKey(keys::kTotalGamesPlayed) ? Prefs().GetInt(keys::kTotalGamesPlayed) + 1 : 1;
+        Prefs().HasKey(keys::kTotalGamesPlayed)
+            ? engine::SaturatingAdd(Prefs().GetInt(keys::kTotalGamesPlayed), std::int32_t{1})
+            : 1;
     Prefs().SetInt(keys::kTotalGamesPlayed, count);
     if (count > ReviewTriggerGamePlayCount && !Prefs().HasKey(keys::kIsRated))
         StartCoroutine(StartReviewFlow());

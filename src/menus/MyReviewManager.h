@@ -6,7 +6,8 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -15,7 +16,8 @@ class MyReviewManager : public engine::Behaviour {
 public:
     int ReviewTriggerGamePlayCount = 3;
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "MyReviewManager";
+    static void Describe(engine::TypeBuilder<MyReviewManager>& type);
 
     void Start() override;
     /// Counts this play and starts the review flow when it is due.

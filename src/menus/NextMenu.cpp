@@ -12,15 +12,15 @@
 
 namespace game {
 
-void NextMenu::Register(engine::TypeRegistry& types) {
-    types.Register<NextMenu>("NextMenu")
-        .Field("loadingPanel", &NextMenu::loadingPanel)
+void NextMenu::Describe(engine::TypeBuilder<NextMenu>& type) {
+    type.Field("loadingPanel", &NextMenu::loadingPanel)
         .Field("rateAppLink", &NextMenu::rateAppLink)
         .Method("GoNextLevel", &NextMenu::GoNextLevel)
         .Method("ReplayTheLevel", &NextMenu::ReplayTheLevel)
         .Method("goToMainMenu", &NextMenu::goToMainMenu)
         .Method("RateGame", &NextMenu::RateGame)
-        .Method("ShowInterstitialAd", &NextMenu::ShowInterstitialAd);
+        .Method("ShowInterstitialAd", &NextMenu::ShowInterstitialAd)
+        .Static(&levelNo, 0);
 }
 
 void NextMenu::Start() {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -21,8 +22,8 @@ public:
     engine::GameObject* loadingPanel = nullptr;
     std::string rateAppLink = "pages/rate.html";  ///< this game's page, where it can be rated
 
-    static void Register(engine::TypeRegistry& types);
-    static void ResetStatics() { levelNo = 0; }
+    static constexpr const char* kTypeName = "NextMenu";
+    static void Describe(engine::TypeBuilder<NextMenu>& type);
 
     void Start() override;
 

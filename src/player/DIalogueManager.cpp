@@ -24,11 +24,32 @@ std::size_t CharacterLength(const std::string& s, std::size_t at) {
 
 }  // namespace
 
+DIalogueManager::~DIalogueManager() {
+    std::erase(openBoxes_, this);
+}
+
+void DIalogueManager::OnDestroy() {
+    std::erase(openBoxes_, this);
+}
+
+void DIalogueManager::CloseEveryOpenBox() {
+    const std::vector<DIalogueManager*> open = openBoxes_;  // each closing leaves the list
+    for (DIalogueManager* box : open)
+        box->EndDialogue();
+}
+
 void DIalogueManager::Start() {
     sentences = {};
 }
 
 void DIalogueManager::StartDialogue(const Dialogue& dialogue) {
+    // One conversation at a time: whatever other box is open closes as this one opens.
+    const std::vector<DIalogueManager*> open = openBoxes_;
+    for (DIalogueManager* box : open) {
+        if (box != this) box->EndDialogue();
+    }
+    if (!open_) openBoxes_.push_back(this);
+    open_ = true;
     if (dialogAnimator) dialogAnimator->SetBool(kIsOpen, true);
     if (nameText) nameText->SetText(dialogue.name);
     // The speaker moves as they talk while their conversation is open.
@@ -62,14 +83,15 @@ Routine DIalogueManager::TypeSentence(std::string sentence) {
 }
 
 void DIalogueManager::EndDialogue() {
+    open_ = false;
+    std::erase(openBoxes_, this);
     if (dialogAnimator) dialogAnimator->SetBool(kIsOpen, false);
     // A level's conversation may have taken the speaker over meanwhile: leave that one be.
     if (SpeakingCharacter::lineSpeaker == speaker_) SpeakingCharacter::lineSpeaker.clear();
 }
 
-void DIalogueManager::Register(TypeRegistry& types) {
-    types.Register<DIalogueManager>("DIalogueManager")
-        .Field("nameText", &DIalogueManager::nameText)
+void DIalogueManager::Describe(TypeBuilder<DIalogueManager>& type) {
+    type.Field("nameText", &DIalogueManager::nameText)
         .Field("dialogueText", &DIalogueManager::dialogueText)
         .Field("dialogAnimator", &DIalogueManager::dialogAnimator)
         .Method("DisplayNextSentences", &DIalogueManager::DisplayNextSentences);

@@ -8,12 +8,22 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/TaskView.h"
 
 namespace game {
 
 using namespace engine;
+
+void DetectObject::Describe(engine::TypeBuilder<DetectObject>& type) {
+    type.Field("range", &DetectObject::range)
+        .Field("fpsCam", &DetectObject::fpsCam)
+        .Field("objectNameText", &DetectObject::objectNameText)
+        .Field("ActionButton", &DetectObject::ActionButton)
+        .Static(&detectObjectName, std::nullopt);
+}
 
 const std::vector<std::string>& DetectObject::RaycastNames() {
     static const std::vector<std::string> kNames = {
@@ -94,7 +104,9 @@ void DetectObject::Update() {
     const bool show =
         Contains(RaycastNames(), RigidbodyFirstPersonController::raycastHitObjectName) ||
         Contains(DetectNames(), detectObjectName);
-    if (ActionButton) ActionButton->SetActive(show);
+    // Nothing to act on through an eye that a task's camera hides.
+    const bool covered = TaskCameraCoversView(host(), fpsCam, Time().frameCount());
+    if (ActionButton) ActionButton->SetActive(show && !covered);
 }
 
 }  // namespace game

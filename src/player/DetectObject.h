@@ -9,6 +9,8 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Camera;
 class UIText;
 }  // namespace engine
@@ -17,6 +19,8 @@ namespace game {
 
 class DetectObject : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "DetectObject";
+    static void Describe(engine::TypeBuilder<DetectObject>& type);
     float range = 50.f;
     engine::Camera* fpsCam = nullptr;
     engine::UIText* objectNameText = nullptr;

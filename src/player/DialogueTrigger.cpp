@@ -6,6 +6,7 @@
 #include "platform/scene/SceneHost.h"
 #include "platform/scene/TypeRegistry.h"
 #include "player/DIalogueManager.h"
+#include "player/ShowWhileNear.h"
 
 namespace game {
 
@@ -17,15 +18,27 @@ void DialogueTrigger::TriggerDialogue() {
         for (DIalogueManager* box : scene->FindComponents<DIalogueManager>()) {
             if (!box->gameObject().activeInHierarchy()) continue;
             box->StartDialogue(dialogue);
+            box_ = WeakRef<Component>(box);
             return;
         }
     }
     log::Info("No dialogue box in the scene for " + gameObject().name);
 }
 
-void DialogueTrigger::Register(TypeRegistry& types) {
-    types.Register<DialogueTrigger>("DialogueTrigger")
-        .Field("dialogue", &DialogueTrigger::dialogue)
+void DialogueTrigger::Update() {
+    auto* box = static_cast<DIalogueManager*>(box_.Get());
+    if (!box) return;
+    const auto* near = gameObject().GetComponent<ShowWhileNear>();
+    if (!box->IsOpen() || box->speaker() != dialogue.name) {
+        box_ = {};  // ended, or another talk took the box over
+    } else if (near && !near->near()) {
+        box->Close();
+        box_ = {};
+    }
+}
+
+void DialogueTrigger::Describe(TypeBuilder<DialogueTrigger>& type) {
+    type.Field("dialogue", &DialogueTrigger::dialogue)
         .Method("TriggerDialogue", &DialogueTrigger::TriggerDialogue);
 }
 

@@ -1,11 +1,31 @@
 #include "player/DoorController.h"
 
+#include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
 
 using namespace engine;
+
+void DoorController::Describe(engine::TypeBuilder<DoorController>& type) {
+    type.Field("myFPSCharacter", &DoorController::myFPSCharacter)
+        .Field("kidsRoomDoor", &DoorController::kidsRoomDoor)
+        .Field("bathRoomDoor", &DoorController::bathRoomDoor)
+        .Field("studyRoomDoor", &DoorController::studyRoomDoor)
+        .Field("babyRoomDoor", &DoorController::babyRoomDoor)
+        .Field("bedRoomDoor", &DoorController::bedRoomDoor)
+        .Field("fridgeDoor", &DoorController::fridgeDoor)
+        .Field("ovenDoor", &DoorController::ovenDoor)
+        .Field("doctorRoomDoor", &DoorController::doctorRoomDoor)
+        .Static(&isOvenDoorOpen, false);
+}
+
+namespace {
+constexpr const char* kDoorOpen = "door_open";
+constexpr const char* kDoorClose = "door_close";
+}  // namespace
 
 void DoorController::Start() {
     isBathroomOpen = isKidsroomOpen = isBabyRoomOpen = isStudyRoomOpen = false;
@@ -18,6 +38,8 @@ void DoorController::Update() {
     struct Row {
         const char* viewName;
         GameObject* door;
+        const char* openSound;
+        const char* closeSound;
         bool* open;
         Vec3 axis;
         float openAngle;
@@ -25,20 +47,23 @@ void DoorController::Update() {
     };
     const Vec3 y = kUp, z = kForward;
     const Row rows[] = {
-        {"BATHROOM", bathRoomDoor, &isBathroomOpen, y, -90.f, 90.f},
-        {"KIDSROOM", kidsRoomDoor, &isKidsroomOpen, y, -90.f, 90.f},
-        {"STUDYROOM", studyRoomDoor, &isStudyRoomOpen, y, -90.f, 90.f},
-        {"BABYROOM", babyRoomDoor, &isBabyRoomOpen, y, 90.f, -90.f},
-        {"BEDROOM", bedRoomDoor, &isBedRoomOpen, y, 90.f, -90.f},
-        {"FRIDGE", fridgeDoor, &isFridgeDoorOpen, z, -90.f, 90.f},
-        {"MICROWAVE", ovenDoor, &isOvenDoorOpen, y, 90.f, -90.f},
-        {"DOCTOR_ROOM", doctorRoomDoor, &isDoctorDoorOpen, z, 90.f, -90.f},
+        {"BATHROOM", bathRoomDoor, kDoorOpen, kDoorClose, &isBathroomOpen, y, -90.f, 90.f},
+        {"KIDSROOM", kidsRoomDoor, kDoorOpen, kDoorClose, &isKidsroomOpen, y, -90.f, 90.f},
+        {"STUDYROOM", studyRoomDoor, kDoorOpen, kDoorClose, &isStudyRoomOpen, y, -90.f, 90.f},
+        {"BABYROOM", babyRoomDoor, kDoorOpen, kDoorClose, &isBabyRoomOpen, y, 90.f, -90.f},
+        {"BEDROOM", bedRoomDoor, kDoorOpen, kDoorClose, &isBedRoomOpen, y, 90.f, -90.f},
+        {"FRIDGE", fridgeDoor, "fridge_open", "fridge_close", &isFridgeDoorOpen, z, -90.f, 90.f},
+        {kOvenViewName, ovenDoor, "microwave_door", "microwave_door", &isOvenDoorOpen, y, 90.f,
+         -90.f},
+        {"DOCTOR_ROOM", doctorRoomDoor, kDoorOpen, kDoorClose, &isDoctorDoorOpen, z, 90.f, -90.f},
     };
     using P = RigidbodyFirstPersonController;
     for (const Row& row : rows) {
         if (!P::isActionStart || P::raycastHitObjectName != row.viewName) continue;
-        if (row.door)
+        if (row.door) {
             row.door->transform().RotateSelf(row.axis, *row.open ? row.closeAngle : row.openAngle);
+            engine().Sounds().PlayAt(*row.open ? row.closeSound : row.openSound, *row.door, 0.7f);
+        }
         *row.open = !*row.open;
         P::isActionStart = false;  // one press, one door
     }

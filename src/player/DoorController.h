@@ -5,12 +5,19 @@
 
 #include "platform/scene/Behaviour.h"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace game {
 
 class RigidbodyFirstPersonController;
 
 class DoorController : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "DoorController";
+    static void Describe(engine::TypeBuilder<DoorController>& type);
     RigidbodyFirstPersonController* myFPSCharacter = nullptr;  // not read
     engine::GameObject* kidsRoomDoor = nullptr;
     engine::GameObject* bathRoomDoor = nullptr;
@@ -29,6 +36,8 @@ public:
     bool isDoctorDoorOpen = false;
     /// The microwave door; the oven chore reads it.
     static inline bool isOvenDoorOpen = false;
+    /// The view name (raycastHitObjectName) of the microwave door.
+    static constexpr const char* kOvenViewName = "MICROWAVE";
 
     void Start() override;
     void Update() override;

@@ -6,13 +6,17 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
 class BasketSensor : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "BasketSensor";
+    static void Describe(engine::TypeBuilder<BasketSensor>& type);
     static inline int objectCounterInBasket = 0;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -20,6 +24,8 @@ public:
 
 class BoxTopSensor : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "BoxTopSensor";
+    static void Describe(engine::TypeBuilder<BoxTopSensor>& type);
     static inline int clothCounter = 0;
     engine::GameObject* ClothBoxCapOpenPos = nullptr;
     engine::GameObject* ClothBoxCapClosePos = nullptr;
@@ -31,6 +37,8 @@ public:
 
 class BoxTopSensor1 : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "BoxTopSensor1";
+    static void Describe(engine::TypeBuilder<BoxTopSensor1>& type);
     static inline int shoeCounter = 0;
     engine::GameObject* ShoeBoxCapOpenPos = nullptr;
     engine::GameObject* ShoeBoxCapClosePos = nullptr;

@@ -8,11 +8,19 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneHost.h"
 #include "platform/scene/Transform.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/time/GameTime.h"
 
 namespace game {
 
 using namespace engine;
+
+void HeadTurn::Describe(engine::TypeBuilder<HeadTurn>& type) {
+    type.Field("target", &HeadTurn::target)
+        .Field("maxYaw", &HeadTurn::maxYaw)
+        .Field("maxPitch", &HeadTurn::maxPitch)
+        .Field("turnRate", &HeadTurn::turnRate);
+}
 
 namespace {
 constexpr float kDegrees = 57.2957795f;

@@ -15,13 +15,17 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
 class HeadTurn : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "HeadTurn";
+    static void Describe(engine::TypeBuilder<HeadTurn>& type);
     engine::GameObject* target = nullptr;  ///< whom to look at; none: the player's view
     float maxYaw = 60.f;                   ///< degrees either side of rest
     float maxPitch = 25.f;                 ///< degrees up or down from rest

@@ -7,11 +7,16 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/time/GameTime.h"
 
 namespace game {
 
 using namespace engine;
+
+void MoveObect::Describe(engine::TypeBuilder<MoveObect>& type) {
+    type.Field("draggingTag", &MoveObect::draggingTag).Field("cam", &MoveObect::cam);
+}
 
 void MoveObect::SetDraggingProperties(Rigidbody& body) {
     body.SetUseGravity(false);
@@ -23,9 +28,27 @@ void MoveObect::SetFreeProperties(Rigidbody& body) {
     body.SetDrag(5.f);
 }
 
+void MoveObect::Released() {
+    GameObject* held = held_.Get();
+    held_ = {};
+    if (held && onDragEvent) onDragEvent(*held, "release");
+}
+
 void MoveObect::FixedUpdate() {
+    Grab();
+    // The task's things: this behaviour's object stands beside them in the task's group.
+    if (GameObject* task = gameObject().parent()) {
+        const GameObject* held = touched ? toDrag : nullptr;
+        homes_.Step(engine(), *task, draggingTag, cam, held, [](const GameObject& thing) {
+            if (onDragEvent) onDragEvent(thing, "return");
+        });
+    }
+}
+
+void MoveObect::Grab() {
     const auto& touches = Input().touches();
     if (touches.size() != 1) {
+        if (touched) Released();
         touched = false;
         dragging = false;
         if (auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get()))
@@ -47,7 +70,15 @@ void MoveObect::FixedUpdate() {
             posX = v3.x - dis.x;
             posY = v3.y - dis.y;
             if (toDragRigidbody) SetDraggingProperties(*toDragRigidbody);
+            // A new touch began while the last grab still held (or the same touch again in a
+            // second physics step of the frame: the same grab, not a new one).
+            if (held_.Get() != toDrag) {
+                if (touched) Released();
+                held_ = WeakRef<GameObject>(toDrag);
+                if (onDragEvent) onDragEvent(*toDrag, "grab");
+            }
             touched = true;
+            engine().Sounds().PlayAt("pick_up", *toDrag, 0.6f);
         }
     }
     auto* body = static_cast<Rigidbody*>(toDragRigidbodyLife_.Get());
@@ -59,10 +90,12 @@ void MoveObect::FixedUpdate() {
         previousPosition = toDrag->transform().position();
     }
     if (dragging && (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)) {
+        Released();
         touched = false;
         dragging = false;
         previousPosition = Vec3(0.f);
         if (body) SetFreeProperties(*body);
+        if (toDrag) engine().Sounds().PlayAt("put_down", *toDrag, 0.6f);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/controls/OnScreenControls.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/math/Elementary.h"
@@ -13,11 +14,26 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/TypeRegistry.h"
 #include "player/LocationFlags.h"
+#include "player/TaskView.h"
 
 namespace game {
 
 using namespace engine;
+
+void RigidbodyFirstPersonController::Describe(
+    engine::TypeBuilder<RigidbodyFirstPersonController>& type) {
+    using T = RigidbodyFirstPersonController;
+    type.Field("handMoveAnim", &T::handMoveAnim)
+        .Field("cam", &T::cam)
+        .Field("movementSettings", &T::movementSettings)
+        .Field("mouseLook", &T::mouseLook)
+        .Field("advancedSettings", &T::advancedSettings)
+        .Method("StartAction", &T::StartAction)
+        .Statics(&T::ClearFlags)
+        .Static(&raycastHitObjectName, std::nullopt);
+}
 
 namespace {
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
@@ -58,13 +74,9 @@ void RigidbodyFirstPersonController::ClearFlags() {
         *flag = false;
 }
 
-void RigidbodyFirstPersonController::ResetStatics() {
-    ClearFlags();
-    raycastHitObjectName.reset();
-}
-
 void RigidbodyFirstPersonController::StartAction() {
     isActionStart = true;
+    if (HasEngine()) engine().Sounds().Vibrate(kActionBuzzMs);
 }
 
 Vec3 RigidbodyFirstPersonController::Velocity() const {
@@ -76,7 +88,19 @@ void RigidbodyFirstPersonController::Start() {
     m_Capsule = gameObject().GetComponent<CapsuleCollider>();
     mouseLook.characterTargetRot = transform().localRotation();
     if (cam) mouseLook.cameraTargetRot = cam->transform().localRotation();
+    if (auto* stick = gameObject().GetComponentInChildren<MovementStick>())
+        stick_ = WeakRef<GameObject>(&stick->gameObject());
+    if (auto* jump = gameObject().GetComponentInChildren<JumpButton>())
+        jumpButton_ = WeakRef<GameObject>(&jump->gameObject());
     ClearFlags();
+}
+
+void RigidbodyFirstPersonController::ShowWalkingControls() {
+    // Under a task's camera that covers the whole view there is no walking to see.
+    const bool shown = !TaskCameraCoversView(host(), cam, Time().frameCount());
+    for (GameObject* o : {stick_.Get(), jumpButton_.Get()}) {
+        if (o && o->activeSelf() != shown) o->SetActive(shown);
+    }
 }
 
 void RigidbodyFirstPersonController::OnTriggerEnter(Collider& other) {
@@ -89,6 +113,7 @@ void RigidbodyFirstPersonController::OnTriggerEnter(Collider& other) {
 }
 
 void RigidbodyFirstPersonController::Update() {
+    ShowWalkingControls();
     RotateView();
     if (Input().GetButtonDown("Jump") && !m_Jump) m_Jump = true;
 }
@@ -181,12 +206,14 @@ void RigidbodyFirstPersonController::HandActions() {
         SetAnim(handMoveAnim, "isDrinking", true);
         isActionStart = false;
         log::Info("Drinking water start");
+        engine().Sounds().PlayAt("drink", gameObject(), 0.6f);
     }
     if (P::raycastHitObjectName == "SANDWICH" && isActionStart && !isFoodInHand) {
         isFoodInHand = true;
         SetAnim(handMoveAnim, "isEating", true);
         isActionStart = false;
         log::Info("Sandwich eating start");
+        engine().Sounds().PlayAt("eat", gameObject(), 0.6f);
     }
     if (!isSomethingOnHand && !isFoodInHand && !isWaterBottleInHand) {
         SetAnim(handMoveAnim, "isEating", false);

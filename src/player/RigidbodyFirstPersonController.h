@@ -8,8 +8,11 @@
 
 #include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
+#include "player/LocationFlagList.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Animator;
 class Camera;
 class CapsuleCollider;
@@ -102,46 +105,17 @@ struct MouseLook {
 class RigidbodyFirstPersonController : public engine::Behaviour {
 public:
     // --- the blackboard: process-wide, outlives scenes ------------------------------------
-    static inline bool isKitchen = false;
-    static inline bool isMobileTapPoint = false;
-    static inline bool isKitchenToastPoint = false;
-    static inline bool isNearFridge = false;
-    static inline bool isDiningTable = false;
-    static inline bool isNearDiningTable = false;
-    static inline bool isNearStair = false;
-    static inline bool isBedroom = false;
-    static inline bool isBathPoint = false;
-    static inline bool isTreadmillPoint = false;
-    static inline bool isKidsroom = false;
-    static inline bool isKidsroomSonPoint = false;
-    static inline bool isOnTheStair = false;
-    static inline bool isReceptionPoint = false;
-    static inline bool isVegetableCuttingPoint = false;
-    static inline bool isDoctorPoint = false;
-    static inline bool isNearBedPoint = false;
-    static inline bool isMRItestPoint = false;
-    static inline bool isFridgeCleaningPoint = false;
-    static inline bool isBabyCradlePoint = false;
-    static inline bool isCompletedLevel = false;
-    static inline bool isNearSofa_03 = false;
-    static inline bool isNearCard_03 = false;
-    static inline bool isWaterBottleInHand = false;
-    static inline bool isFoodInHand = false;
-    static inline bool isOvenCleaningPoint = false;
-    static inline bool isPhotoFrameCleaningPoint = false;
-    static inline bool isShoeClothArrangePoint = false;
-    static inline bool isMedicalDoorPoint = false;
-    static inline bool isTVcleaningPoint = false;
-    static inline bool isCommodeCleaningPoint = false;
-    static inline bool isActionStart = false;
-    static inline bool isSomethingOnHand = false;
+#define HL_DECLARE_FLAG(name, tag, logLine) static inline bool name = false;
+    HL_LOCATION_FLAGS(HL_DECLARE_FLAG)
+#undef HL_DECLARE_FLAG
     /// Upper-case name of the last tagged object under the view (" " for an untagged one);
     /// null (no value) at process start.
     static inline std::optional<std::string> raycastHitObjectName;
 
-    /// Puts every static back to its process-start value (tests).
-    static void ResetStatics();
-    /// Clears the 33 flags in scene-start order; leaves raycastHitObjectName alone.
+    /// The fields, and the statics with their process-start values.
+    static constexpr const char* kTypeName = "RigidbodyFirstPersonController";
+    static void Describe(engine::TypeBuilder<RigidbodyFirstPersonController>& type);
+    /// Clears every flag in scene-start order; leaves raycastHitObjectName alone.
     static void ClearFlags();
 
     // --- fields -------------------------------------------------------------------------------
@@ -160,12 +134,20 @@ public:
     bool m_IsGrounded = false;
 
     engine::Vec3 Velocity() const;
-    bool Grounded() const { return m_IsGrounded; }
-    bool Jumping() const { return m_Jumping; }
-    bool Running() const { return false; }
+    bool Grounded() const {
+        return m_IsGrounded;
+    }
+    bool Jumping() const {
+        return m_Jumping;
+    }
+    bool Running() const {
+        return false;
+    }
 
     /// The on-screen action button: raises the action flag.
     void StartAction();
+    /// The phone's short buzz for the action button.
+    static constexpr int kActionBuzzMs = 20;
 
     void Start() override;
     void Update() override;
@@ -173,12 +155,16 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    /// Hides the movement stick and the jump button while a task's camera covers the view.
+    void ShowWalkingControls();
     void GroundCheck();
     engine::Vec2 GetInput();
     void RotateView();
     void StickToGroundHelper();
     void HandActions();
     float SlopeMultiplier() const;
+
+    engine::WeakRef<engine::GameObject> stick_, jumpButton_;  // the rig's on-screen controls
 };
 
 }  // namespace game

@@ -16,15 +16,18 @@ void ShowWhileNear::Start() {
 
 void ShowWhileNear::Update() {
     if (!player) {
+        near_ = false;
         Show(false);
         return;
     }
     const Vec3 d = player->transform().position() - transform().position();
-    Show(glm::dot(d, d) <= radius * radius);
+    near_ = glm::dot(d, d) <= radius * radius;
+    Show(near_);
 }
 
 void ShowWhileNear::OnDisable() {
     // Nobody to be near any more: the button must not linger on screen.
+    near_ = false;
     Show(false);
 }
 
@@ -32,9 +35,8 @@ void ShowWhileNear::Show(bool on) {
     if (shown && shown->activeSelf() != on) shown->SetActive(on);
 }
 
-void ShowWhileNear::Register(TypeRegistry& types) {
-    types.Register<ShowWhileNear>("ShowWhileNear")
-        .Field("player", &ShowWhileNear::player)
+void ShowWhileNear::Describe(TypeBuilder<ShowWhileNear>& type) {
+    type.Field("player", &ShowWhileNear::player)
         .Field("shown", &ShowWhileNear::shown)
         .Field("radius", &ShowWhileNear::radius)
         .Validate([](const ShowWhileNear& s) {

@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }  // namespace engine
 
 namespace game {
@@ -17,14 +18,20 @@ public:
     engine::GameObject* shown = nullptr;   ///< what appears while she is near
     float radius = 2.f;                    ///< metres, between the two objects' origins
 
+    /// The player stood within `radius` at the last look (this frame's, or the last one's).
+    bool near() const { return near_; }
+
     void Start() override;
     void Update() override;
     void OnDisable() override;
 
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "ShowWhileNear";
+    static void Describe(engine::TypeBuilder<ShowWhileNear>& type);
 
 private:
     void Show(bool on);
+
+    bool near_ = false;
 };
 
 }  // namespace game

@@ -4,11 +4,20 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/time/GameTime.h"
 
 namespace game {
 
 using namespace engine;
+
+void RotateObject::Describe(engine::TypeBuilder<RotateObject>& type) {
+    type.Field("_rotationSpeed", &RotateObject::_rotationSpeed);
+}
+
+void Minimap::Describe(engine::TypeBuilder<Minimap>& type) {
+    type.Field("mapCam", &Minimap::mapCam);
+}
 
 void RotateObject::Update() {
     // The x and z parts of the current rotation quaternion join the turn, as they always have:

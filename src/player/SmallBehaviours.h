@@ -5,14 +5,18 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Camera;
-}
+}  // namespace engine
 
 namespace game {
 
 /// Spins its object about its own axes each frame (the oven plate while food warms).
 class RotateObject : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "RotateObject";
+    static void Describe(engine::TypeBuilder<RotateObject>& type);
     int _rotationSpeed = 15;  ///< degrees per second
     void Update() override;
 };
@@ -20,6 +24,8 @@ public:
 /// Mirrors the map camera's image left to right, once, when the scene starts.
 class Minimap : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "Minimap";
+    static void Describe(engine::TypeBuilder<Minimap>& type);
     engine::Camera* mapCam = nullptr;
     void Start() override;
 };
@@ -27,12 +33,14 @@ public:
 /// Asks the runtime for 30 frames per second (process-wide).
 class TargetFPS : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "TargetFPS";
     void Start() override;
 };
 
 /// Logs whether the mesh of its object can be read by the game's code.
 class MestReadable : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "MestReadable";
     void Start() override;
 };
 

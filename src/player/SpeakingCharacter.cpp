@@ -2,8 +2,15 @@
 
 #include "platform/scene/Animator.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace game {
+
+void SpeakingCharacter::Describe(engine::TypeBuilder<SpeakingCharacter>& type) {
+    type.Field("speaker", &SpeakingCharacter::speaker)
+        .Field("parameter", &SpeakingCharacter::parameter)
+        .Static(&lineSpeaker, std::string());
+}
 
 std::string SpeakingCharacter::lineSpeaker;
 

@@ -11,13 +11,17 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 class Animator;
-}
+}  // namespace engine
 
 namespace game {
 
 class SpeakingCharacter : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "SpeakingCharacter";
+    static void Describe(engine::TypeBuilder<SpeakingCharacter>& type);
     /// The speaker of the line the dialogue box shows now; empty while none is shown.
     static std::string lineSpeaker;
 

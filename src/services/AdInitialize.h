@@ -7,6 +7,7 @@ namespace game {
 
 class AdInitialize : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "AdInitialize";
     void Start() override;
 };
 

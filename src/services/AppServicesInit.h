@@ -14,6 +14,7 @@ namespace game {
 
 class AppServicesInit : public engine::Behaviour {
 public:
+    static constexpr const char* kTypeName = "AppServicesInit";
     void Start() override;
     /// The default app object once the check succeeded, else null (any thread).
     const engine::AppServicesApp* app() const { return slot_->app.load(); }

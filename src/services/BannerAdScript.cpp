@@ -10,9 +10,8 @@ engine::LiveInstance<BannerAdScript>& BannerAdScript::instance() {
     return slot;
 }
 
-void BannerAdScript::Register(engine::TypeRegistry& types) {
-    types.Register<BannerAdScript>("BannerAdScript")
-        .Method("DestroyAds", &BannerAdScript::DestroyAds);
+void BannerAdScript::Describe(engine::TypeBuilder<BannerAdScript>& type) {
+    type.Method("DestroyAds", &BannerAdScript::DestroyAds);
 }
 
 void BannerAdScript::Awake() {

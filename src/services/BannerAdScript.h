@@ -9,7 +9,8 @@
 #include "platform/scene/LiveInstance.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -20,7 +21,8 @@ public:
     static constexpr const char* kBannerUnitId = "ca-app-pub-3940256099942544/6300978111";
     /// The banner behaviour created last.
     static engine::LiveInstance<BannerAdScript>& instance();
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "BannerAdScript";
+    static void Describe(engine::TypeBuilder<BannerAdScript>& type);
 
     std::shared_ptr<engine::BannerView> bannerView;
 

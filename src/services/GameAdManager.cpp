@@ -8,6 +8,7 @@
 #include "platform/log/Assert.h"
 #include "platform/log/Log.h"
 #include "platform/log/MainThread.h"
+#include "platform/math/Saturating.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/TypeRegistry.h"
@@ -38,9 +39,8 @@ engine::LiveInstance<GameAdManager>& GameAdManager::_instance() {
     return slot;
 }
 
-void GameAdManager::Register(engine::TypeRegistry& types) {
-    types.Register<GameAdManager>("GameAdManager")
-        .Field("InterstitialIDAndroid", &GameAdManager::InterstitialIDAndroid)
+void GameAdManager::Describe(engine::TypeBuilder<GameAdManager>& type) {
+    type.Field("InterstitialIDAndroid", &GameAdManager::InterstitialIDAndroid)
         .Field("AppOpenAdIDAndroid", &GameAdManager::AppOpenAdIDAndroid)
         .Field("RewardedAdIDAndroid", &GameAdManager::RewardedAdIDAndroid)
         .Field("InterstitialIDIos", &GameAdManager::InterstitialIDIos)
@@ -53,6 +53,7 @@ void GameAdManager::Register(engine::TypeRegistry& types) {
         .Field("NotificationTitle", &GameAdManager::NotificationTitle)
         .Field("NotificationBody", &GameAdManager::NotificationBody)
         .Field("NotificationDelayInMinutes", &GameAdManager::NotificationDelayInMinutes)
+        .Static(&LevelSignals::rewardAdShown, false)
         .Field("RepeatNotification", &GameAdManager::RepeatNotification);
 }
 
@@ -78,6 +79,9 @@ void GameAdManager::Start() {
 }
 
 void GameAdManager::OnDestroy() {
+    // An ad that goes with its scene no longer stands over the game.
+    Time().Release(kInterstitialHold);
+    Time().Release(kRewardedHold);
     Release(interstitialAd);
     Release(rewardedAd);
     Release(myAppOpenAd);
@@ -115,9 +119,14 @@ void GameAdManager::Later(void (GameAdManager::*step)()) {
     });
 }
 
-void GameAdManager::SetTimeScale(float scale) {
+void GameAdManager::HoldTime(const char* holder) {
     HL_ASSERT(engine::OnMainThread(), "the time scale is game state");
-    Time().SetTimeScale(scale);
+    Time().Hold(holder);
+}
+
+void GameAdManager::ReleaseTime(const char* holder) {
+    HL_ASSERT(engine::OnMainThread(), "the time scale is game state");
+    Time().Release(holder);
 }
 
 void GameAdManager::PauseMusic() {
@@ -192,8 +201,7 @@ void GameAdManager::InitializeInterstitialAds() {
 }
 
 void GameAdManager::HandleInterstitialOpening() {
-    SetTimeScale(0.f);
-    interstitialPausedGame_ = true;
+    HoldTime(kInterstitialHold);
     Later(&GameAdManager::HandleInterstitialOpeningLater);
 }
 void GameAdManager::HandleInterstitialOpeningLater() {
@@ -201,9 +209,9 @@ void GameAdManager::HandleInterstitialOpeningLater() {
 }
 
 void GameAdManager::HandleInterstitialFailedToShow(const AdError&) {
-    // An ad that never opened leaves the time scale alone (the game may be paused).
-    if (interstitialPausedGame_) SetTimeScale(1.f);
-    interstitialPausedGame_ = false;
+    // Only the ad's own hold goes: an ad that never opened held nothing, and a game paused
+    // under it stays paused.
+    ReleaseTime(kInterstitialHold);
     Later(&GameAdManager::HandleInterstitialFailedToShowLater);
 }
 void GameAdManager::HandleInterstitialFailedToShowLater() {
@@ -219,8 +227,7 @@ void GameAdManager::HandleInterstitialFailedToLoadLater() {
 }
 
 void GameAdManager::HandleInterstitialClosed() {
-    if (interstitialPausedGame_) SetTimeScale(1.f);
-    interstitialPausedGame_ = false;
+    ReleaseTime(kInterstitialHold);
     Later(&GameAdManager::HandleInterstitialClosedLater);
 }
 void GameAdManager::HandleInterstitialClosedLater() {
@@ -264,7 +271,7 @@ void GameAdManager::HandleRewardedAdLoaded() {
 void GameAdManager::HandleRewardedAdFailedToLoad(const AdError& error) {
     if (rewardedAd) {
         Release(rewardedAd);
-        ++rewardedFailures_;
+        engine::SaturatingIncrement(rewardedFailures_);
         StartCoroutine(RetryRewardedLoad(RewardedRetryDelay(rewardedFailures_)));
     }
     log::Info("HandleRewardedAdFailedToLoad event received with message: " + error.message);
@@ -272,15 +279,13 @@ void GameAdManager::HandleRewardedAdFailedToLoad(const AdError& error) {
 
 void GameAdManager::HandleRewardedAdOpening() {
     log::Info("HandleRewardedAdOpening event received");
-    SetTimeScale(0.f);
-    rewardedPausedGame_ = true;
+    HoldTime(kRewardedHold);
     PauseMusic();
 }
 
 void GameAdManager::HandleRewardedAdFailedToShow(const AdError& error) {
     Release(rewardedAd);
-    if (rewardedPausedGame_) SetTimeScale(1.f);
-    rewardedPausedGame_ = false;
+    ReleaseTime(kRewardedHold);
     log::Info("HandleRewardedAdFailedToShow event received with message: " + error.message);
 }
 
@@ -292,8 +297,7 @@ void GameAdManager::HandleUserEarnedReward(const engine::Reward& reward) {
 void GameAdManager::HandleRewardedAdClosed() {
     log::Info("HandleRewardedAdClosed event received");
     InitializeRewardedAd();
-    if (rewardedPausedGame_) SetTimeScale(1.f);
-    rewardedPausedGame_ = false;
+    ReleaseTime(kRewardedHold);
     HL_ASSERT(engine::OnMainThread(), "the bonus flag is game state");
     LevelSignals::rewardAdShown = true;
     PlayMusic();

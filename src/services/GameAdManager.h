@@ -19,7 +19,8 @@
 #include "shared/ManagerCalls.h"
 
 namespace engine {
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 }
 
 namespace game {
@@ -28,7 +29,8 @@ class GameAdManager : public engine::Behaviour, public AdCalls {
 public:
     /// The single live instance; empty when its object is gone.
     static engine::LiveInstance<GameAdManager>& _instance();
-    static void Register(engine::TypeRegistry& types);
+    static constexpr const char* kTypeName = "GameAdManager";
+    static void Describe(engine::TypeBuilder<GameAdManager>& type);
 
     // --- settings (the defaults are the ad network's published sample units) ---------------
     std::string InterstitialIDAndroid = "ca-app-pub-3940256099942544/1033173712";
@@ -89,7 +91,12 @@ private:
     template <class... A>
     std::function<void(A...)> OnMain(void (GameAdManager::*handler)(A...));
     void Later(void (GameAdManager::*step)());
-    void SetTimeScale(float scale);
+    /// An open interstitial or rewarded ad holds time stopped under its own name; closing or
+    /// failing lets go of its hold only, so a game paused under it stays paused.
+    void HoldTime(const char* holder);
+    void ReleaseTime(const char* holder);
+    static constexpr const char* kInterstitialHold = "interstitial";
+    static constexpr const char* kRewardedHold = "rewarded";
     void PauseMusic();
     void PlayMusic();
 
@@ -120,8 +127,6 @@ private:
 
     static void Release(std::shared_ptr<engine::FullScreenAd>& ad);
 
-    bool interstitialPausedGame_ = false;  // the open interstitial set the time scale to 0
-    bool rewardedPausedGame_ = false;
     int rewardedFailures_ = 0;
 };
 

@@ -10,12 +10,6 @@ struct LevelSignals {
     static inline bool rewardAdShown = false;
     /// The levelIndex of the level scene that started last; 0 before any level ran.
     static inline int playingLevel = 0;
-
-    /// Both back to their process-start values (tests).
-    static void Reset() {
-        rewardAdShown = false;
-        playingLevel = 0;
-    }
 };
 
 }  // namespace game

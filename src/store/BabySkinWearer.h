@@ -22,6 +22,8 @@ public:
     void Start() override;
     void Update() override;
 
+    static constexpr const char* kTypeName = "BabySkinWearer";
+
     static void Describe(engine::TypeBuilder<BabySkinWearer>& type);
 
 private:

@@ -20,6 +20,7 @@ void StoreManageBabyPacifier::Describe(engine::TypeBuilder<StoreManageBabyPacifi
         .Method("PacifierMat05", &T::PacifierMat05)
         .Method("UnlockBtn", &T::UnlockBtn)
         .Validate([](const T& page) { return page.Check("pacifierMatLists", true); });
+    type.Static(&pacifierMatValue, 0).Statics(&StorePage::ResetNotes);
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ public:
     void PacifierMat05() { Pick(5); }
     void UnlockBtn() { Unlock(); }
 
+    static constexpr const char* kTypeName = "StoreManageBabyPacifier";
     static void Describe(engine::TypeBuilder<StoreManageBabyPacifier>& type);
 
 protected:

@@ -27,6 +27,7 @@ void StoreManageBabySkin::Describe(engine::TypeBuilder<StoreManageBabySkin>& typ
         .Method("BabyMat05", &T::BabyMat05)
         .Method("UnlockBtn", &T::UnlockBtn)
         .Validate([](const T& page) { return page.Check("babyMatLists", false); });
+    type.Static(&babySkinMatValue, 0).Statics(&StorePage::ResetNotes);
 }
 
 }  // namespace game

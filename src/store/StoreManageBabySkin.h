@@ -30,6 +30,7 @@ public:
     void BabyMat05() { Pick(5); }
     void UnlockBtn() { Unlock(); }
 
+    static constexpr const char* kTypeName = "StoreManageBabySkin";
     static void Describe(engine::TypeBuilder<StoreManageBabySkin>& type);
 
 protected:

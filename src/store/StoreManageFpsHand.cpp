@@ -17,6 +17,7 @@ void StoreManageFpsHand::Describe(engine::TypeBuilder<StoreManageFpsHand>& type)
         .Method("HandMat05", &T::HandMat05)
         .Method("UnlockBtn", &T::UnlockBtn)
         .Validate([](const T& page) { return page.Check("handMatLists", true); });
+    type.Static(&handMatValue, 0).Statics(&StorePage::ResetNotes);
 }
 
 }  // namespace game

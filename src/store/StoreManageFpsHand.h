@@ -23,6 +23,7 @@ public:
     void HandMat05() { Pick(5); }
     void UnlockBtn() { Unlock(); }
 
+    static constexpr const char* kTypeName = "StoreManageFpsHand";
     static void Describe(engine::TypeBuilder<StoreManageFpsHand>& type);
 
 protected:

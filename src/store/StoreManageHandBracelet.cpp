@@ -18,6 +18,7 @@ void StoreManageHandBracelet::Describe(engine::TypeBuilder<StoreManageHandBracel
         .Method("BraceletMat05", &T::BraceletMat05)
         .Method("UnlockBtn", &T::UnlockBtn)
         .Validate([](const T& page) { return page.Check("braceletMatLists", true); });
+    type.Static(&braceletMatValue, 0).Statics(&StorePage::ResetNotes);
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     void BraceletMat05() { Pick(5); }
     void UnlockBtn() { Unlock(); }
 
+    static constexpr const char* kTypeName = "StoreManageHandBracelet";
     static void Describe(engine::TypeBuilder<StoreManageHandBracelet>& type);
 
 protected:

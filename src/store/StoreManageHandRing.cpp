@@ -17,6 +17,7 @@ void StoreManageHandRing::Describe(engine::TypeBuilder<StoreManageHandRing>& typ
         .Method("RingMat05", &T::RingMat05)
         .Method("UnlockBtn", &T::UnlockBtn)
         .Validate([](const T& page) { return page.Check("ringMatLists", true); });
+    type.Static(&ringMatValue, 0).Statics(&StorePage::ResetNotes);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     void RingMat05() { Pick(5); }
     void UnlockBtn() { Unlock(); }
 
+    static constexpr const char* kTypeName = "StoreManageHandRing";
     static void Describe(engine::TypeBuilder<StoreManageHandRing>& type);
 
 protected:

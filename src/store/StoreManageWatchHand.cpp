@@ -44,6 +44,7 @@ void StoreManageWatchHand::Describe(engine::TypeBuilder<StoreManageWatchHand>& t
         .Method("watchModel03", &T::watchModel03)
         .Method("UnlockBtn", &T::UnlockBtn)
         .Validate([](const T& page) { return page.Check(); });
+    type.Static(&watchModelValue, 0).Statics(&StorePage::ResetNotes);
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ public:
     void watchModel03() { Pick(3); }
     void UnlockBtn() { Unlock(); }
 
+    static constexpr const char* kTypeName = "StoreManageWatchHand";
     static void Describe(engine::TypeBuilder<StoreManageWatchHand>& type);
 
 protected:

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/log/Log.h"
+#include "platform/math/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UIGraphic.h"
@@ -74,7 +75,7 @@ void StorePage::Unlock() {
     if (n < 1 || n >= VariantCount() || Owned(n)) return;
     const int price = Price(n);
     if (Score() < price) return;
-    Score() -= price;
+    Score() = engine::SaturatingSub(Score(), price);
     Prefs().SetInt(keys::kTotalScore, Score());
     Prefs().SetInt(keys_.owned[static_cast<std::size_t>(n - 1)], 1);
     SetUnlockShown(false);

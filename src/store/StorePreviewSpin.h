@@ -12,6 +12,7 @@ public:
     float degreesPerSecond = 30.f;
     void Update() override;
 
+    static constexpr const char* kTypeName = "StorePreviewSpin";
     static void Describe(engine::TypeBuilder<StorePreviewSpin>& type) {
         type.Field("degreesPerSecond", &StorePreviewSpin::degreesPerSecond);
     }

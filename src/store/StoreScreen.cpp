@@ -16,6 +16,7 @@ void Show(engine::GameObject* o, bool on) {
 }  // namespace
 
 void StoreScreen::Start() {
+    engine().Ui().AddOverlay(storePanel);  // while it is open, the player's input is the store's
     SetOpen(openAtStart, false);
     ShowTab(0);
 }

@@ -46,6 +46,7 @@ public:
 
     bool isOpen() const { return open_; }
 
+    static constexpr const char* kTypeName = "StoreScreen";
     static void Describe(engine::TypeBuilder<StoreScreen>& type);
 
 private:

@@ -24,6 +24,7 @@ public:
 
     /// The saved keys of a page type, or nullptr for a name that is no page.
     static const keys::StoreKeys* KeysOf(const std::string& pageType);
+    static constexpr const char* kTypeName = "StoreSwatchBadge";
     static void Describe(engine::TypeBuilder<StoreSwatchBadge>& type);
 };
 

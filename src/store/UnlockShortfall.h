@@ -29,6 +29,7 @@ public:
 
     /// The text for a shortfall of `missing` (above 0).
     static std::string MissingLabel(int missing);
+    static constexpr const char* kTypeName = "UnlockShortfall";
     static void Describe(engine::TypeBuilder<UnlockShortfall>& type);
 
 private:

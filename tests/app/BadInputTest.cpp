@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/prefs/PrefsFormat.h"
 #include "support/GameFixture.h"
 #include "support/RunGame.h"
 
@@ -23,7 +24,7 @@ using testing_support::RunHeadless;
 using testing_support::WriteFile;
 
 /// Something in the place of a file that is not a file of bytes.
-enum class Oddity { Fifo, Folder, DevZero, Huge };
+enum class Oddity { Fifo, Folder, DevZero, Huge, LinkLoop };
 
 void MakeOdd(const fs::path& at, Oddity kind, std::uintmax_t hugeBytes = 0) {
     fs::create_directories(at.parent_path());
@@ -36,6 +37,9 @@ void MakeOdd(const fs::path& at, Oddity kind, std::uintmax_t hugeBytes = 0) {
             break;
         case Oddity::DevZero:
             fs::create_symlink("/dev/zero", at);
+            break;
+        case Oddity::LinkLoop:
+            fs::create_symlink(at.filename(), at);
             break;
         case Oddity::Huge:  // sparse: large on paper, nothing on disk
             WriteFile(at, "{");
@@ -71,6 +75,7 @@ struct Row {
     std::vector<std::string> args;                      ///< beyond --assets and --seconds
     const char* message;                                ///< a part of standard error
     int status;
+    std::string shellPrefix = "";  ///< a limit the run starts under ("ulimit -f 4; ")
 };
 
 /// An assets folder whose build list names one scene, "Bad" in Bad.json.
@@ -94,13 +99,16 @@ void RunRows(const std::vector<Row>& rows) {
             if (a.rfind("@", 0) == 0) a = (assets / a.substr(1)).string();  // @x: a file in it
             args.push_back(a);
         }
-        const auto run = RunHeadless(args);
+        const auto run = RunHeadless(args, "", row.shellPrefix);
         // What the game said: standard error, and the log lines of the trace.
         std::string said = run.err;
         for (const auto& line : run.Kind("log"))
             said += line.value("text", "") + "\n";
         EXPECT_EQ(run.status, row.status) << said;
-        EXPECT_NE(said.find(row.message), std::string::npos) << "the game said: " << said;
+        EXPECT_NE(said.find(row.message), std::string::npos)
+            << "the game said: " << said.substr(0, 4000);
+        // No message quotes a huge input whole.
+        EXPECT_LT(run.err.size(), 4096u);
         if (row.status == 2) {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1)
                 << "one line: " << run.err;
@@ -180,6 +188,23 @@ TEST(BadInput, SceneFiles) {
          [](auto& a) { Scene(a, std::string("{\"objects\": []}\0junk", 20)); },
          {},
          "Bad.json: /: a NUL byte at byte 16",
+         2},
+        {"a key given twice",
+         [](auto& a) { Scene(a, R"({"objects": [{"name": "A", "active": true, "name": "B"}]})"); },
+         {},
+         "Bad.json: /objects/0/name: the key \"name\" appears twice in one object",
+         2},
+        {"a field name of 1 MB",
+         [](auto& a) {
+             Scene(a, R"({"objects": [{"name": "A", ")" + std::string(1 << 20, 'k') + R"(": 1}]})");
+         },
+         {},
+         "bytes left out",
+         2},
+        {"an unterminated string of 1 MB",
+         [](auto& a) { Scene(a, R"({"objects": [{"name": ")" + std::string(1 << 20, 'n')); },
+         {},
+         "Bad.json: /: malformed JSON at byte",
          2},
         {"children 257 deep",
          [](auto& a) { Scene(a, Chain(257)); },
@@ -263,7 +288,128 @@ TEST(BadInput, PrefsFile) {
          "could not be read (not a regular file); moved it to", 0},
         {"a link to /dev/zero", replace(Oddity::DevZero), data,
          "could not be read (open: Too many levels of symbolic links)", 0},
+        {"a key that is not UTF-8, with --frame-hashes",
+         [](const fs::path& a) {
+             WriteFile(a / "data" / "prefs.txt",
+                       engine::EncodePrefs({{"\xff\xfe", 1}, {"total_score", 5}}));
+         },
+         {"--data-dir", "@data", "--frame-hashes"},
+         "holds 1 key that is not valid UTF-8 (\"\\xff\\xfe\"); dropped it and kept the rest",
+         0},
+        {"a file-size limit below the save", [](auto&) {},
+         [] {
+             std::vector<std::string> args = {"--data-dir", "@data"};
+             for (int i = 0; i < 200; ++i)
+                 args.insert(args.end(), {"--pref", "seeded_key_" + std::to_string(i) + "=1"});
+             return args;
+         }(),
+         "File too large); keeping the changes in memory", 0, "ulimit -f 2; "},
     });
+}
+
+// ads.json is a setting: a bad one stops the start, naming the file and what is wrong.
+TEST(BadInput, AdSettingsFile) {
+    const auto replace = [](Oddity kind, std::uintmax_t bytes = 0) {
+        return Replace("data/ads.json", kind, bytes);
+    };
+    const auto ads = [](const std::string& text) {
+        return [text](const fs::path& a) { WriteFile(a / "data" / "ads.json", text); };
+    };
+    const std::vector<std::string> data = {"--data-dir", "@data"};
+    RunRows({
+        {"a FIFO", replace(Oddity::Fifo), data,
+         "ads.json: the ad settings file is a FIFO, not a regular file", 2},
+        {"a folder", replace(Oddity::Folder), data,
+         "ads.json: the ad settings file is a folder, not a file", 2},
+        {"a link to /dev/zero", replace(Oddity::DevZero), data,
+         "ads.json: the ad settings file is a symbolic link, which the game does not follow", 2},
+        {"a link to itself", replace(Oddity::LinkLoop), data,
+         "ads.json: the ad settings file is a symbolic link, which the game does not follow", 2},
+        {"2 MiB", replace(Oddity::Huge, 2u << 20), data,
+         "ads.json: the ad settings file is larger than 1048576 bytes", 2},
+        {"a NUL byte, then padding", ads(std::string("{}\0", 3) + std::string(4096, ' ')), data,
+         "ads.json: ad settings: /: a NUL byte at byte 3", 2},
+        {"malformed JSON", ads("{\"fill\": "), data,
+         "ads.json: ad settings: /: malformed JSON at byte", 2},
+        {"a key given twice", ads(R"({"fill": 1, "fill": 0})"), data,
+         "ads.json: ad settings: /fill: the key \"fill\" appears twice in one object", 2},
+        {"a nested value", ads(R"({"fill": {"fill": {"fill": 1}}})"), data,
+         "ads.json: ad settings: /fill/fill: values nested more than 2 levels deep", 2},
+        {"a key of 1 MB", ads("{\"" + std::string(1000000, 'k') + "\": 1}"), data,
+         "(1000000 bytes) (known: fill", 2},
+        {"an unterminated key of 500 KB", ads("{\"" + std::string(500000, '\n')), data,
+         "ads.json: ad settings: /: malformed JSON at byte", 2},
+        {"a good file starts", ads(R"({"interstitial.fill": false})"), data, "", 0},
+    });
+}
+
+// The reminder schedule is saved state: a damaged one is logged and set aside, and the game
+// starts with an empty schedule.
+TEST(BadInput, ScheduleFile) {
+    const auto schedule = [](const std::string& text) {
+        return [text](const fs::path& a) {
+            WriteFile(a / "data" / "notifications" / "schedule.json", text);
+        };
+    };
+    const auto entry = [](const std::string& fields) {
+        return R"({"notifications": [{"channel": "c", "title": "T", "text": "B", "fireTime": 1, )" +
+               fields + "}]}";
+    };
+    std::string many = R"({"notifications": [)";
+    for (int i = 0; i < 1000; ++i)
+        many += (i ? "," : "") + std::string(R"({"id": )") + std::to_string(i) +
+                R"(, "channel": "c", "title": "T", "text": "B", "fireTime": 1})";
+    many += "]}";
+    const std::vector<std::string> data = {"--data-dir", "@data"};
+    RunRows({
+        {"{{{", schedule("{{{"), data, "/: malformed JSON at byte 2", 0},
+        {"100000 deep", schedule(std::string(100000, '[') + std::string(100000, ']')), data,
+         "values nested more than 8 levels deep", 0},
+        {"an id that is a string", schedule(entry(R"("id": "111")")), data,
+         "/notifications/0/id: expected an integer from -2147483648 to 2147483647", 0},
+        {"an id of 1e39", schedule(entry(R"("id": 1e39)")), data,
+         "/notifications/0/id: expected an integer from -2147483648 to 2147483647", 0},
+        {"a repeat of 2^63-1", schedule(entry(R"("id": 1, "repeatSeconds": 9223372036854775807)")),
+         data, "/notifications/0/repeatSeconds: expected an integer from 0 to", 0},
+        {"nextFire at the bottom of int64, repeating",
+         schedule(entry(R"("id": 1, "repeatSeconds": 60, "nextFire": -9223372036854775808)")), data,
+         "/notifications/0/nextFire: expected an integer from", 0},
+        {"1000 entries", schedule(many), data, "/notifications: more than 64 notifications", 0},
+        {"a FIFO", Replace("data/notifications/schedule.json", Oddity::Fifo), data,
+         "could not be read (not a regular file); it was set aside", 0},
+    });
+}
+
+TEST(BadInput, ADamagedScheduleIsSetAsideOnceAndTheNextStartIsQuiet) {
+    const fs::path data = FreshFolder("schedule");
+    WriteFile(data / "notifications" / "schedule.json", R"({"notifications": [{"id": "x"}]})");
+    const std::vector<std::string> args = {"--scene",   "Sandbox", "--data-dir", data.string(),
+                                           "--seconds", "0.2",     "--trace"};
+    const auto first = RunHeadless(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_TRUE(fs::exists(data / "notifications" / "schedule.json.damaged"));
+    const auto second = RunHeadless(args);
+    ASSERT_EQ(second.status, 0) << second.err;
+    for (const auto& line : second.Kind("log"))
+        EXPECT_EQ(line.value("text", "").find("notification schedule"), std::string::npos) << line;
+    fs::remove_all(data);
+}
+
+// A saved key that is not UTF-8 is dropped, the rest kept, and the next save leaves it out.
+TEST(BadInput, AStoredKeyThatIsNotUtf8IsDroppedAndTheRestKept) {
+    const fs::path data = FreshFolder("utf8-key");
+    WriteFile(data / "prefs.txt", engine::EncodePrefs({{"\xc0\xaf", 1}, {"total_score", 5}}));
+    const std::vector<std::string> args = {"--scene",   "Sandbox", "--data-dir", data.string(),
+                                           "--seconds", "0.2",     "--trace",    "--frame-hashes"};
+    const auto first = RunHeadless(args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.State()["prefs"]["total_score"], 5);
+    const auto second = RunHeadless(args);
+    ASSERT_EQ(second.status, 0) << second.err;
+    for (const auto& line : second.Kind("log"))
+        EXPECT_EQ(line.value("text", "").find("UTF-8"), std::string::npos) << line;
+    EXPECT_EQ(second.State()["prefs"]["total_score"], 5);
+    fs::remove_all(data);
 }
 
 TEST(BadInput, ScriptFiles) {
@@ -317,8 +463,36 @@ TEST(BadInput, ScriptFiles) {
         {"a drag of 1e300 seconds",
          script(R"({"t": 0, "drag": {"from": "A", "to": "B", "seconds": 1e300}})"), use,
          ":1: drag expects", 2},
+        {"a key given twice", script(R"({"t": 0, "button": "Jump", "t": 1})"), use,
+         ":1: /t: the key \"t\" appears twice in one object", 2},
+        {"a pref key that is not UTF-8",
+         script("{\"t\": 0, \"pref\": {\"key\": \"\xff\", \"value\": 1}}"), use,
+         ":1: expected one JSON object per line", 2},
+        {"a field name of 1 MB", script("{\"t\": 0, \"" + std::string(1 << 20, 'f') + "\": 1}"),
+         use, "(1048576 bytes)", 2},
         {"a rub of 1e300 seconds", script(R"({"t": 0, "rub": {"object": "A", "seconds": 1e300}})"),
          use, ":1: rub expects", 2},
+    });
+}
+
+TEST(BadInput, CommandLine) {
+    const auto none = [](auto&) {};
+    RunRows({
+        {"a pref key that is not UTF-8",
+         none,
+         {"--pref", "\xff\xfe=1"},
+         "--pref: the key is not valid UTF-8",
+         2},
+        {"a pref key cut inside a character",
+         none,
+         {"--pref", "caf\xc3=1"},
+         "--pref: the key is not valid UTF-8",
+         2},
+        {"a pref value of 1 MB",
+         none,
+         {"--pref", "total_score=" + std::string(100000, '9')},
+         "(100000 bytes) is not a 32-bit integer",
+         2},
     });
 }
 

@@ -28,6 +28,8 @@ protected:
         game::ScriptDriver driver(*engine_);
         auto frames = [&](int n) {
             for (int i = 0; i < n; ++i) {
+                // The app-open ad comes after 15 s and owns the input until the player closes it.
+                if (engine_->Ads().Overlay()) engine_->Ads().PressClose();
                 driver.BeforeFrame();
                 RunFrames(1);
             }

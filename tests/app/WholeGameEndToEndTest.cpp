@@ -1,6 +1,7 @@
 // The whole game from the first screen: the bot goes through the menus and plays every level
 // that has an end, one after another with "Next" (also where the level end's ad comes up over
-// the panel), and stops before level 6, which has none.
+// the panel), then plays on into level 6, which has no end, puts its six eggs into the holder
+// and ends the run there.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 using testing_support::RunHeadless;
 
-TEST(WholeGameEndToEnd, FromTheFirstScreenTheBotPlaysLevelsOneToFiveAndStopsBeforeSix) {
+TEST(WholeGameEndToEnd, FromTheFirstScreenTheBotPlaysEveryLevelAndFillsLevelSixsEggHolder) {
     const std::string data =
         std::string(HL_BINARY_DIR) + "/tests/whole-game-" + std::to_string(::getpid());
     std::filesystem::remove_all(data);
@@ -28,7 +29,8 @@ TEST(WholeGameEndToEnd, FromTheFirstScreenTheBotPlaysLevelsOneToFiveAndStopsBefo
                                                "FullPrototypeLevel02_Medical",
                                                "FullPrototypeLevel03",
                                                "FullPrototypeLevel04",
-                                               "FullPrototypeLevel05_Medical"};
+                                               "FullPrototypeLevel05_Medical",
+                                               "FullPrototypeLevel06"};
     EXPECT_EQ(loads, expected);
     const auto& prefs = run.State()["prefs"];
     for (const char* key : {"Level02Value", "Level03Value", "Level04Value", "Level05Value"})
@@ -37,7 +39,8 @@ TEST(WholeGameEndToEnd, FromTheFirstScreenTheBotPlaysLevelsOneToFiveAndStopsBefo
     bool done = false;
     for (const auto& b : run.Kind("bot"))
         done |= b["doing"] == "done";
-    EXPECT_TRUE(done) << "the bot stops at level 5's end";
+    EXPECT_TRUE(done) << "the bot ends the run in level 6";
+    EXPECT_EQ(run.State()["objectCounterInBasket"], 6) << "six eggs in level 6's holder";
     std::filesystem::remove_all(data);
 }
 

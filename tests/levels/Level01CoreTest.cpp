@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "levels/Level01.h"
 #include "platform/scene/Renderer.h"
 #include "platform/ui/UIGraphic.h"
@@ -89,11 +92,16 @@ TEST_F(Level01Test, RewardCycleAddsAfterTheWaitAndOpensTheGate) {
         bool rewarded;
         bool adShown;
         int expectedScore;
+        int startScore = 100;
     };
+    constexpr int kTop = std::numeric_limits<std::int32_t>::max();
     for (Case c : {Case{"collect 20", false, false, 120}, Case{"ad bonus shown", true, true, 140},
-                   Case{"no ad available", true, false, 100}}) {
+                   Case{"no ad available", true, false, 100},
+                   // An edited save at the top of an int: the score stays there, never wraps.
+                   Case{"collect 20 at the top", false, false, kTop, kTop},
+                   Case{"ad bonus past the top", true, true, kTop, kTop - 10}}) {
         Engine& e = StartLevel();
-        e.Prefs().SetInt("total_score", 100);
+        e.Prefs().SetInt("total_score", c.startScore);
         RunFrames(1);
         level().TurnOnRewardPanel();
         EXPECT_TRUE(Object("RewardPanel").activeSelf()) << c.how;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/review/ReviewDialog.h"
@@ -87,6 +89,14 @@ TEST_F(ReviewPrompt, ASceneLeftWithinTheSecondCountsNoPlay) {
     EXPECT_FALSE(engine_->Prefs().HasKey("TotalGamesPlayed"));
     Play();
     EXPECT_EQ(Plays(), 1);
+}
+
+TEST_F(ReviewPrompt, ACountAtTheTopOfAnIntStaysThere) {
+    engine::Engine& e = StartGame();
+    e.Prefs().SetInt("TotalGamesPlayed", std::numeric_limits<std::int32_t>::max());
+    Play();
+    EXPECT_EQ(Plays(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(DialogShown());
 }
 
 TEST_F(ReviewPrompt, ATriggerOfZeroAsksOnTheFirstPlay) {

@@ -72,7 +72,7 @@ TEST_F(NextMenuTest, NextGoesToTheLevelAfterTheOneBeingPlayed) {
                 << row.activeKey << " after level " << c.playing;
         }
         engine_.reset();
-        NextMenu::ResetStatics();
+        game::ResetGameStatics();
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(NextMenuTest, ReplayReloadsTheLevelBeingPlayedAndNothingBeforeAnyLevel) {
     EXPECT_FALSE(e.Prefs().HasKey("Level03Active"));
     engine_.reset();
 
-    NextMenu::ResetStatics();
+    game::ResetGameStatics();
     StartAtLevelEnd(0, {1});
     Menu().ReplayTheLevel();
     EXPECT_FALSE(Object("Loading").activeSelf());
@@ -115,7 +115,7 @@ TEST_F(NextMenuTest, MainMenuLoadsAtOnceAndAPausedGameHoldsTheWait) {
     EXPECT_EQ(Scene(), "FullPrototypeLevel02_Medical");
     engine_.reset();
 
-    NextMenu::ResetStatics();
+    game::ResetGameStatics();
     StartAtLevelEnd(1, {1});
     Menu().goToMainMenu();
     RunFrames(1);

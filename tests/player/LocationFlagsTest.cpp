@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/log/Log.h"
 #include "platform/scene/Collider.h"
 #include "player/LocationFlags.h"
@@ -56,6 +58,33 @@ TEST_F(LocationFlagsTest, SceneStartClearsAllFlagsAndKeepsTheViewName) {
     EXPECT_EQ(P::raycastHitObjectName, "FRIDGE");
     Get<P>("Player").StartAction();
     EXPECT_TRUE(P::isActionStart);
+}
+
+}  // namespace
+
+namespace {
+
+// The tables are made from one list: every flag appears once by name and once in the clearing,
+// and every tag row raises one of them, under a tag no other row uses.
+TEST(LocationFlagTables, EveryFlagIsNamedOnceClearedOnceAndEachTagRaisesANamedFlag) {
+    std::set<std::string_view> names;
+    std::set<bool*> named;
+    for (const game::NamedFlag& f : game::NamedFlags()) {
+        EXPECT_NE(f.flag, nullptr) << f.name;
+        EXPECT_TRUE(names.insert(f.name).second) << f.name << " named twice";
+        EXPECT_TRUE(named.insert(f.flag).second) << f.name << " shares its flag";
+    }
+    EXPECT_EQ(names.size(), 33u);
+    const auto& cleared = game::ClearedFlags();
+    EXPECT_EQ(std::set<bool*>(cleared.begin(), cleared.end()), named);
+    EXPECT_TRUE(named.contains(&P::isActionStart));
+    EXPECT_TRUE(named.contains(&P::isSomethingOnHand));
+    std::set<std::string_view> tags;
+    for (const game::LocationTag& row : game::LocationTags()) {
+        EXPECT_TRUE(named.contains(row.flag)) << row.tag;
+        EXPECT_TRUE(tags.insert(row.tag).second) << row.tag << " listed twice";
+    }
+    EXPECT_EQ(tags.size(), 29u);
 }
 
 }  // namespace

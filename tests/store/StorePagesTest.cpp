@@ -102,7 +102,10 @@ std::string StoreScene(const std::vector<Page>& pages, const std::string& overri
     const std::string mesh = R"(, "components": [{"type": "Renderer", "color": [1, 1, 1, 1]}])";
     for (const Page& p : pages) {
         std::string fields = "\"type\": \"" + p.type + "\"";
+        // A field the override gives is left out here: a scene may name a key only once.
+        const bool overridden = p.type == pages[0].type && !override.empty();
         auto ref = [&](const std::string& field, const std::string& value) {
+            if (overridden && override.find("\"" + field + "\":") != std::string::npos) return;
             fields += ", \"" + field + "\": " + value;
         };
         if (p.watch) {

@@ -41,17 +41,18 @@ inline std::string ShellQuote(const std::string& s) {
 }
 
 /// Runs `homelife --headless <args>` (for at most two minutes); arguments are quoted, nothing is
-/// interpreted by a shell.
-inline GameRun RunHeadless(const std::vector<std::string>& args,
-                           const std::string& scriptText = "") {
+/// interpreted by a shell. `shellPrefix`, a test's own fixed text, runs before it in the same
+/// shell (a limit: "ulimit -f 4; ").
+inline GameRun RunHeadless(const std::vector<std::string>& args, const std::string& scriptText = "",
+                           const std::string& shellPrefix = "") {
     GameRun run;
     std::string dir = std::string(HL_BINARY_DIR) + "/tests";
     static int n = 0;
     std::string errFile =
         dir + "/run-" + std::to_string(::getpid()) + "-" + std::to_string(n++) + ".err";
     // A run that hangs (on a FIFO, say) ends as a failure with status 124, not a stuck test.
-    std::string cmd =
-        "timeout -k 5 120 " + ShellQuote(std::string(HL_BINARY_DIR) + "/homelife") + " --headless";
+    std::string cmd = shellPrefix + "timeout -k 5 120 " +
+                      ShellQuote(std::string(HL_BINARY_DIR) + "/homelife") + " --headless";
     if (!scriptText.empty()) {
         std::string scriptFile = errFile + ".jsonl";
         std::FILE* f = std::fopen(scriptFile.c_str(), "w");

@@ -17,6 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import chore_effects  # noqa: E402
+import includes  # noqa: E402
 import level01  # noqa: E402
 import scenegen  # noqa: E402
 
@@ -93,10 +94,14 @@ class StoreButtonsClick(unittest.TestCase):
                     if c["type"] == "Button":
                         yield here, c
                 yield from buttons(o.get("children", []), here)
+        def read(*path):
+            with open(os.path.join(ROOT, "assets", *path)) as f:
+                return json.loads(scenegen.strip_comments(f.read()))
+        # The store comes in by its prefab, through the level rig in a level.
+        prefabs = {name: read("prefabs", name + ".json") for name in ("Store", "LevelRig")}
         for name in ["Store"] + [level.SCENE for level in scenegen.LEVELS]:
-            with open(os.path.join(ROOT, "assets", "scenes", name + ".json")) as f:
-                scene = json.loads(scenegen.strip_comments(f.read()))
-            store = [o for o in scene["objects"] if o["name"] == "StoreCanvas"]
+            objects = includes.expand(read("scenes", name + ".json")["objects"], prefabs)
+            store = [o for o in objects if o["name"] == "StoreCanvas"]
             found = list(buttons(store))
             self.assertGreater(len(found), 30, name)
             for path, button in found:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The headless runner built natively and as WebAssembly under Node must play the same game: the
 # bot plays level 1 in both, and the traces, with a fingerprint of the whole game after every
-# frame, must be equal line by line; the same for levels 4 and 5.
+# frame, must be equal line by line; the same for levels 4 and 5, and for the chaos player's
+# seeded input followed by the bot in level 5.
 #
 #   tests/wasm/run.sh [BUILD_DIR]      (BUILD_DIR: the native build, default build/dev)
 #
@@ -42,8 +43,15 @@ fi
 out="$build/wasm-tests"
 mkdir -p "$out"
 # Level 1 in the house, level 4 in the clinic (two floors, the dialogue box), level 5 back home.
-for scene in FullPrototypeLevel01 FullPrototypeLevel04 FullPrototypeLevel05_Medical; do
+for run in FullPrototypeLevel01 FullPrototypeLevel04 FullPrototypeLevel05_Medical \
+    FullPrototypeLevel05_Medical:chaos; do
+    scene=${run%%:*}
     args=(--headless --scene "$scene" --autoplay --seconds 1200 --trace --frame-hashes)
+    if [ "$run" != "$scene" ]; then
+        # A seed that once stranded the level: its chaos, then the bot to the level's end.
+        args+=(--chaos 3 --chaos-seconds 60)
+        scene="$scene-chaos"
+    fi
     if ! "$build/homelife" "${args[@]}" >"$out/$scene-native.jsonl" 2>"$out/$scene-native.err"; then
         echo "FAILED: the native runner on $scene (see $out/$scene-native.err)"
         exit 1

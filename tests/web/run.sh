@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Browser tests of the web build: builds the bundle (tools/web_build.sh into build/web), checks
 # how the server sends its compressed copies (encoding.py), installs playwright-core from the
-# lock file and drives Debian's chromium through smoke.mjs and offline.mjs.
+# lock file and drives Debian's chromium through smoke.mjs, start_problems.mjs and offline.mjs.
 #
 #   tests/web/run.sh [BUILD_DIR]      (BUILD_DIR, the native build: when it has homelife, the
 #                                      page's recording is replayed with it)
@@ -50,4 +50,5 @@ if [ "$locked" != "$installed" ]; then
     fi
 fi
 node smoke.mjs "$root/build/web" || exit $?
+node start_problems.mjs "$root/build/web" || exit $?
 exec node offline.mjs "$root/build/web"

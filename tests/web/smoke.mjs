@@ -10,6 +10,9 @@
 //   - two fingers at once are two touches;
 //   - prefs survive a reload of the page (local storage);
 //   - a lost WebGL context comes back and the same game draws on;
+//   - paused with a finger just after collecting, the game stays paused when the interstitial
+//     that opened over the pause menu closes;
+//   - the main menu shows its banner;
 //   - on a touch screen the controls card of a first start shows its touch page and a tap puts
 //     it away for good.
 //
@@ -168,6 +171,12 @@ try {
   await frames(3);
   const after = (await state()).player;
   check(distance(before, after) > 1.5, `the stick walks the player (${distance(before, after).toFixed(2)} m)`);
+  // Her steps are heard through the same sound device as the music, and it still never ran dry.
+  s = await status();
+  const steps = Object.entries(s.effects || {}).filter(([clip]) => clip.startsWith('step_'));
+  check(steps.length > 0, `the walk is heard: ${JSON.stringify(s.effects)}`);
+  check(!s.audible || s.musicUnderruns === 0,
+        `the music never ran dry under the effects (${s.audible ? s.musicUnderruns + ' time(s)' : 'no sound device'})`);
 
   // Two fingers at once.
   await touch('touchStart', [{ x: 600, y: 300, id: 2 }, { x: 900, y: 300, id: 3 }]);
@@ -337,6 +346,50 @@ try {
   await page.waitForFunction((want) => window.hl.state().prefs.total_score === want, scoreBefore + 40,
                              { timeout: 10000 });
   check(true, 'the rewarded ad was watched, closed by a tap and paid 40');
+
+  // Paused just after collecting: a finger on "Collect 20", then one on the pause button while
+  // the internet check is under way (it answers after half a second here, as from far away);
+  // the interstitial opens over the pause menu and a finger closes it. The game stays paused
+  // and the +20 waits until Resume.
+  await page.route('**/probe.txt', async (route) => {
+    await new Promise((done) => setTimeout(done, 500));
+    await route.continue();
+  });
+  await visit(url + 'index.html?scene=FullPrototypeLevel01&autoplay=1');
+  await page.waitForFunction(() => window.hl.status().buttons.includes('button20'), null, { timeout: 30000 });
+  await script({ t: 0, autoplay: false });
+  const scoreAtPause = (await state()).prefs.total_score || 0;
+  const press = async (name, id) => {
+    const p = (await status()).at[name];
+    await touch('touchStart', [{ x: p[0], y: p[1], id }]);
+    await frames(1);
+    await touch('touchEnd', []);
+    await frames(1);
+  };
+  await press('button20', 11);
+  await press('PauseButton', 12);
+  await page.waitForFunction(() => window.hl.status().ad === 'interstitial', null, { timeout: 10000 });
+  check((await status()).buttons.includes('ResumeButton'), 'the interstitial opens over the pause menu');
+  await page.waitForFunction(() => window.hl.status().adCloseVisible, null, { timeout: 15000 });
+  await touch('touchStart', [{ x: 844 - 0.8 * unit, y: 0.8 * unit, id: 13 }]);
+  await frames(2);
+  await touch('touchEnd', []);
+  await page.waitForFunction(() => window.hl.status().ad === null, null, { timeout: 5000 });
+  await page.waitForTimeout(2500);  // longer than the collection's 1.5 s
+  s = await status();
+  const paused = await state();
+  check(s.timeScale === 0 && s.buttons.includes('ResumeButton') && (paused.prefs.total_score || 0) === scoreAtPause,
+        `after the ad the game is still paused (time scale ${s.timeScale}, score ${paused.prefs.total_score})`);
+  await press('ResumeButton', 14);
+  await page.waitForFunction((want) => window.hl.state().prefs.total_score === want, scoreAtPause + 20,
+                             { timeout: 10000 });
+  check((await status()).timeScale === 1, 'Resume runs the game again and pays the 20');
+  await page.unroute('**/probe.txt');
+
+  // The main menu's banner comes 5 s after the menu starts, at the top, over nothing it needs.
+  await visit(url + 'index.html?scene=MainMenu');
+  await page.waitForFunction(() => window.hl.status().banners === 1, null, { timeout: 15000 });
+  check(true, 'the main menu shows its banner');
 
   // The engine's information lines reach the console as information, not as warnings or
   // errors (the glyph atlas line is one the page always logs).

@@ -137,11 +137,11 @@ TEST(AudioDevice, OneShotsReuseAFewVoices) {
     audio::AudioDevice device;
     device.OpenSilent();
     const audio::ClipId click = device.CreateClip(audio::MakeButtonClick(8000));
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 30; ++i)
         device.PlayOneShot(click);
-    // Eight voices at most: the next source created takes slot nine.
+    // A few voices at most: the next source created takes the slot after them.
     const audio::SourceId next = device.CreateSource();
-    EXPECT_EQ(next.value & 0xFFFFu, 9u);
+    EXPECT_EQ(next.value & 0xFFFFu, audio::AudioDevice::kOneShotVoices + 1);
 }
 
 }  // namespace

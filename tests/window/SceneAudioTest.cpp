@@ -85,6 +85,27 @@ TEST_F(SceneAudioTest, PauseHoldsTheVoiceAndPlayGoesOn) {
     EXPECT_FALSE(Playing("Music")) << "a hidden object is silent";
 }
 
+TEST_F(SceneAudioTest, UnPauseGoesOnFromWhereThePauseHeldItAndStopStartsOver) {
+    // An ad or the pause menu holds the music: afterwards it goes on, not from the top.
+    bridge->Update();
+    AudioSource& music = Get<AudioSource>("Music");
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    music.Pause();
+    bridge->Update();
+    const audio::SourceId voice = bridge->VoiceOf(music);
+    const double held = device.PlayedSeconds(voice);
+    EXPECT_GE(held, 0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_DOUBLE_EQ(device.PlayedSeconds(voice), held) << "time runs on under the pause";
+    music.UnPause();
+    bridge->Update();
+    EXPECT_TRUE(Playing("Music"));
+    EXPECT_GE(device.PlayedSeconds(voice), held) << "went back to the start";
+    music.Stop();
+    bridge->Update();
+    EXPECT_EQ(device.PlayedSeconds(voice), 0.0);
+}
+
 TEST_F(SceneAudioTest, AClipThatRunsOutLeavesItsComponentStopped) {
     AudioSource& click = Get<AudioSource>("Click");
     click.Play();

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Window tests: starts Xvfb on a free display, takes screenshots of the render demo and of the
 # game (`homelife --screenshot` in the Sandbox), records a game played in the window and replays
-# it headless (record_replay.sh), and runs hl_present_tests (CPU parts, GL checks, screenshot
-# checks). First, a screenshot through tools/with_display.sh with no display set.
+# it headless (record_replay.sh), pauses just before an ad opens (pause_ad.sh), and runs
+# hl_present_tests (CPU parts, GL checks, screenshot checks). First, a screenshot through
+# tools/with_display.sh with no display set.
 #
 #   tests/window/run.sh [BUILD_DIR] [--measure]
 #
@@ -59,6 +60,14 @@ if ! env -u DISPLAY -u WAYLAND_DISPLAY "$root/tools/with_display.sh" "$game" --s
     [ ! -s "$out/no-display.png" ]; then
     echo "FAILED: a screenshot without a display"
     cat "$out/no-display.log"
+    status=1
+fi
+# A screenshot that cannot be written (a full disk) is an error, not a file it claims to have written.
+full=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/tools/with_display.sh" "$game" --screenshot \
+    /dev/full --scene Sandbox --seconds 0.1 --no-audio 2>&1)
+full_status=$?
+if [ "$full_status" -ne 2 ] || ! printf '%s' "$full" | grep -q 'cannot write the screenshot "/dev/full"'; then
+    echo "FAILED: a screenshot to /dev/full should exit 2 saying so (exit $full_status): $full"
     status=1
 fi
 no_xvfb=$(env -u DISPLAY -u WAYLAND_DISPLAY PATH=/nonexistent "$BASH" "$root/tools/with_display.sh" \
@@ -189,6 +198,11 @@ echo "guidance screenshots: $out/card-*.png, beacon-*.png, count-*.png, unlock-*
 rr_status=0
 "$root/tests/window/record_replay.sh" "$game" "$out" || rr_status=$?
 if [ "$rr_status" -ne 0 ] && [ "$rr_status" -ne 77 ]; then status=1; fi
+
+# Paused just after collecting, the interstitial opens and closes: the window stays paused.
+pa_status=0
+"$root/tests/window/pause_ad.sh" "$game" "$out" || pa_status=$?
+if [ "$pa_status" -ne 0 ] && [ "$pa_status" -ne 77 ]; then status=1; fi
 
 HL_DEMO_SCREENSHOT="$out/demo.png" HL_GAME_SCREENSHOTS="$out" "$tests" || status=1
 

@@ -5,6 +5,11 @@
 //
 //   build/dev/hl_music_render assets/music/household.json out.wav [--png out.png]
 //       [--seconds N] [--rate HZ] [--balance]   (--balance: each part's level alone)
+//
+// The sound effects the same way, one by name ("list" names them all): a loop three times
+// over, so its seam is in the file twice, a one-shot with a little silence after it.
+//
+//   build/dev/hl_music_render --effect tap_water out.wav [--png out.png]
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/music/EffectSynth.h"
 #include "platform/music/MusicSynth.h"
 #include "platform/music/Score.h"
 
@@ -127,9 +133,66 @@ bool WritePicture(const std::string& path, const std::vector<float>& stereo, int
     return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
 }
 
+int RenderEffect(const std::string& name, const std::string& wav, const std::string& png) {
+    namespace music = engine::music;
+    if (name == "list") {
+        for (const std::string& n : music::EffectNames())
+            std::printf("%s%s\n", n.c_str(), music::IsLoopingEffect(n) ? " (loop)" : "");
+        return 0;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const music::EffectSound sound = music::RenderEffect(name);
+    const double cpu =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (sound.samples.empty()) {
+        std::fprintf(stderr, "no effect named \"%s\" (try --effect list)\n", name.c_str());
+        return 1;
+    }
+    const std::size_t n = sound.samples.size();
+    const std::size_t passes = sound.loop ? 3 : 1;
+    std::vector<float> stereo;
+    for (std::size_t p = 0; p < passes; ++p)
+        for (float v : sound.samples)
+            stereo.insert(stereo.end(), {v, v});
+    stereo.resize(stereo.size() + static_cast<std::size_t>(sound.sampleRate / 5) * 2, 0.f);
+    float peak = 0.f, step = 0.f;
+    double sum = 0.0;
+    int clipped = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float v = sound.samples[i];
+        peak = std::max(peak, std::abs(v));
+        sum += static_cast<double>(v) * v;
+        clipped += std::abs(v) >= 1.f ? 1 : 0;
+        if (i > 0) step = std::max(step, std::abs(v - sound.samples[i - 1]));
+    }
+    const double seconds = static_cast<double>(n) / sound.sampleRate;
+    std::printf("effect \"%s\": %.2f s%s\n", name.c_str(), seconds, sound.loop ? ", a loop" : "");
+    std::printf("level: peak %.1f dBFS, rms %.1f dBFS, %d samples clipped\n",
+                20 * std::log10(peak + 1e-9), 10 * std::log10(sum / static_cast<double>(n) + 1e-12),
+                clipped);
+    std::printf("largest step between samples: %.4f anywhere", step);
+    if (sound.loop)
+        std::printf(", %.4f where the loop turns",
+                    std::abs(sound.samples.front() - sound.samples.back()));
+    std::printf("\nsynthesis: %.2f ms, once, on its first play\n", 1000.0 * cpu);
+    if (!WriteWav(wav, stereo, sound.sampleRate)) {
+        std::fprintf(stderr, "cannot write %s\n", wav.c_str());
+        return 1;
+    }
+    if (!png.empty() && !WritePicture(png, stereo, sound.sampleRate)) {
+        std::fprintf(stderr, "cannot write %s\n", png.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--effect") {
+        const std::string png = argc >= 6 && std::string(argv[4]) == "--png" ? argv[5] : "";
+        return RenderEffect(argv[2], argc >= 4 ? argv[3] : "/dev/null", png);
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s SCORE OUT.wav [--png OUT.png] [--seconds N] [--rate HZ]\n",
                      argv[0]);

@@ -1,13 +1,15 @@
 """What tells a new player what to do in a level, besides the hints: the controls card of a first
 start, the beacon at the step's destination, the counts beside the drag tasks, the glow and map
 mark of a refill object while a meter wants it, the hint bar kept out of sight under the reward
-and level-end panels, and the minimap that a tap shows larger. A level scene gets all of it from
-`in_level`; the pause menu's way back to the card is `controls_button`.
+and level-end panels, and the minimap that a tap shows larger. The level rig carries what every
+level shares (`rig_objects`), and each level scene adds its own (`add_to_level`); the pause menu's
+way back to the card is `controls_button`.
 """
 import menus
 from dsl import FULL, button, center, clip, group, image, obj, part, rect, swing, text
 
-GUIDE = "Guidance"
+GUIDE = "Guidance"  # in the level rig
+LEVEL_GUIDE = "LevelGuidance"  # a level's own
 CANVAS = "GuidanceCanvas"
 CARD = CANVAS + "/ControlsCardPanel"
 BEACONS = 3  # destinations shown at once (a step may blink a few props together)
@@ -163,10 +165,36 @@ def refill_marks(name, colour, size):
     return glow, on_map
 
 
-# --- one level scene ---------------------------------------------------------------------------------
+# --- the level rig and one level scene ------------------------------------------------------------
 
-def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
-    """Everything above for one level scene; `paths` maps object names to their paths."""
+def rig_objects():
+    """What every level shares, in the level rig: the card, the beacons (each level names its
+    points), the hint bar kept out of sight under the panels and the minimap a tap shows larger.
+    Paths are from the scene root."""
+    comps = [
+        {"type": "ControlsCard", "card": CARD, "keysControls": CARD + "/KeysControls",
+         "touchControls": CARD + "/TouchControls"},
+        {"type": "DestinationBeacon", "points": [], "beacons": [f"{GUIDE}/StepBeacon{n}" for n in range(BEACONS)]},
+        {"type": "HiddenUnderPanels", "hidden": "Canvas/HintPanel",
+         "panels": ["Canvas/RewardPanel", "Canvas/levelEndPanel"]},
+        {"type": "MinimapZoom", "mapCam": "MinimapCamera", "tapArea": CANVAS + "/MinimapTapArea"},
+    ]
+    from level_rig import MAP_VIEWPORT  # here: level_rig imports this module
+    x, y, w, h = MAP_VIEWPORT
+    # The tap area first: the level's panels on this canvas (the review dialog) lie over it.
+    tap = button("MinimapTapArea", rect([x, y], [x + w, y + h], [0.5, 0.5], [0, 0], [0, 0]), "",
+                 "MinimapZoom.Toggle", [0, 0, 0, 0], target=GUIDE)
+    canvas = obj(CANVAS, comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "RectTransform"}],
+                 children=[tap, controls_card()])
+    return [obj(GUIDE, comps=comps, children=[beacon(n) for n in range(BEACONS)]), canvas]
+
+
+def add_to_level(objects, level_index, paths, prefab_objects, prefab_name, level_tree):
+    """What differs per level, added to its root `objects` (the LevelRig include's overrides and
+    the level's own `LevelGuidance`): the beacon's points, the counts of its drag tasks, the
+    refill objects' marks, every baby's skin, level 6's caption and, from level 2 on, the review
+    prompt. `paths` maps object names to their paths, `level_tree` is the level with its
+    includes expanded."""
     def one(name):
         found = paths.get(name, [])
         if len(found) != 1:
@@ -174,34 +202,22 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
         return found[0]
 
     own = [o for o in level_tree if "prefab" not in o]  # the level's objects beside the prefab
-    points = _points(prefab_objects, prefab_name + "/") + _points(own, "")
-    comps = [
-        {"type": "ControlsCard", "card": CARD, "keysControls": CARD + "/KeysControls",
-         "touchControls": CARD + "/TouchControls"},
-        {"type": "DestinationBeacon", "points": points, "beacons": [f"{GUIDE}/StepBeacon{n}" for n in range(BEACONS)]},
-        {"type": "HiddenUnderPanels", "hidden": "Canvas/HintPanel",
-         "panels": ["Canvas/RewardPanel", "Canvas/levelEndPanel"]},
-        {"type": "MinimapZoom", "mapCam": "MinimapCamera", "tapArea": CANVAS + "/MinimapTapArea"},
-    ]
-    comps += [baby_skin(b) for b in _babies(prefab_objects, prefab_name + "/") + _babies(own, "")]
-    ui = [controls_card()]
+    overrides = next(o for o in objects if o.get("include") == "LevelRig")["overrides"]
+    overrides[f"{GUIDE}:DestinationBeacon"] = {"points": _points(prefab_objects, prefab_name + "/") + _points(own, "")}
+    comps = [baby_skin(b) for b in _babies(prefab_objects, prefab_name + "/") + _babies(own, "")]
+    ui = []
     for i, (task, counter, total, caption) in enumerate(COUNTS.get(level_index, [])):
         ui.append(count_panel(i, caption))
         comps.append({"type": "DragTaskCount", "task": one(task), "shown": f"{CANVAS}/TaskCount{i}",
                       "countText": f"{CANVAS}/TaskCount{i}/TaskCount{i}Text", "counter": counter, "total": total})
-    children = [beacon(n) for n in range(BEACONS)]
+    children = []
     for name, colour, size in REFILLS:
         if name not in paths:
             continue
         glow, on_map = refill_marks(name, colour, size)
         children += [glow, on_map]
         comps.append({"type": "FollowWhileShown", "target": one(name),
-                      "marks": [f"{GUIDE}/{glow['name']}", f"{GUIDE}/{on_map['name']}"]})
-    from level_rig import MAP_VIEWPORT  # here: level_rig imports this module
-    x, y, w, h = MAP_VIEWPORT
-    tap = button("MinimapTapArea", rect([x, y], [x + w, y + h], [0.5, 0.5], [0, 0], [0, 0]), "",
-                 "MinimapZoom.Toggle", [0, 0, 0, 0], target=GUIDE)
-    ui.append(tap)
+                      "marks": [f"{LEVEL_GUIDE}/{glow['name']}", f"{LEVEL_GUIDE}/{on_map['name']}"]})
     if level_index == 6:
         ui.append(image("FreePlayCaption", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), CARD_DARK, 18,
                         raycast=False, children=[text("FreePlayText", FULL, LEVEL6_CAPTION, 24, color=CREAM)]))
@@ -209,8 +225,9 @@ def in_level(level_index, paths, prefab_objects, prefab_name, level_tree):
     if level_index >= 2:
         review, panel = menus.review_prompt(CANVAS)
         ui.append(panel)
-    canvas = obj(CANVAS, comps=[{"type": "Canvas", "sortOrder": 1}, {"type": "RectTransform"}], children=ui)
-    return [obj(GUIDE, comps=comps, children=children), canvas] + review
+    if ui:
+        overrides[CANVAS] = {"children": ui}
+    objects += [obj(LEVEL_GUIDE, comps=comps, children=children)] + review
 
 
 def low_hint(indicator):

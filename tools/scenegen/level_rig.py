@@ -1,10 +1,11 @@
-"""What every level scene of the house has: the player rig with its controls and carried things,
-the minimap, the managers, the level's UI, and the Level01 fields that every level wires (the
-core, the needs meters, the baby). A level module (level01.py, level02.py, ...) adds its own
-wiring and UI and calls `level_objects`."""
+"""What every level scene has, the prefab `LevelRig` that it includes: the player rig with its
+controls and carried things, the minimap, the managers, the canvas and the store; and the Level01
+fields that every level wires (the core, the needs meters, the baby). A level module
+(level01.py, level02.py, ...) adds its own wiring and UI and calls `level_objects`."""
 import figures as fig
 import guidance
 import hands
+import includes
 import menus
 import store
 from dsl import (FULL, animator, box, button, camera, center, clip, group, icon, image, obj, part, rect, text,
@@ -184,7 +185,9 @@ def gems():
                  extra=[animator([clip("Rise", tracks)])], children=children)
 
 
-def canvas(end_text, extra_ui, meters=True):
+def canvas():
+    """The main canvas as every level has it; a level adds its meters and panels after the HUD
+    and sets the level-end panel's words (overrides)."""
     # The map's frame is drawn round the map's own view by the renderer, so it goes with the map.
     hint = image("HintPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), DARK, 18,
                  children=[text("direcionalText", FULL, "", 28)], raycast=False)
@@ -199,11 +202,6 @@ def canvas(end_text, extra_ui, meters=True):
         button("PauseButton", rect([0, 1], [0, 1], [0, 1], [16, -14], [64, 58]), "", "Level01.PauseGame",
                [0.35, 0.55, 0.75, 0.95], icon_shape="Pause"),
     ]
-    if meters:  # a level without needs meters shows none
-        hud += meter("waterLevelSlider", "Water", -86, [0.35, 0.65, 0.98, 1], "waterLowLevelIndicator")
-        hud += meter("foodLevelSlider", "Food", -120, [0.98, 0.62, 0.3, 1], "foodLowLevelIndicator")
-        hud += meter("babyFoodLevelSlider", "Baby", -154, [0.95, 0.5, 0.7, 1], "babyFoodLowIndicator",
-                     active=False)
     dialogue = image("dialoguePanel", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 24], [900, 170]),
                      [0.98, 0.95, 0.88, 0.96], 18, active=False, children=[
         text("nameText", rect([0, 1], [1, 1], [0, 1], [24, -10], [-48, 40]), "", 26, "MiddleLeft",
@@ -222,7 +220,7 @@ def canvas(end_text, extra_ui, meters=True):
                                 "Level01.CollectScore20")),
         menus.with_click(button("rewardBonusBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [230, 70]),
                                 "Watch ad: 40", "Level01.CollectAdScore40", GREEN))])
-    level_end = menus.level_end_panel(end_text)
+    level_end = menus.level_end_panel("")
     pause = image("pausePanel", FULL, [0.08, 0.08, 0.12, 0.75], 0, active=False, children=[
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
         button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN, icon_shape="Resume"),
@@ -238,7 +236,7 @@ def canvas(end_text, extra_ui, meters=True):
               children=[text("NoConnectionPlayerText", FULL, "Offline", 22)]),
     ]
     return obj("Canvas", comps=[{"type": "Canvas"}, {"type": "RectTransform"}],
-               children=hud + extra_ui + [dialogue, reward, level_end, pause] + offline + [menus.loading_panel()])
+               children=hud + [dialogue, reward, level_end, pause] + offline + [menus.loading_panel()])
 
 
 def managers():
@@ -250,22 +248,57 @@ def managers():
     ]
 
 
+STORE_COVERS = ["Canvas", RIG + "/PlayerControls", guidance.CANVAS]  # what the open store hides
+
+
+def prefab():
+    """assets/prefabs/LevelRig.json: what every level scene includes at its root, as the house
+    has it: the player rig, the minimap, the managers, the canvas (without the needs meters and a
+    level's own panels) and the store. Its references are paths from the scene root, where it is
+    included: the buttons call the level's `Level`."""
+    objects = [player_rig()] + minimap() + managers() + [canvas()] + guidance.rig_objects()
+    paths = includes.index_paths(objects)
+    return {"objects": objects + [{"include": "Store", "overrides": store.rig_overrides(paths, STORE_COVERS)}]}
+
+
+def meters():
+    """The needs meters of a level that runs them (the level table says which do)."""
+    return (meter("waterLevelSlider", "Water", -86, [0.35, 0.65, 0.98, 1], "waterLowLevelIndicator") +
+            meter("foodLevelSlider", "Food", -120, [0.98, 0.62, 0.3, 1], "foodLowLevelIndicator") +
+            meter("babyFoodLevelSlider", "Baby", -154, [0.95, 0.5, 0.7, 1], "babyFoodLowIndicator", active=False))
+
+
 def level_objects(level_index, wiring, end_text, extra_ui=(), overrides=None, place=None):
-    """A level scene's root objects; `wiring` is the Level01 component's field -> path map,
-    `extra_ui` the level's own panels on the canvas, `overrides` its changes to the house.
-    `place`, for a level away from the house: the prefab's name, the player's start (position,
-    rotation), the map's view, whether the needs meters show, and extra carried things."""
+    """A level scene's root objects: its prefab (the house or the clinic), the rig included with
+    the level's own changes, and the `Level` with the Level01 component; `wiring` is the Level01
+    component's field -> path map, `extra_ui` the level's own panels on the canvas (after the
+    meters, before the conversation panel), `overrides` its changes to the house. `place`, for a
+    level away from the house: the prefab's name, the player's start (position, rotation), the
+    map's view, whether the needs meters show, and extra carried things."""
     place = place or {}
     level = obj("Level", comps=[dict({"type": "Level01", "levelIndex": level_index}, **wiring)])
-    prefab = place.get("prefab", "House")
-    house = {"name": prefab, "prefab": prefab}
+    prefab_name = place.get("prefab", "House")
+    house = {"name": prefab_name, "prefab": prefab_name}
     if overrides:
         house["overrides"] = overrides
-    rig = player_rig(place.get("start", (PLAYER_START, (0, -90, 0))), place.get("carried", ()))
-    return [house, rig] + minimap(place.get("map", HOUSE_MAP)) + managers() + [
-        level, canvas(end_text, list(extra_ui), place.get("meters", True))]
+    rig = {}
+    if "start" in place:
+        pos, rot = place["start"]
+        rig[RIG] = {"position": list(pos), "rotation": list(rot)}
+    if place.get("carried"):
+        rig[RIG + "/MainCamera/HandItems"] = {"children": list(place["carried"])}
+    if "map" in place:
+        at, fov = place["map"]
+        rig["MinimapCamera"] = {"position": list(at)}
+        rig["MinimapCamera:Camera"] = {"fieldOfView": fov}
+    ui = (meters() if place.get("meters", True) else []) + list(extra_ui)
+    if ui:
+        rig["Canvas"] = {"children": ui, "childrenBefore": "dialoguePanel"}
+    rig["Canvas/levelEndPanel/LevelEndSubtitle:Text"] = {"text": end_text}
+    return [house, {"include": "LevelRig", "overrides": rig}, level]
 
 
-def store_objects(paths):
-    """The store, opened from the pause menu; `paths` maps names to paths in the level."""
-    return store.in_level(paths, ["Canvas", RIG + "/PlayerControls", guidance.CANVAS])
+def add_store_wearers(objects, paths):
+    """Dresses the level's own wearers in the store's looks (the include's overrides)."""
+    rig = next(o for o in objects if o.get("include") == "LevelRig")
+    rig["overrides"].update(store.baby_overrides(paths))

@@ -22,6 +22,23 @@ GOLD = [0.98, 0.75, 0.3, 1]
 GREY = [0.55, 0.52, 0.56, 1]
 BROWN = [0.45, 0.3, 0.2, 1]
 
+# The menus' banner ad stands at the top edge: max(40 px, 8 % of the screen's height). The
+# buttons at the top start below the deepest it gets on the screens we run on (40 px on a
+# 360 px tall page is 80 canvas units), with a margin.
+BELOW_BANNER = -96
+
+
+def start_up_services():
+    """The title screen's once-only services: the ads SDK and the app-services check."""
+    return [obj("AdInitialize", comps=[{"type": "AdInitialize"}]),
+            obj("AppServicesInit", comps=[{"type": "AppServicesInit"}])]
+
+
+def banner():
+    """A banner ad at the top, loaded 5 s after the scene starts (only where it covers nothing
+    a player needs: the main menu and the level menu, never over a level's hint bar)."""
+    return obj("BannerAdScript", comps=[{"type": "BannerAdScript"}])
+
 
 def canvas(children, sort=0):
     comps = [{"type": "Canvas"}, {"type": "RectTransform"}]
@@ -116,7 +133,8 @@ def first_scene():
         text("TapHint", rect([0, 0], [1, 0], [0.5, 0], [0, 60], [0, 50]), "Tap to start", 34, color=CREAM,
              bold=True),
         tap]
-    return {"objects": [obj("FirstScene", comps=[{"type": "FirstScene"}])] + sound_players() + [canvas(ui)]}
+    return {"objects": [obj("FirstScene", comps=[{"type": "FirstScene"}])] + start_up_services() + sound_players()
+            + [canvas(ui)]}
 
 
 # --- the main menu --------------------------------------------------------------------------
@@ -179,11 +197,11 @@ def main_menu():
                target="MainMenu", label_size=44),
         button("StoreButton", center([0, -130], [300, 80]), "Store", "MainMenu.GotoStore", [0.75, 0.45, 0.8, 1],
                target="MainMenu", label_size=32),
-        button("SettingsButton", rect([1, 1], [1, 1], [1, 1], [-24, -24], [200, 64]), "Settings",
+        button("SettingsButton", rect([1, 1], [1, 1], [1, 1], [-24, BELOW_BANNER], [200, 64]), "Settings",
                "MainMenu.SettinPanelActive", BLUE, target="MainMenu"),  # silent, as the menu's panel buttons are
         settings_panel(),
         loading_panel()]
-    objects = [obj("MainMenu", comps=[behaviour])] + sound_players() + [canvas(ui)]
+    objects = [obj("MainMenu", comps=[behaviour]), banner()] + sound_players() + [canvas(ui)]
     return {"objects": objects}
 
 
@@ -212,11 +230,11 @@ def level_menu():
                                                 "Locked", 24, bold=True)]))
             locks.append("Canvas/Level%dLock" % n)
     ui = backdrop("Choose a level", "Finish a level to open the next one") + buttons + [
-        button("BackButton", rect([0, 1], [0, 1], [0, 1], [24, -24], [180, 64]), "Back", "LevelMenu.BackToMainMenu",
-               BLUE, target="LevelMenu"),
+        button("BackButton", rect([0, 1], [0, 1], [0, 1], [24, BELOW_BANNER], [180, 64]), "Back",
+               "LevelMenu.BackToMainMenu", BLUE, target="LevelMenu"),
         loading_panel()]
     behaviour = {"type": "LevelMenu", "LockedButtonLists": locks, "loadingPanel": "Canvas/loadingPanel"}
-    return {"objects": [obj("LevelMenu", comps=[behaviour])] + sound_players() + [canvas(ui)]}
+    return {"objects": [obj("LevelMenu", comps=[behaviour]), banner()] + sound_players() + [canvas(ui)]}
 
 
 # --- in every level scene -----------------------------------------------------------------------

@@ -1,7 +1,8 @@
 """The cosmetics store: the six pages with their looks and prices, the store screen (a tab per
 page, swatches, the unlock button with its price, the score) and the stage its preview camera
-films. A level scene carries all of it, opened from the pause menu, with the player's hands, the
-baby and the pacifiers as wearers; the "Store" scene carries it alone.
+films: the prefab `Store`. The level rig includes it, opened from the pause menu, with the
+player's hands as wearers, and a level names its baby and pacifiers; the "Store" scene includes
+it alone.
 """
 import figures as fig
 import guidance_store
@@ -169,8 +170,8 @@ def _tab_panel(i, page, prefix, looks):
                children=_swatches(i, page, prefix, looks) + [unlock, guidance_store.missing_text(tab)])
 
 
-def screen(covered=None, own_scene=False):
-    """The store's canvas. `covered` lists what the store hides while open (the level's HUD)."""
+def screen():
+    """The store's screen and canvas, as a level has it (closed, with a Close button)."""
     x0, y0, w, h = VIEW
     x1, y1 = x0 + w, y0 + h
     frame = [image("StoreFrameTop", rect([0, y1], [x1 + 0.02, 1], [0.5, 0.5], [0, 0], [0, 0]), DARK),
@@ -189,19 +190,14 @@ def screen(covered=None, own_scene=False):
     side = image("StoreSide", rect([x1 + 0.02, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), CREAM,
                  children=[obj("StoreTabs", comps=[rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], children=tabs)]
                  + [_tab_panel(i, page, prefix, looks) for i, (_, page, prefix, looks) in enumerate(TABS)])
-    close = menus.with_click(button("StoreCloseButton", rect([0, 0], [0, 0], [0, 0], [24, 14], [170, 50]),
-                                    "Back" if own_scene else "Close", "StoreScreen.CloseStore", [0.35, 0.55, 0.75, 1],
-                                    target=SCREEN, label_size=24))
+    close = menus.with_click(button("StoreCloseButton", rect([0, 0], [0, 0], [0, 0], [24, 14], [170, 50]), "Close",
+                                    "StoreScreen.CloseStore", [0.35, 0.55, 0.75, 1], target=SCREEN, label_size=24))
     panel = obj("storePanel", active=False, comps=[FULL], children=frame + [title, score, side, close])
     fields = {"type": "StoreScreen", "storePanel": PANEL, "previewStage": STAGE,
               "tabPanels": [_tab_path(i) for i in range(len(TABS))],
               "tabPreviews": [STAGE + ("/StorePreviewHand" if i < 4 else "/StorePreviewBaby") for i in range(len(TABS))],
               "tabButtons": [f"{PANEL}/StoreSide/StoreTabs/{label}Tab" for label, _, _, _ in TABS],
               "scoreText": PANEL + "/StoreScorePanel/storeScoreTxt"}
-    if covered:
-        fields["coveredPanels"] = covered
-    if own_scene:
-        fields.update(leaveSceneOnClose=True, returnScene="MainMenu", openAtStart=True)
     return [obj(SCREEN, comps=[fields]),
             obj("StoreCanvas", comps=[{"type": "Canvas", "sortOrder": 10}, {"type": "RectTransform"}], children=[panel])]
 
@@ -212,27 +208,54 @@ def store_button(y):
                                    "StoreScreen.OpenStore", [0.75, 0.45, 0.8, 1], target=SCREEN))
 
 
-def in_level(paths, covered):
-    """What a level scene adds: the stage, the screen hiding `covered` and the pages dressing the
-    level's wearers. `paths` maps object names to their paths in the level."""
-    def one(name):
-        found = paths.get(name, [])
-        if len(found) != 1:
-            raise SystemExit(f"scenegen: the store needs one object named {name!r}, the level has {found}")
-        return found[0]
-    wearers = {"playerHand": one("playerHand"), "playerRing": one("playerRing"),
-               "playerBracelet": one("playerBracelet"),
-               "playerWatch": [one(f"playerWatch{n}") for n in range(4)], "playerPacifier": one("HandPacifier")}
-    if "BabyOnCradle" in paths:  # the house: the baby in its cradle, the pacifier on the table
-        wearers.update(gameBabySkin=one("BabyOnCradle") + "/BabyHead", inGamePacifier=one("Pacifier"),
-                       babyPacifier=one("pacifierInMouth"))
-    else:  # away from home the baby is in her arms
-        wearers["gameBabySkin"] = one("HeldBaby") + "/BabyHead"
-    return [stage(), pages(wearers)] + screen(covered)
+def prefab():
+    """The store as a level has it (assets/prefabs/Store.json): the stage, the pages and the
+    screen; whoever includes it names the wearers and what the screen covers (overrides)."""
+    return {"objects": [stage(), pages({})] + screen()}
+
+
+def _one(paths, name):
+    found = paths.get(name, [])
+    if len(found) != 1:
+        raise SystemExit(f"scenegen: the store needs one object named {name!r}, the level has {found}")
+    return found[0]
+
+
+def _wearer_overrides(wearers):
+    out = {}
+    for page, fields in WEARER_FIELDS.items():
+        mine = {f: wearers[f] for f in fields if f in wearers}
+        if mine:
+            out[f"StorePages:{page}"] = mine
+    return out
+
+
+def rig_overrides(paths, covered):
+    """The level rig's changes to the store: the screen hides `covered` (the level's HUD) while
+    open, and the pages dress the rig's hands. `paths` maps names to paths in the rig."""
+    wearers = {"playerHand": _one(paths, "playerHand"), "playerRing": _one(paths, "playerRing"),
+               "playerBracelet": _one(paths, "playerBracelet"),
+               "playerWatch": [_one(paths, f"playerWatch{n}") for n in range(4)],
+               "playerPacifier": _one(paths, "HandPacifier")}
+    return dict({"StoreScreen:StoreScreen": {"coveredPanels": covered}}, **_wearer_overrides(wearers))
+
+
+def baby_overrides(paths):
+    """A level's own wearers: the baby in its cradle and the pacifiers of the house, or away from
+    home the baby in her arms. `paths` maps object names to their paths in the level."""
+    if "BabyOnCradle" in paths:
+        wearers = {"gameBabySkin": _one(paths, "BabyOnCradle") + "/BabyHead",
+                   "inGamePacifier": _one(paths, "Pacifier"), "babyPacifier": _one(paths, "pacifierInMouth")}
+    else:
+        wearers = {"gameBabySkin": _one(paths, "HeldBaby") + "/BabyHead"}
+    return _wearer_overrides(wearers)
 
 
 def scene():
-    """The store on a scene of its own (reached from the start of the game)."""
+    """The store on a scene of its own (reached from the start of the game): it opens at once and
+    its Back button goes to the main menu; nobody wears anything."""
     cam = obj("MainCamera", (0, 1.6, 0), comps=[{"type": "Camera", "fieldOfView": 60, "depth": 0,
                                                  "background": DARK}])
-    return {"objects": [cam, stage(), pages({})] + screen(own_scene=True) + menus.sound_players()}
+    own = {"StoreScreen:StoreScreen": {"leaveSceneOnClose": True, "returnScene": "MainMenu", "openAtStart": True},
+           f"{PANEL}/StoreCloseButton/StoreCloseButtonLabel:Text": {"text": "Back"}}
+    return {"objects": [cam, {"include": "Store", "overrides": own}] + menus.sound_players()}

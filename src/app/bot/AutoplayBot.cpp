@@ -21,6 +21,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGraphic.h"
 #include "player/DetectObject.h"
+#include "player/DoorController.h"
 #include "player/DropSensors.h"
 #include "player/LocationFlags.h"
 #include "player/MoveObect.h"
@@ -122,6 +123,7 @@ void AutoplayBot::ForgetScene() {
     colourSlots_.clear();
     colourGeneration_ = -1;
     dragTries_.clear();
+    dragFrom_.clear();
     aimObject_ = nullptr;
     aimFrames_ = 0;
     endFrames_ = -1;
@@ -176,6 +178,15 @@ bool AutoplayBot::Menus() {
 }
 
 bool AutoplayBot::LevelEnd(Level01& level) {
+    // A level with no end of its own (level 6) keeps only the egg task: it is played once the
+    // eggs are in their holder, and the run ends there, as there is nothing after it to play.
+    if (const LevelRow* row = FindLevel(level.levelIndex); row && !row->hasEnd) {
+        constexpr int kEggsInHolder = 6;
+        if (BasketSensor::objectCounterInBasket < kEggsInHolder) return false;
+        finished_ = true;
+        SetDoing("done");
+        return true;
+    }
     if (!Shown(level.levelEndPanel)) return false;
     if (!playOn) {
         finished_ = true;
@@ -183,12 +194,6 @@ bool AutoplayBot::LevelEnd(Level01& level) {
         return true;
     }
     nextLevel_ = level.levelIndex + 1;
-    // A level with no end of its own (level 6) leaves nothing to finish: stop before it.
-    if (const LevelRow* next = FindLevel(nextLevel_); next && !next->hasEnd) {
-        finished_ = true;
-        SetDoing("done");
-        return true;
-    }
     if (endFrames_ < 0) {
         SetDoing("next level");
         if (TapShown("NextLevelButton")) endFrames_ = 0;
@@ -291,6 +296,13 @@ void AutoplayBot::BeforeFrame() {
 }
 
 bool AutoplayBot::TapPanels(Level01& level) {
+    // Taking over a paused game (someone else pressed pause, perhaps opened the store): close
+    // what is open over the level and play on.
+    if (TapShown("StoreCloseButton") || (Shown(level.pausePanel) && TapShown("ResumeButton"))) {
+        SetDoing("resume");
+        wait_ = 10;
+        return true;
+    }
     if (Shown(level.button20) && Shown(level.RewardPanel)) {
         SetDoing("collect");
         driver_.Tap(level.button20->name);
@@ -391,8 +403,10 @@ bool AutoplayBot::Drag(P* player) {
         if (!t.volume) continue;
         // A finger can carry this tag only where a drag behaviour looks through a live camera.
         Camera* cam = nullptr;
+        // (The player's own camera may carry the tag too, under a task's camera that shows.)
         for (MoveObect* m : Live<MoveObect>(index_)) {
-            if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy())
+            if (m->draggingTag == t.tag && m->cam && m->cam->gameObject().activeInHierarchy() &&
+                cam != driver_.ViewCamera())
                 cam = m->cam;
         }
         if (!cam || cam != driver_.ViewCamera()) continue;
@@ -420,9 +434,11 @@ bool AutoplayBot::Drag(P* player) {
             const Vec3 dropOnScreen = cam->WorldToScreenPoint(volumeCenter + kUp * above);
             const bool onScreen = sp.z > 0.f && sp.x >= px.x && sp.y >= px.y &&
                                   sp.x <= px.x + px.z && sp.y <= px.y + px.w;
-            // A frozen player carries from the chore's own view, however it is placed.
+            // A frozen player (or one whose view a task's camera covers) carries from the
+            // chore's own view, however it is placed.
+            const bool walking = player && cam == player->cam;
             const bool reachable =
-                onScreen && (!player || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
+                onScreen && (!walking || (sp.z <= 4.f && std::abs(dropOnScreen.z - sp.z) < 0.35f));
             if (!reachable) {
                 if (!farthest && dragTries_[o] < 3) {
                     farthest = o;
@@ -431,7 +447,15 @@ bool AutoplayBot::Drag(P* player) {
                 continue;
             }
             int& tries = dragTries_[o];
+            auto& [from, again] = dragFrom_[o];
+            // Given up on it, but it lies somewhere else now: worth another go from there (a
+            // few times at most).
+            if (tries >= 3 && again < 2 && glm::length(o->transform().position() - from) > 0.3f) {
+                tries = 0;
+                ++again;
+            }
             if (tries >= 3) continue;
+            from = o->transform().position();
             ++tries;
             SetDoing("carry " + o->name);
             const Vec3 drop = volumeCenter + kUp * above;
@@ -442,7 +466,7 @@ bool AutoplayBot::Drag(P* player) {
         }
     }
     // A walking player goes up to what is left and looks at it and where it goes.
-    if (farthest && player) {
+    if (farthest && player && player->cam == driver_.ViewCamera()) {
         SetDoing("fetch " + farthest->name);
         // Stand where both are equally far: on the line square to the one between them, on this
         // side, looking at the middle.
@@ -576,51 +600,34 @@ void AutoplayBot::Operate(P& player, GameObject& target) {
 }
 
 bool AutoplayBot::CloseDoor(P& player, Level01& level) {
-    // The hint asks for a door to be shut (the oven's, on the plate): the one whose view name
-    // the hint's words give.
-    struct Ask {
-        const char* hint;
-        const char* door;
-    };
-    static constexpr Ask kAsks[] = {{"Close the oven door.", "MICROWAVE"}};
-    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
-    for (const Ask& ask : kAsks) {
-        if (hint != ask.hint) continue;
-        for (const Scene* s : engine_.Scenes()) {
-            for (const auto& o : s->objects()) {
-                if (o->tag != "RaycastHitObject" || Upper(o->name) != ask.door) continue;
-                SetDoing("shut " + o->name);
-                Operate(player, *o);
-                return true;
-            }
+    // A plate stands in the oven and its door is still open: the heating waits for the door
+    // to be shut, so shut it.
+    if (!level.isFishPlateInOven || level.isWarmingInOven || !DoorController::isOvenDoorOpen)
+        return false;
+    for (const Scene* s : engine_.Scenes()) {
+        for (const auto& o : s->objects()) {
+            if (o->tag != "RaycastHitObject" || Upper(o->name) != DoorController::kOvenViewName)
+                continue;
+            SetDoing("shut " + o->name);
+            Operate(player, *o);
+            return true;
         }
     }
     return false;
 }
 
 bool AutoplayBot::TakeAsked(P& player, Level01& level) {
-    // The hint asks for a thing that does not blink (the appointment card on the clinic's
-    // counter): the one the hint names, once it lies there to be taken.
-    struct Ask {
-        const char* hint;
-        const char* thing;
-    };
-    static constexpr Ask kAsks[] = {
-        {"Take the Doctor's appoinment", "DoctorAppoinmentOnReception"}};
-    const std::string hint = level.direcionalText ? level.direcionalText->text() : "";
-    for (const Ask& ask : kAsks) {
-        if (hint != ask.hint) continue;
-        for (const Scene* s : engine_.Scenes()) {
-            GameObject* thing = s->FindByName(ask.thing);
-            if (!Shown(thing)) continue;
-            const Collider* c = thing->GetComponent<Collider>();
-            if (!c || !c->enabled()) continue;
-            SetDoing("take " + thing->name);
-            Operate(player, *thing);
-            return true;
-        }
-    }
-    return false;
+    // A thing the level asks for that does not blink: the clinic's appointment card, to be
+    // taken from the counter once the receptionist has spoken and her reward is collected.
+    if (!level.isReceptionConversationDone || !level.isRewardPanelOff || level.isReceptionOnHand)
+        return false;
+    GameObject* thing = level.appoinmentOnReception;
+    if (!Shown(thing)) return false;
+    const Collider* c = thing->GetComponent<Collider>();
+    if (!c || !c->enabled()) return false;
+    SetDoing("take " + thing->name);
+    Operate(player, *thing);
+    return true;
 }
 
 bool AutoplayBot::FeedBaby(P& player, Level01& level) {

@@ -61,8 +61,9 @@ private:
     bool Use(RigidbodyFirstPersonController& player);
     /// Walks up to `target`, looks at it and presses the action button once the view names it.
     void Operate(RigidbodyFirstPersonController& player, engine::GameObject& target);
+    /// Shuts the oven door on a plate that waits for it to heat.
     bool CloseDoor(RigidbodyFirstPersonController& player, Level01& level);
-    /// Takes the thing the hint asks for when it does not blink (the clinic's appointment card).
+    /// Takes what the level asks for when it does not blink (the clinic's appointment card).
     bool TakeAsked(RigidbodyFirstPersonController& player, Level01& level);
     bool FeedBaby(RigidbodyFirstPersonController& player, Level01& level);
     bool TapButtonIn(const engine::GameObject& panel, const std::string& doing);
@@ -102,6 +103,9 @@ private:
     long colourGeneration_ = -1;  // the index gathering colours_ was built from
     long frame_ = 0;
     FirstSeenMap<const engine::GameObject*, int> dragTries_;
+    // Where the bot last took each thing from, and how often it tried again after giving up
+    // because the thing had moved on meanwhile (a thing that strays out of reach comes back).
+    FirstSeenMap<const engine::GameObject*, std::pair<engine::Vec3, int>> dragFrom_;
     const engine::GameObject* aimObject_ = nullptr;
     int aimFrames_ = 0;
     int side_ = 0;  // 0: from wherever it stands; then the sides of the thing in turn

@@ -84,14 +84,20 @@ bool Navigator::Clear(Vec3 a, Vec3 b, const Rigidbody* self, float stopShort) co
         for (float sgn : {-1.f, 0.f, 1.f}) {
             Vec3 origin = a + side * sgn;
             origin.y = ground + probe.height;
-            auto hit = engine_.Physics().Raycast(origin, dir, probe.length, self);
-            if (!hit) continue;
-            // Loose things the walker pushes aside do not block the way, and doors open.
-            const Rigidbody* body = hit->collider->attachedRigidbody();
-            if (body && !body->isKinematic) continue;
-            if (IsDoor(hit->gameObject())) continue;
-            if (hit->normal.y > 0.7f) continue;  // a ramp or stairs to walk up, not a wall
-            return false;
+            // Loose things the walker pushes aside do not block the way, and doors open: the
+            // ray goes on past them, to the wall that may stand behind.
+            float left = probe.length;
+            for (int pass = 0; pass < 8 && left > 0.f; ++pass) {
+                auto hit = engine_.Physics().Raycast(origin, dir, left, self);
+                if (!hit) break;
+                const Rigidbody* body = hit->collider->attachedRigidbody();
+                const bool passable = (body && !body->isKinematic) || IsDoor(hit->gameObject());
+                if (!passable && hit->normal.y <= 0.7f) return false;  // a wall, not a ramp
+                if (!passable) break;  // a ramp or stairs to walk up
+                constexpr float kPast = 0.05f;
+                origin = hit->point + dir * kPast;
+                left -= hit->distance + kPast;
+            }
         }
     }
     return true;

@@ -37,7 +37,8 @@ void PrintMeasure(std::vector<float> ms, double cpuMs, GameFront& front) {
     const glm::ivec2 fb = front.Window().FramebufferSize();
     std::printf(
         "frames %zu at %dx%d: median %.2f ms, p90 %.2f ms; draw calls %d; mesh instances "
-        "%d; triangles %d; hidden behind walls %d; scene items %d; ui quads %d; render cpu %.2f ms; process cpu %.1f ms "
+        "%d; triangles %d; hidden behind walls %d; scene items %d; ui quads %d; render cpu %.2f "
+        "ms; process cpu %.1f ms "
         "per frame\n",
         ms.size(), fb.x, fb.y, ms[ms.size() / 2], ms[ms.size() * 9 / 10], s.drawCalls, s.instances,
         s.triangles, s.hidden, front.SceneItems(), s.uiQuads, s.cpuMilliseconds, cpuPerFrame);
@@ -54,6 +55,7 @@ int RunWindow(FrontOptions& o) {
     settings.window.msaaSamples = o.msaaSamples;
     settings.recordPath = o.record;
     settings.game.liveServices = true;
+    settings.followRoutes = engine::RouteTables{};  // the kernel's routing tables
     const bool fixedFrames = !o.screenshot.empty() || o.measureFrames > 0;
     settings.window.vsync = !fixedFrames;
     if (!o.game.dataDir.empty()) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/log/MessageText.h"
+
 namespace game {
 namespace {
 
@@ -34,11 +36,13 @@ std::optional<FrontOptions> ParseFrontOptions(const std::vector<std::string>& ar
             } else if (a == "--record") {
                 o.record = v;
             } else if (a == "--measure" && !ReadCount(v, 1, 100000, o.measureFrames)) {
-                error = "--measure expects a number of frames from 1 to 100000, got \"" + v + "\"";
+                error = "--measure expects a number of frames from 1 to 100000, got " +
+                        engine::QuoteForMessage(v);
                 return std::nullopt;
             } else if (a == "--shading") {
                 if (v != "full" && v != "simple" && v != "auto") {
-                    error = "--shading expects full, simple or auto, got \"" + v + "\"";
+                    error =
+                        "--shading expects full, simple or auto, got " + engine::QuoteForMessage(v);
                     return std::nullopt;
                 }
                 o.shading = v;
@@ -52,11 +56,12 @@ std::optional<FrontOptions> ParseFrontOptions(const std::vector<std::string>& ar
                     o.shading = v == "low" ? "simple" : "auto";
                     o.highQuality = false;
                 } else {
-                    error = "--quality expects high, low or auto, got \"" + v + "\"";
+                    error =
+                        "--quality expects high, low or auto, got " + engine::QuoteForMessage(v);
                     return std::nullopt;
                 }
             } else if (a == "--msaa" && !ReadCount(v, 0, 16, o.msaaSamples)) {
-                error = "--msaa expects 0 to 16 samples, got \"" + v + "\"";
+                error = "--msaa expects 0 to 16 samples, got " + engine::QuoteForMessage(v);
                 return std::nullopt;
             }
         } else if (a == "--no-audio") {

@@ -4,6 +4,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "app/front/PlayerInput.h"
 #include "app/run/GameState.h"
 #include "app/session/GameSession.h"
@@ -17,6 +21,15 @@
 #include "platform/runtime/Engine.h"
 #include "platform/scene/AudioSource.h"
 
+#ifdef __EMSCRIPTEN__
+// JavaScript inside: clang-format would split its operators.
+// clang-format off
+EM_JS(void, hl_vibrate, (int milliseconds), {
+    if (typeof navigator !== "undefined" && navigator.vibrate) navigator.vibrate(milliseconds);
+});
+// clang-format on
+#endif
+
 namespace game {
 
 namespace render = engine::render;
@@ -27,6 +40,15 @@ constexpr float kFrame = GameSession::kFrameSeconds;
 // Game frames one display frame may run: beyond this a stalled machine plays slower instead
 // of racing through seconds of game at once.
 constexpr int kMostFramesPerDraw = 4;
+
+// A short buzz of the phone, where the browser offers one (navigator.vibrate).
+void Vibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    hl_vibrate(milliseconds);
+#else
+    (void)milliseconds;  // a desktop has nothing to buzz
+#endif
+}
 
 double Now() {
     using Clock = std::chrono::steady_clock;
@@ -68,13 +90,17 @@ long GameFront::FrameCount() const {
 
 std::string GameFront::Recording() const {
     if (!parts_ || !parts_->recorder || !session_) return {};
-    return parts_->recorder->TextEndingNow(session_->FrameCount(),
-                                           GameStateJson(session_->Engine()).dump());
+    return parts_->recorder->TextEndingNow(
+        session_->FrameCount(),
+        GameStateJson(session_->Engine())
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 void GameFront::EndRecording() {
     if (parts_ && parts_->recorder && session_)
-        parts_->recorder->End(session_->FrameCount(), State().dump());
+        parts_->recorder->End(
+            session_->FrameCount(),
+            State().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::string GameFront::Fail(int status, std::string why) {
@@ -117,6 +143,7 @@ std::string GameFront::Start(FrontSettings settings) {
         {static_cast<float>(settings_.game.width), static_cast<float>(settings_.game.height)});
     if (!started) return Fail(session_->ExitStatus(), session_->Error());
     session_->beforeFirstScene = nullptr;  // `first` ends with this call
+    HearSounds();
     engine::MarkStartup("scene");
 
     settings_.window.width = settings_.game.width;
@@ -197,6 +224,17 @@ void GameFront::StartAudio() {
         ResolveAssetsDir(settings_.game.assetsDir) + "/music/household.json");
 }
 
+void GameFront::HearSounds() {
+    // The game's one-shots play here; its sources the scene audio finds by itself. Both lists
+    // outlive the parts (the engine goes last), hence the look-up on each call.
+    engine::SoundEffects& sounds = session_->Engine().Sounds();
+    sounds.onStarted.push_back([this](const engine::SoundStart& s) {
+        if (s.source || !parts_ || !parts_->sceneAudio) return;
+        parts_->sceneAudio->PlayAt(s.clip, s.position, s.positional, s.volume);
+    });
+    sounds.onVibrate.push_back([](int milliseconds) { Vibrate(milliseconds); });
+}
+
 std::string GameFront::ApplyScriptLine(const std::string& jsonLine) {
     if (!session_ || !session_->started()) return "the game has not started";
     return session_->ApplyScriptLine(jsonLine);
@@ -213,7 +251,7 @@ const engine::audio::SceneAudio* GameFront::SceneSound() const {
 bool GameFront::IsClipPlaying(const std::string& name) {
     if (!parts_ || !parts_->sceneAudio) return false;
     for (const engine::Scene* s : session_->Engine().Scenes()) {
-        for (const engine::AudioSource* a : s->FindComponents<engine::AudioSource>()) {
+        for (const engine::AudioSource* a : s->ComponentsOf<engine::AudioSource>()) {
             if (a->clip == name && parts_->sound.IsPlaying(parts_->sceneAudio->VoiceOf(*a)))
                 return true;
         }
@@ -232,6 +270,11 @@ bool GameFront::GameFrame(float seconds, const engine::window::WindowInput& inpu
     if (fb.x > 0 && fb.y > 0) {
         s.Engine().SetScreenSize({static_cast<float>(fb.x), static_cast<float>(fb.y)});
         if (p.recorder) p.recorder->Size(s.Clock(), fb.x, fb.y);
+    }
+    // Once a second of game frames (and in the first): is there a network at all?
+    if (settings_.followRoutes && s.FrameCount() % 30 == 0) {
+        s.Engine().Network().SetReachable(!settings_.game.offline &&
+                                          engine::SystemHasNetworkRoute(*settings_.followRoutes));
     }
     draw_ = draw;
     const bool ok = s.Frame(seconds, [&] {
@@ -252,7 +295,7 @@ bool GameFront::GameFrame(float seconds, const engine::window::WindowInput& inpu
 
 bool GameFront::Present(const std::string& screenshotPath) {
     if (!screenshotPath.empty() && !window_.SaveScreenshot(screenshotPath)) {
-        Fail(1, "cannot write the screenshot \"" + screenshotPath + "\"");
+        Fail(2, "cannot write the screenshot \"" + screenshotPath + "\"");
         return false;
     }
     window_.SwapBuffers();

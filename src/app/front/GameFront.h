@@ -13,11 +13,13 @@
 //   front.Frame(1.f / 30.f, "shot.png");        // one game frame, saved as a PNG
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/run/HeadlessOptions.h"
+#include "platform/net/NetworkRoute.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/window/GameWindow.h"
 
@@ -56,6 +58,10 @@ struct FrontSettings {
     std::string recordPath;
     bool record = false;
     bool greybox = false;  ///< plain colours, no material textures or baked light
+    /// The desktop: reachability follows the system's routing tables (read once a second), as
+    /// a phone's follows its radios; --offline still wins. Unset: the front says (the page
+    /// follows navigator.onLine).
+    std::optional<engine::RouteTables> followRoutes;
 };
 
 class GameFront {
@@ -110,6 +116,7 @@ public:
 private:
     void RenderPhase();
     void StartAudio();
+    void HearSounds();
     bool GameFrame(float seconds, const engine::window::WindowInput& input, bool draw);
     bool Present(const std::string& screenshotPath);
     std::string Fail(int status, std::string why);

@@ -48,7 +48,7 @@ std::uint64_t FrameHash(engine::Engine& engine) {
                 h.Float(f);
         }
     }
-    h.Text(GameStateJson(engine).dump());
+    h.Text(GameStateJson(engine).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return h.value();
 }
 

@@ -18,6 +18,7 @@
 #include "player/DetectObject.h"
 #include "player/DropSensors.h"
 #include "player/LocationFlags.h"
+#include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
 
 namespace game {
@@ -81,9 +82,32 @@ public:
             trace_.Emit(line);
         });
         engine.Events().onTextChanged.push_back([this](UIText& text) { TextChanged(text); });
+        engine.Sounds().onStarted.push_back([this](const SoundStart& sound) {
+            auto line = trace_.Begin("sound");
+            line["clip"] = sound.clip;
+            line["object"] = sound.object;
+            trace_.Emit(line);
+        });
+        engine.Sounds().onVibrate.push_back([this](int milliseconds) {
+            auto line = trace_.Begin("vibrate");
+            line["ms"] = milliseconds;
+            trace_.Emit(line);
+        });
+        MoveObect::onDragEvent = [this](const GameObject& object, const char* doing) {
+            auto line = trace_.Begin("drag");
+            line["object"] = object.name;
+            line["doing"] = doing;
+            trace_.Emit(line);
+        };
     }
+    ~TraceObserver() { MoveObect::onDragEvent = nullptr; }
+    TraceObserver(const TraceObserver&) = delete;
+    TraceObserver& operator=(const TraceObserver&) = delete;
 
+    /// The last line of the trace: what the game ends with. Time let go of as the scenes end
+    /// afterwards (an ad going with its scene) is not part of the run.
     void EmitState() {
+        engine_.Time().OnTimeScaleChanged({});
         auto line = trace_.Begin("state");
         const Trace::Line state = GameStateJson(engine_);
         for (auto it = state.begin(); it != state.end(); ++it)
@@ -151,6 +175,11 @@ int RunHeadless(const HeadlessOptions& options) {
     if (!started) return Fail(session.Error());
     session.onBotDoing = [&trace](const std::string& what) {
         auto line = trace.Begin("bot");
+        line["doing"] = what;
+        trace.Emit(line);
+    };
+    session.onChaosDoing = [&trace](const std::string& what) {
+        auto line = trace.Begin("chaos");
         line["doing"] = what;
         trace.Emit(line);
     };

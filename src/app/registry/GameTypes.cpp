@@ -6,7 +6,6 @@
 #include "level/FollowWhileShown.h"
 #include "level/HiddenUnderPanels.h"
 #include "level/MinimapZoom.h"
-#include "level/StepDestinations.h"
 #include "levels/Level01.h"
 #include "menus/AudioManager.h"
 #include "menus/ButtonAudioManager.h"
@@ -20,17 +19,13 @@
 #include "menus/NextMenu.h"
 #include "platform/paint/ChannelCounter.h"
 #include "platform/paint/RubToClean.h"
-#include "platform/scene/Animator.h"
-#include "platform/scene/AudioSource.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/Renderer.h"
 #include "platform/scene/TypeRegistry.h"
-#include "platform/ui/UIGraphic.h"
 #include "player/DIalogueManager.h"
 #include "player/DetectObject.h"
 #include "player/DialogueTrigger.h"
 #include "player/DoorController.h"
 #include "player/DropSensors.h"
+#include "player/Footsteps.h"
 #include "player/HeadTurn.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
@@ -41,7 +36,6 @@
 #include "services/AppServicesInit.h"
 #include "services/BannerAdScript.h"
 #include "services/GameAdManager.h"
-#include "shared/LevelSignals.h"
 #include "store/BabySkinWearer.h"
 #include "store/StoreManageBabyPacifier.h"
 #include "store/StoreManageBabySkin.h"
@@ -56,181 +50,32 @@
 
 namespace game {
 
-using engine::TypeRegistry;
-
-namespace {
-
-void RegisterLevel(TypeRegistry& types) {
-    auto level = types.Register<Level01>("Level01");
-    Level01::Describe(level);
-}
-
-void RegisterPaint(TypeRegistry& types) {
-    using engine::RubToClean;
-    types.Register<RubToClean>("RubToClean")
-        .Field("cam", &RubToClean::cam)
-        .Field("resolution", &RubToClean::resolution)
-        .Field("dirtColor", &RubToClean::dirtColor)
-        .Field("brushRadius", &RubToClean::brushRadius)
-        .Field("brushHardness", &RubToClean::brushHardness)
-        .Field("brushStrength", &RubToClean::brushStrength)
-        .Field("maxDistance", &RubToClean::maxDistance)
-        .Validate([](const RubToClean& r) {
-            if (r.resolution < RubToClean::kMinResolution ||
-                r.resolution > RubToClean::kMaxResolution)
-                return std::string("a RubToClean resolution must be 8 to 1024 texels");
-            if (!(r.brushRadius > 0.f && r.brushRadius <= 1.f))
-                return std::string("brushRadius must be above 0, at most 1");
-            if (!(r.brushHardness >= 0.f && r.brushHardness <= 1.f))
-                return std::string("brushHardness must be 0 to 1");
-            if (!(r.brushStrength > 0.f && r.brushStrength <= 1.f))
-                return std::string("brushStrength must be above 0, at most 1");
-            if (!(r.maxDistance > 0.f)) return std::string("maxDistance must be above 0");
-            return std::string();
-        });
-    types.Register<engine::ChannelCounter>("ChannelCounter")
-        .Field("threshold", &engine::ChannelCounter::threshold)
-        .Validate([](const engine::ChannelCounter& c) {
-            return c.threshold >= 0.f && c.threshold < 1.f
-                       ? std::string()
-                       : std::string("a ChannelCounter threshold must be 0 to below 1");
-        });
-}
-
-void RegisterPlayer(TypeRegistry& types) {
-    types.Register<RigidbodyFirstPersonController>("RigidbodyFirstPersonController")
-        .Field("handMoveAnim", &RigidbodyFirstPersonController::handMoveAnim)
-        .Field("cam", &RigidbodyFirstPersonController::cam)
-        .Field("movementSettings", &RigidbodyFirstPersonController::movementSettings)
-        .Field("mouseLook", &RigidbodyFirstPersonController::mouseLook)
-        .Field("advancedSettings", &RigidbodyFirstPersonController::advancedSettings)
-        .Method("StartAction", &RigidbodyFirstPersonController::StartAction);
-    types.Register<DetectObject>("DetectObject")
-        .Field("range", &DetectObject::range)
-        .Field("fpsCam", &DetectObject::fpsCam)
-        .Field("objectNameText", &DetectObject::objectNameText)
-        .Field("ActionButton", &DetectObject::ActionButton);
-    types.Register<MoveObect>("MoveObect")
-        .Field("draggingTag", &MoveObect::draggingTag)
-        .Field("cam", &MoveObect::cam);
-    types.Register<DoorController>("DoorController")
-        .Field("myFPSCharacter", &DoorController::myFPSCharacter)
-        .Field("kidsRoomDoor", &DoorController::kidsRoomDoor)
-        .Field("bathRoomDoor", &DoorController::bathRoomDoor)
-        .Field("studyRoomDoor", &DoorController::studyRoomDoor)
-        .Field("babyRoomDoor", &DoorController::babyRoomDoor)
-        .Field("bedRoomDoor", &DoorController::bedRoomDoor)
-        .Field("fridgeDoor", &DoorController::fridgeDoor)
-        .Field("ovenDoor", &DoorController::ovenDoor)
-        .Field("doctorRoomDoor", &DoorController::doctorRoomDoor);
-    types.Register<RotateObject>("RotateObject")
-        .Field("_rotationSpeed", &RotateObject::_rotationSpeed);
-    types.Register<Minimap>("Minimap").Field("mapCam", &Minimap::mapCam);
-    types.Register<TargetFPS>("TargetFPS");
-    types.Register<MestReadable>("MestReadable");
-    types.Register<HeadTurn>("HeadTurn")
-        .Field("target", &HeadTurn::target)
-        .Field("maxYaw", &HeadTurn::maxYaw)
-        .Field("maxPitch", &HeadTurn::maxPitch)
-        .Field("turnRate", &HeadTurn::turnRate);
-    types.Register<SpeakingCharacter>("SpeakingCharacter")
-        .Field("speaker", &SpeakingCharacter::speaker)
-        .Field("parameter", &SpeakingCharacter::parameter);
-    types.Register<BasketSensor>("BasketSensor");
-    types.Register<BoxTopSensor>("BoxTopSensor")
-        .Field("ClothBoxCapOpenPos", &BoxTopSensor::ClothBoxCapOpenPos)
-        .Field("ClothBoxCapClosePos", &BoxTopSensor::ClothBoxCapClosePos)
-        .Field("ClothBoxCap", &BoxTopSensor::ClothBoxCap);
-    types.Register<BoxTopSensor1>("BoxTopSensor1")
-        .Field("ShoeBoxCapOpenPos", &BoxTopSensor1::ShoeBoxCapOpenPos)
-        .Field("ShoeBoxCapClosePos", &BoxTopSensor1::ShoeBoxCapClosePos)
-        .Field("ShoeBoxCap", &BoxTopSensor1::ShoeBoxCap);
-    DIalogueManager::Register(types);
-    DialogueTrigger::Register(types);
-    ShowWhileNear::Register(types);
-}
-
-void RegisterManagers(TypeRegistry& types) {
-    GameAdManager::Register(types);
-    types.Register<AdInitialize>("AdInitialize");
-    BannerAdScript::Register(types);
-    types.Register<AppServicesInit>("AppServicesInit");
-    AudioManager::Register(types);
-    ButtonAudioManager::Register(types);
-}
-
-void RegisterMenus(TypeRegistry& types) {
-    FirstScene::Register(types);
-    MainMenu::Register(types);
-    LevelMenu::Register(types);
-    LinksManager::Register(types);
-    NextMenu::Register(types);
-    MyReviewManager::Register(types);
-}
-
-template <class T>
-void RegisterDescribed(TypeRegistry& types, const char* name) {
-    auto type = types.Register<T>(name);
-    T::Describe(type);
-}
-
-void RegisterStore(TypeRegistry& types) {
-    RegisterDescribed<StoreManageFpsHand>(types, "StoreManageFpsHand");
-    RegisterDescribed<StoreManageHandRing>(types, "StoreManageHandRing");
-    RegisterDescribed<StoreManageHandBracelet>(types, "StoreManageHandBracelet");
-    RegisterDescribed<StoreManageBabyPacifier>(types, "StoreManageBabyPacifier");
-    RegisterDescribed<StoreManageBabySkin>(types, "StoreManageBabySkin");
-    RegisterDescribed<StoreManageWatchHand>(types, "StoreManageWatchHand");
-    RegisterDescribed<StoreScreen>(types, "StoreScreen");
-    RegisterDescribed<StorePreviewSpin>(types, "StorePreviewSpin");
-    RegisterDescribed<StoreSwatchBadge>(types, "StoreSwatchBadge");
-    RegisterDescribed<UnlockShortfall>(types, "UnlockShortfall");
-    RegisterDescribed<BabySkinWearer>(types, "BabySkinWearer");
-}
-
-void RegisterGuidance(TypeRegistry& types) {
-    RegisterDescribed<ControlsCard>(types, "ControlsCard");
-    RegisterDescribed<DestinationBeacon>(types, "DestinationBeacon");
-    RegisterDescribed<DragTaskCount>(types, "DragTaskCount");
-    RegisterDescribed<FollowWhileShown>(types, "FollowWhileShown");
-    RegisterDescribed<HiddenUnderPanels>(types, "HiddenUnderPanels");
-    RegisterDescribed<MinimapZoom>(types, "MinimapZoom");
-    RegisterDescribed<LoadingCaption>(types, "LoadingCaption");
-    RegisterDescribed<MusicButtonLabel>(types, "MusicButtonLabel");
-}
-
-}  // namespace
-
-void RegisterGameTypes(TypeRegistry& types) {
-    RegisterLevel(types);
-    RegisterPaint(types);
-    RegisterPlayer(types);
-    RegisterManagers(types);
-    RegisterMenus(types);
-    RegisterStore(types);
-    RegisterGuidance(types);
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    types.Add<Level01>();
+    types.Add<engine::RubToClean, engine::ChannelCounter>();
+    types.Add<RigidbodyFirstPersonController, DetectObject, MoveObect, DoorController, RotateObject,
+              Minimap, TargetFPS, MestReadable, HeadTurn, SpeakingCharacter, BasketSensor,
+              BoxTopSensor, BoxTopSensor1, DIalogueManager, DialogueTrigger, ShowWhileNear,
+              FloorSurface, Footsteps>();
+    types.Add<GameAdManager, AdInitialize, BannerAdScript, AppServicesInit, AudioManager,
+              ButtonAudioManager>();
+    types.Add<FirstScene, MainMenu, LevelMenu, LinksManager, NextMenu, MyReviewManager>();
+    types.Add<StoreManageFpsHand, StoreManageHandRing, StoreManageHandBracelet,
+              StoreManageBabyPacifier, StoreManageBabySkin, StoreManageWatchHand, StoreScreen,
+              StorePreviewSpin, StoreSwatchBadge, UnlockShortfall, BabySkinWearer>();
+    types.Add<ControlsCard, DestinationBeacon, DragTaskCount, FollowWhileShown, HiddenUnderPanels,
+              MinimapZoom, LoadingCaption, MusicButtonLabel>();
 }
 
 void ResetGameStatics() {
-    Level01::ResetStatics();
-    RigidbodyFirstPersonController::ResetStatics();
-    DetectObject::detectObjectName.reset();
-    BasketSensor::objectCounterInBasket = 0;
-    BoxTopSensor::clothCounter = 0;
-    BoxTopSensor1::shoeCounter = 0;
-    DoorController::isOvenDoorOpen = false;
-    SpeakingCharacter::lineSpeaker.clear();
-    NextMenu::ResetStatics();
-    LevelSignals::Reset();
-    StoreManageFpsHand::handMatValue = 0;
-    StoreManageHandRing::ringMatValue = 0;
-    StoreManageHandBracelet::braceletMatValue = 0;
-    StoreManageBabyPacifier::pacifierMatValue = 0;
-    StoreManageBabySkin::babySkinMatValue = 0;
-    StoreManageWatchHand::watchModelValue = 0;
-    StorePage::ResetNotes();
-    StepDestinations::Reset();
-    LevelSignals::Reset();
+    // The statics are those the types declare where they register; the addresses never change,
+    // so one registry serves every reset.
+    static const engine::TypeRegistry types = [] {
+        engine::TypeRegistry t;
+        RegisterGameTypes(t);
+        return t;
+    }();
+    types.ResetStatics();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// Registers every behaviour of the game under the name scene data uses, with its fields and its
-// button operations.
+// The game's behaviour types: each registers beside itself (`kTypeName`, `Describe`: its fields,
+// button operations and process-wide statics); this list only gathers them.
 
 namespace engine {
 class TypeRegistry;
@@ -10,7 +10,7 @@ namespace game {
 
 void RegisterGameTypes(engine::TypeRegistry& types);
 
-/// Puts every process-wide static of the game back to its start value (tests).
+/// Puts every process-wide static the game's types declare back to its start value (tests).
 void ResetGameStatics();
 
 }  // namespace game

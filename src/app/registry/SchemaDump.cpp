@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/registry/GameTypes.h"
-#include "level/LevelCore.h"
 #include "levels/LevelScripts.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/TypeRegistry.h"
@@ -43,13 +42,6 @@ nlohmann::json TypeJson(const engine::TypeInfo& info) {
 nlohmann::json LevelsJson() {
     nlohmann::json levels = nlohmann::json::array();
     for (const LevelRow& row : kLevelTable) {
-        nlohmann::json parts = nlohmann::json::array();
-        const LevelScript* script = FindScript(row.levelIndex);
-        parts.push_back(LevelCore::kPartName);
-        if (script) {
-            for (std::string_view p : script->parts)
-                parts.push_back(std::string(p));
-        }
         levels.push_back({{"levelIndex", row.levelIndex},
                           {"scene", std::string(row.sceneName)},
                           {"activeKey", std::string(row.activeKey)},
@@ -57,8 +49,8 @@ nlohmann::json LevelsJson() {
                           {"babyCare", BabyCareName(row.babyCare)},
                           {"unlockKey", std::string(row.unlockKey)},
                           {"hasEnd", row.hasEnd},
-                          {"hasScript", script != nullptr},
-                          {"parts", std::move(parts)}});
+                          {"hasScript", row.script != LevelScriptId::None},
+                          {"parts", PartNames(row)}});
     }
     return levels;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/log/MessageText.h"
 #include "platform/prefs/PrefsFormat.h"
 
 namespace game {
@@ -29,12 +30,12 @@ bool ReadPixels(const std::string& text, int& out) {
 std::optional<PrefSeed> ParsePrefSeed(const std::string& text, std::string& error) {
     const auto eq = text.find('=');
     if (eq == std::string::npos || eq == 0) {
-        error = "--pref expects KEY=VALUE, got \"" + text + "\"";
+        error = "--pref expects KEY=VALUE, got " + engine::QuoteForMessage(text);
         return std::nullopt;
     }
-    if (eq > engine::kMaxPrefKeyBytes) {
-        error = "--pref: a key of " + std::to_string(eq) + " bytes is too long (at most " +
-                std::to_string(engine::kMaxPrefKeyBytes) + ")";
+    if (std::string bad = engine::PrefKeyProblem(std::string_view(text).substr(0, eq));
+        !bad.empty()) {
+        error = "--pref: " + bad;
         return std::nullopt;
     }
     PrefSeed seed{text.substr(0, eq), 0};
@@ -44,14 +45,16 @@ std::optional<PrefSeed> ParsePrefSeed(const std::string& text, std::string& erro
     if (v.find('.') != std::string::npos) {
         float f = std::strtof(v.c_str(), &end);
         if (v.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(f)) {
-            error = "--pref " + seed.key + ": \"" + v + "\" is not a finite float";
+            error =
+                "--pref " + seed.key + ": " + engine::QuoteForMessage(v) + " is not a finite float";
             return std::nullopt;
         }
         seed.value = f;
     } else {
         long long i = std::strtoll(v.c_str(), &end, 10);
         if (v.empty() || *end != '\0' || errno == ERANGE || i < INT32_MIN || i > INT32_MAX) {
-            error = "--pref " + seed.key + ": \"" + v + "\" is not a 32-bit integer";
+            error = "--pref " + seed.key + ": " + engine::QuoteForMessage(v) +
+                    " is not a 32-bit integer";
             return std::nullopt;
         }
         seed.value = static_cast<int>(i);
@@ -92,7 +95,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             o.seconds = std::strtod(v.c_str(), &end);
             if (v.empty() || *end != '\0' || !std::isfinite(o.seconds) || o.seconds < 0 ||
                 o.seconds > 86400) {
-                error = "--seconds expects a number of seconds from 0 to 86400, got \"" + v + "\"";
+                error = "--seconds expects a number of seconds from 0 to 86400, got " +
+                        engine::QuoteForMessage(v);
                 return std::nullopt;
             }
         } else if (a == "--size") {
@@ -101,7 +105,8 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             const auto x = v.find('x');
             if (x == std::string::npos || !ReadPixels(v.substr(0, x), w) ||
                 !ReadPixels(v.substr(x + 1), h)) {
-                error = "--size expects WxH in pixels (16 to 16384), got \"" + v + "\"";
+                error =
+                    "--size expects WxH in pixels (16 to 16384), got " + engine::QuoteForMessage(v);
                 return std::nullopt;
             }
             o.width = w;
@@ -114,6 +119,23 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
             o.frameHashes = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--chaos") {
+            if (!value(v)) return std::nullopt;
+            if (v.size() > 19 || v.find_first_not_of("0123456789") != std::string::npos) {
+                error = "--chaos expects a seed of up to 19 digits, got \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.chaosSeed = std::strtoull(v.c_str(), nullptr, 10);
+        } else if (a == "--chaos-seconds") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.chaosSeconds = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !std::isfinite(o.chaosSeconds) || o.chaosSeconds < 0 ||
+                o.chaosSeconds > 86400) {
+                error = "--chaos-seconds expects a number of seconds from 0 to 86400, got \"" + v +
+                        "\"";
+                return std::nullopt;
+            }
         } else if (a == "--ads") {
             if (!value(o.adSettings)) return std::nullopt;
             engine::AdServiceSettings check;
@@ -124,14 +146,14 @@ std::optional<HeadlessOptions> ParseHeadlessOptions(const std::vector<std::strin
         } else if (a == "--probe-url") {
             if (!value(o.probeUrl)) return std::nullopt;
             if (o.probeUrl.rfind("http://", 0) != 0 && o.probeUrl.rfind("https://", 0) != 0) {
-                error = "--probe-url expects an http:// or https:// address, got \"" + o.probeUrl +
-                        "\"";
+                error = "--probe-url expects an http:// or https:// address, got " +
+                        engine::QuoteForMessage(o.probeUrl);
                 return std::nullopt;
             }
         } else if (a == "--os") {
             if (!value(o.osDescription)) return std::nullopt;
         } else {
-            error = "unknown option \"" + a + "\" (see docs/headless.md)";
+            error = "unknown option " + engine::QuoteForMessage(a) + " (see docs/headless.md)";
             return std::nullopt;
         }
     }

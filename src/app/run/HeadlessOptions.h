@@ -1,6 +1,7 @@
 #pragma once
 // The options every front runs with (`./play --headless ...`, the window's and the page's).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -24,6 +25,10 @@ struct HeadlessOptions {
     bool trace = false;
     bool frameHashes = false;  ///< with the trace: a fingerprint of the game after every frame
     bool autoplay = false;
+    /// `--chaos SEED`: a seeded chaos player plays random input first (then the bot, with
+    /// autoplay); `--chaos-seconds` how long, in seconds of frames.
+    std::optional<std::uint64_t> chaosSeed;
+    double chaosSeconds = 120.0;
     std::string assetsDir;  ///< empty: the repository's assets folder
     /// The ad service's settings as "KEY=VALUE,..." (over those of ads.json in the data folder).
     std::string adSettings;

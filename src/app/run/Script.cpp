@@ -8,7 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/log/MessageText.h"
+#include "platform/prefs/PrefsFormat.h"
 
 namespace game {
 
@@ -55,7 +58,7 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         const std::string& k = it.key();
         if (k == "t" || (k == "value" && j.contains("axis"))) continue;
         if (std::find(std::begin(kKinds), std::end(kKinds), k) == std::end(kKinds)) {
-            why = "unknown field \"" + k + "\"";
+            why = "unknown field " + engine::QuoteForMessage(k);
             return std::nullopt;
         }
     }
@@ -103,6 +106,8 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         ScriptPref pref;
         if (!p.is_object() || !String(p, "key", pref.key) || !p.contains("value") || p.size() != 2)
             return why = "pref expects {\"key\": name, \"value\": number}", std::nullopt;
+        if (std::string bad = engine::PrefKeyProblem(pref.key); !bad.empty())
+            return why = "pref: " + bad, std::nullopt;
         const Json& v = p["value"];
         if (v.is_number_integer() && v.get<double>() >= INT32_MIN && v.get<double>() <= INT32_MAX) {
             pref.value = static_cast<int>(v.get<long long>());
@@ -145,8 +150,9 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
             std::string phase;
             engine::TouchEvent ev;
             if (e.is_object() && !UnknownKey(e, {"id", "phase", "x", "y"}).empty()) {
-                why = "unknown field \"" + UnknownKey(e, {"id", "phase", "x", "y"}) +
-                      "\" in a touch (known: id, phase, x, y)";
+                why = "unknown field " +
+                      engine::QuoteForMessage(UnknownKey(e, {"id", "phase", "x", "y"})) +
+                      " in a touch (known: id, phase, x, y)";
                 return std::nullopt;
             }
             if (!e.is_object() || !NumberIn(e, "id", INT_MIN, INT_MAX, id) ||
@@ -170,8 +176,9 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
         std::string from, to;
         double secs = 1;
         if (o.is_object() && !UnknownKey(o, {"from", "to", "seconds"}).empty())
-            return why = "unknown field \"" + UnknownKey(o, {"from", "to", "seconds"}) +
-                         "\" in drag (known: from, to, seconds)",
+            return why = "unknown field " +
+                         engine::QuoteForMessage(UnknownKey(o, {"from", "to", "seconds"})) +
+                         " in drag (known: from, to, seconds)",
                    std::nullopt;
         if (!o.is_object() || !String(o, "from", from) || !String(o, "to", to) ||
             (o.contains("seconds") &&
@@ -187,8 +194,9 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
     std::string obj;
     double secs = 1;
     if (o.is_object() && !UnknownKey(o, {"object", "seconds"}).empty())
-        return why = "unknown field \"" + UnknownKey(o, {"object", "seconds"}) +
-                     "\" in rub (known: object, seconds)",
+        return why = "unknown field " +
+                     engine::QuoteForMessage(UnknownKey(o, {"object", "seconds"})) +
+                     " in rub (known: object, seconds)",
                std::nullopt;
     if (!o.is_object() || !String(o, "object", obj) ||
         (o.contains("seconds") &&
@@ -217,8 +225,14 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
             error = at + "a NUL byte in the line (a script is text)";
             return std::nullopt;
         }
-        Json j = Json::parse(line, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
+        engine::JsonText parsed =
+            engine::ParseJsonText(line, {.maxDepth = 64, .allowComments = false});
+        if (!parsed.ok && parsed.error.find("appears twice") != std::string::npos) {
+            error = at + parsed.where + ": " + parsed.error;
+            return std::nullopt;
+        }
+        Json j = std::move(parsed.value);
+        if (!parsed.ok || !j.is_object()) {
             error = at + "expected one JSON object per line";
             return std::nullopt;
         }

@@ -1,6 +1,9 @@
 #pragma once
 // Applies scenario steps to a running engine through the inputs a player has: axes, buttons,
 // real touches on UI elements and on objects, plus the two test conveniences (teleport, aim).
+// It is the one way in for scripted input (a script, a recording, a generator of random
+// input): what it feeds meets the engine's focus like a player's input, so a full-screen ad or
+// overlay takes it just the same (docs/headless.md, "Input, time and the overlays").
 
 #include <functional>
 #include <optional>

@@ -1,12 +1,13 @@
 #include "app/session/GameSession.h"
 
+#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "app/bot/AutoplayBot.h"
+#include "app/bot/ChaosPlayer.h"
 #include "app/registry/GameTypes.h"
 #include "app/run/ScriptDriver.h"
+#include "platform/file/RegularFile.h"
 #include "platform/log/Log.h"
 #include "platform/log/StartupMarks.h"
 #include "platform/prefs/FilePrefsStorage.h"
@@ -29,7 +30,8 @@ std::string ResolveAssetsDir(const std::string& given) {
 GameSession::GameSession() = default;
 
 GameSession::~GameSession() {
-    bot_.reset();  // both hold the engine; it goes last
+    chaos_.reset();
+    bot_.reset();  // all hold the engine; it goes last
     driver_.reset();
     if (engine_) engine_->Shutdown();
 }
@@ -52,11 +54,13 @@ std::string ConfigureServices(const HeadlessOptions& options, engine::EngineConf
     // Beside the prefs: the ad service's settings (optional) and the reminder schedule.
     if (!options.dataDir.empty()) {
         const std::filesystem::path adsFile = std::filesystem::path(options.dataDir) / "ads.json";
-        if (std::filesystem::exists(adsFile)) {
-            std::ifstream in(adsFile, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-            if (std::string why = engine::ApplyAdSettingsJson(config.adSettings, text);
+        // Read as the prefs beside it are: a regular file, not through a link, capped.
+        const engine::FileText text =
+            engine::ReadRegularFile(adsFile, engine::kMaxAdSettingsBytes, engine::Links::Refuse);
+        if (!text.ok && !text.missing)
+            return adsFile.string() + ": the ad settings file " + text.error;
+        if (text.ok) {
+            if (std::string why = engine::ApplyAdSettingsJson(config.adSettings, text.text);
                 !why.empty())
                 return adsFile.string() + ": " + why;
         }
@@ -95,7 +99,10 @@ bool GameSession::Start(const HeadlessOptions& options,
                         const std::function<void(engine::Engine&)>& beforeInit) {
     scriptLabel_ = options.script.empty() ? "script" : options.script;
     std::string error;
-    auto steps = LoadScript(options.script, options.autoplay, error);
+    // With a chaos player the bot's start waits until the chaos is over.
+    const bool chaos = options.chaosSeed.has_value();
+    autoplayAfterChaos_ = chaos && options.autoplay;
+    auto steps = LoadScript(options.script, options.autoplay && !chaos, error);
     if (!steps) return Fail(2, error), false;
     steps_ = std::move(*steps);
 
@@ -125,6 +132,10 @@ bool GameSession::Start(const HeadlessOptions& options,
     if (error = ConfigureServices(options, config); !error.empty()) return Fail(2, error), false;
     config.prefsStorage = std::move(storage);
     if (!config.prefsStorage) config.prefsStorage = std::make_unique<engine::MemoryPrefsStorage>();
+#ifndef __EMSCRIPTEN__
+    // The once-a-second save is written by a thread of its own: a frame never waits for a disk.
+    config.prefsSettings.saveBehindOnAThread = true;
+#endif
     engine_ = std::make_unique<engine::Engine>(std::move(config), RegisterGameTypes);
     engine::Engine& e = *engine_;
     if (beforeInit) beforeInit(e);
@@ -147,6 +158,16 @@ bool GameSession::Start(const HeadlessOptions& options,
         if (noticed_.insert(text).second) engine::log::Warning(text);
     };
     driver_->onAutoplay = [this](bool on) { SetAutoplay(on); };
+    if (chaos) {
+        const int frames = static_cast<int>(std::llround(options.chaosSeconds * 30.0));
+        chaos_ = std::make_unique<ChaosPlayer>(e, *driver_, *options.chaosSeed, frames);
+        chaos_->onDoing = [this](const std::string& what) {
+            if (onChaosDoing) onChaosDoing(what);
+        };
+        chaos_->onStepApplied = [this](const ScriptStep& step) {
+            if (onStepApplied) onStepApplied(step);
+        };
+    }
 
     // A game from the first screen goes on from level to level; one started at a scene stops
     // with that level (the bot's end).
@@ -185,6 +206,16 @@ bool GameSession::Frame(float seconds, const std::function<void()>& feedInput) {
     ApplyDueSteps();
     if (!error_.empty()) return false;
     if (feedInput) feedInput();
+    if (chaos_) {
+        chaos_->BeforeFrame();
+        if (chaos_->finished()) {
+            chaos_.reset();
+            if (autoplayAfterChaos_) {
+                SetAutoplay(true);
+                if (onStepApplied) onStepApplied(ScriptStep{Clock(), ScriptAutoplay{true}, 0});
+            }
+        }
+    }
     if (bot_) bot_->BeforeFrame();
     driver_->BeforeFrame();
     if (beforeEngineFrame) beforeEngineFrame();

@@ -28,6 +28,7 @@ class PrefsStorage;
 namespace game {
 
 class AutoplayBot;
+class ChaosPlayer;
 class ScriptDriver;
 
 /// The assets folder: the given one, else ./assets, else the one in the source tree.
@@ -76,6 +77,8 @@ public:
 
     /// Hears each change of what the bot is doing.
     std::function<void(const std::string&)> onBotDoing;
+    /// Hears each action of the chaos player as it starts.
+    std::function<void(const std::string&)> onChaosDoing;
     /// Called once the prefs are seeded, just before the first scene (named) loads.
     std::function<void(engine::Engine&, const std::string&)> beforeFirstScene;
     /// Hears each script step as it is applied (a recording writes them down).
@@ -90,6 +93,8 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<ScriptDriver> driver_;
     std::unique_ptr<AutoplayBot> bot_;
+    std::unique_ptr<ChaosPlayer> chaos_;
+    bool autoplayAfterChaos_ = false;  // --autoplay with --chaos: the bot takes over after it
     std::vector<ScriptStep> steps_;
     std::size_t nextStep_ = 0;
     std::string scriptLabel_;

@@ -61,7 +61,7 @@ std::string LineAt(double t, const Json& fields) {
     Json line = {{"t", t}};
     for (auto it = fields.begin(); it != fields.end(); ++it)
         line[it.key()] = it.value();
-    return line.dump();
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace

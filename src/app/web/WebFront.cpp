@@ -34,6 +34,11 @@ EM_JS(void, hl_web_safe_area, (float* out), {
 });
 
 EM_JS(float, hl_web_css_width, (), { return window.innerWidth || 1; });
+
+// The page shows why the game cannot start (see web/app.js, onStartFailed).
+EM_JS(void, hl_web_start_failed, (const char* why), {
+    if (Module.onStartFailed) Module.onStartFailed(UTF8ToString(why));
+});
 // clang-format on
 
 namespace game {
@@ -73,6 +78,7 @@ int RunWebFront(const std::vector<std::string>& args) {
     const auto parsed = ParseFrontOptions(args, why);
     if (!parsed) {
         std::fprintf(stderr, "error: %s\n", why.c_str());
+        hl_web_start_failed(why.c_str());
         return 2;
     }
     const FrontOptions& options = *parsed;
@@ -91,6 +97,7 @@ int RunWebFront(const std::vector<std::string>& args) {
     front = std::make_unique<GameFront>();
     if (std::string error = front->Start(std::move(settings)); !error.empty()) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
+        hl_web_start_failed(error.c_str());
         return front->ExitStatus();
     }
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &OnVisibility);
@@ -100,7 +107,11 @@ int RunWebFront(const std::vector<std::string>& args) {
         static int frames = 0;
         if (frames++ % 30 == 0) FollowThePage();  // twice a second is plenty
         if (front->Frame(0.f)) return true;
-        if (!front->Error().empty()) std::fprintf(stderr, "error: %s\n", front->Error().c_str());
+        if (!front->Error().empty()) {
+            std::fprintf(stderr, "error: %s\n", front->Error().c_str());
+            // Before the first frame the page still shows its loading screen: say why there.
+            if (front->FrameCount() == 0) hl_web_start_failed(front->Error().c_str());
+        }
         return false;
     });
     return 0;
@@ -112,7 +123,9 @@ extern "C" {
 
 /// The state as the headless trace's final line shows it (JSON).
 EMSCRIPTEN_KEEPALIVE const char* hl_state() {
-    game::reply = game::front ? game::front->State().dump() : "{}";
+    game::reply = game::front ? game::front->State().dump(-1, ' ', false,
+                                                          nlohmann::json::error_handler_t::replace)
+                              : "{}";
     return game::reply.c_str();
 }
 
@@ -150,6 +163,8 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     j["musicPlaying"] = f.IsClipPlaying("music");
     j["musicUnderruns"] = sound ? f.Sound().StreamUnderruns() : 0;  // the stream ran dry
     j["clicks"] = sound ? sound->ClicksHeard() : 0;
+    j["effects"] =
+        sound ? nlohmann::ordered_json(sound->EffectsHeard()) : nlohmann::ordered_json::object();
     // The full-screen ad on screen, if any, and whether its close button may be pressed.
     if (const engine::AdOverlay* ad = f.Engine().Ads().Overlay()) {
         j["ad"] = engine::ToString(ad->format);
@@ -157,17 +172,26 @@ EMSCRIPTEN_KEEPALIVE const char* hl_status() {
     } else {
         j["ad"] = nullptr;
     }
-    // The buttons a player can press now (shown and interactable), in draw order.
+    j["banners"] = f.Engine().Ads().VisibleBanners().size();
+    // The buttons a player can press now (shown and interactable), in draw order, and where
+    // their centres are on the page (CSS pixels from the top left), for a test's finger.
     nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+    nlohmann::ordered_json at = nlohmann::ordered_json::object();
     engine::Engine& e = f.Engine();
+    const float perCss = std::max(f.Window().PixelRatio(), 0.01f);
     for (engine::RectTransform* rt : e.Ui().DrawOrder(e.Scenes())) {
         const auto* button = rt->gameObject().GetComponent<engine::UIButton>();
         if (button && button->interactable && button->enabled() &&
-            rt->gameObject().activeInHierarchy())
+            rt->gameObject().activeInHierarchy()) {
             buttons.push_back(rt->gameObject().name);
+            const engine::Vec2 c = rt->Rect().Center();
+            at[rt->gameObject().name] = {c.x / perCss, (static_cast<float>(fb.y) - c.y) / perCss};
+        }
     }
     j["buttons"] = buttons;
-    game::reply = j.dump();
+    j["at"] = at;
+    j["timeScale"] = e.Time().timeScale();
+    game::reply = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return game::reply.c_str();
 }
 

@@ -5,7 +5,6 @@
 
 #include "level/ObjectSwitches.h"
 #include "levels/Level01.h"
-#include "player/DetectObject.h"
 #include "player/DropSensors.h"
 #include "player/RigidbodyFirstPersonController.h"
 
@@ -72,7 +71,6 @@ void Level01::BedroomTalkEntry() {
 }
 
 void Level01::RunLevel1Script() {
-    const auto& detected = DetectObject::detectObjectName;
     int& basket = BasketSensor::objectCounterInBasket;
 
     // 1. Husband, approach: the first step does not wait for the gate.
@@ -102,11 +100,11 @@ void Level01::RunLevel1Script() {
         SetColliderEnabled(toothPaste, true);
         SetActive(MomCharacterController, true);
         SetActive(directionArrowBathroom, true);
-        if (detected == "ToothPaste" && P::isActionStart && !isBrushingTeethCompletedStep02) {
+        if (IsUsed("ToothPaste") && !isBrushingTeethCompletedStep02) {
             SetActive(directionArrowBathroom, false);
             isBrushingTeethCompletedStep01 = true;
             SetHint("");
-            P::isActionStart = false;
+            ConsumeAction();
             StartCoroutine(BrushTeethWaiting());
         }
     }
@@ -233,12 +231,12 @@ void Level01::RunLevel1Script() {
         SetActive(directionArrowBathroom, true);
     }
     // 17. Hand wash, use: whatever the step (the tap's collider keeps it in order).
-    if (detected == "BasinTap" && P::isActionStart && !isHandWashCompletedStep02) {
+    if (IsUsed("BasinTap") && !isHandWashCompletedStep02) {
         isHandWashCompletedStep01 = true;
         SetActive(MomCharacterController, false);
         SetActive(directionArrowBathroom, false);
         SetHint("Washing hand");
-        P::isActionStart = false;
+        ConsumeAction();
         StartCoroutine(HandWashWaiting());
     }
     // 18. Vegetables, approach.
@@ -250,11 +248,11 @@ void Level01::RunLevel1Script() {
         MapPointSet(carrotVegetable);
     }
     // 19. Vegetables, use: whatever the step.
-    if (detected == "Carrot" && P::isActionStart && !isVegetableCutComplete) {
+    if (IsUsed("Carrot") && !isVegetableCutComplete) {
         isVegetableCutState = true;
         SetActive(MomCharacterController, false);
         SetHint("Cutting Vegetable");
-        P::isActionStart = false;
+        ConsumeAction();
         StartCoroutine(VegetableCutWaiting());
     }
     // 20. Kids' room, approach.

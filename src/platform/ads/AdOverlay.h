@@ -4,8 +4,8 @@
 // draws and the input hit-tests; the service owns the one overlay that is up.
 //
 // Interstitial: the close button appears after interstitialCloseAfterSeconds. Rewarded: runs
-// rewardedSeconds, then pays and shows its close button; before that a "Skip" button closes it
-// without the reward. App-open: closable at once.
+// rewardedSeconds, then pays and shows its close button; before that an early "Close" button
+// (AdSkipButton) closes it without the SDK's reward. App-open: closable at once.
 
 #include <memory>
 #include <string>

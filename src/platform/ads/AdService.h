@@ -66,7 +66,8 @@ public:
     std::vector<std::shared_ptr<BannerView>> VisibleBanners() const;
     /// The player presses the close button; false when there is none to press.
     bool PressClose();
-    /// The player skips a rewarded ad before its end (no reward); false when there is no Skip.
+    /// The player closes a rewarded ad before its end (the SDK reports no earned reward; the
+    /// game still pays its bonus on the close); false when that button is not shown.
     bool PressSkip();
     /// A touch that begins at (x, y) on a screen of `width` x `height` pixels (origin lower
     /// left): presses the button under it. True when an overlay is up (it takes every touch).

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/file/JsonText.h"
+#include "platform/log/MessageText.h"
+
 namespace engine {
 
 namespace {
@@ -34,7 +37,8 @@ bool ParseSeconds(std::string_view v, float& out) {
 }
 
 std::string Bad(std::string_view key, std::string_view value, const char* expected) {
-    return "ad setting " + std::string(key) + ": \"" + std::string(value) + "\" is not " + expected;
+    return "ad setting " + ShortForMessage(key) + ": " + QuoteForMessage(value) + " is not " +
+           expected;
 }
 
 std::string ApplyFormatKey(AdFormatSettings& f, std::string_view key, std::string_view full,
@@ -47,8 +51,8 @@ std::string ApplyFormatKey(AdFormatSettings& f, std::string_view key, std::strin
     if (key == "loadDelay")
         return ParseSeconds(value, f.loadDelaySeconds) ? ""
                                                        : Bad(full, value, "seconds from 0 to 600");
-    return "unknown ad setting \"" + std::string(full) +
-           "\" (known: fill, loadDelay, failShow, each also as <format>.<key> with format "
+    return "unknown ad setting " + QuoteForMessage(full) +
+           " (known: fill, loadDelay, failShow, each also as <format>.<key> with format "
            "interstitial, rewarded, appOpen or banner; rewardEarned, interstitialCloseAfter, "
            "rewardedSeconds, initializeDelay)";
 }
@@ -87,8 +91,8 @@ std::string ApplyAdSetting(AdServiceSettings& s, std::string_view key, std::stri
                           : format == "banner"     ? &s.banner
                                                    : nullptr;
     if (!f)
-        return "unknown ad format \"" + std::string(format) + "\" in \"" + std::string(key) +
-               "\" (known: interstitial, rewarded, appOpen, banner)";
+        return "unknown ad format " + QuoteForMessage(format) + " in " + QuoteForMessage(key) +
+               " (known: interstitial, rewarded, appOpen, banner)";
     return ApplyFormatKey(*f, key.substr(dot + 1), key, value);
 }
 
@@ -100,7 +104,7 @@ std::string ApplyAdSettingsText(AdServiceSettings& settings, std::string_view te
         if (Trim(item).empty()) continue;
         const auto eq = item.find('=');
         if (eq == std::string_view::npos)
-            return "ad setting \"" + std::string(item) + "\" is not KEY=VALUE";
+            return "ad setting " + QuoteForMessage(item) + " is not KEY=VALUE";
         if (std::string error = ApplyAdSetting(settings, item.substr(0, eq), item.substr(eq + 1));
             !error.empty())
             return error;
@@ -109,10 +113,11 @@ std::string ApplyAdSettingsText(AdServiceSettings& settings, std::string_view te
 }
 
 std::string ApplyAdSettingsJson(AdServiceSettings& settings, std::string_view json) {
-    const auto doc = nlohmann::json::parse(json, nullptr, false, true);
-    if (doc.is_discarded() || !doc.is_object())
-        return "ad settings: expected one JSON object of keys and values";
-    for (const auto& [key, value] : doc.items()) {
+    // One object of plain values: nothing in it nests deeper than the object itself.
+    const JsonText doc = ParseJsonText(json, {.maxDepth = 2});
+    if (!doc.ok) return "ad settings: " + doc.where + ": " + doc.error;
+    if (!doc.value.is_object()) return "ad settings: expected one JSON object of keys and values";
+    for (const auto& [key, value] : doc.value.items()) {
         std::string text;
         if (value.is_boolean())
             text = value.get<bool>() ? "true" : "false";
@@ -121,7 +126,8 @@ std::string ApplyAdSettingsJson(AdServiceSettings& settings, std::string_view js
         else if (value.is_string())
             text = value.get<std::string>();
         else
-            return "ad setting " + key + ": expected a number, a boolean or a string";
+            return "ad setting " + QuoteForMessage(key) +
+                   ": expected a number, a boolean or a string";
         if (std::string error = ApplyAdSetting(settings, key, text); !error.empty()) return error;
     }
     return "";

@@ -19,6 +19,12 @@
 namespace engine::audio {
 namespace {
 
+// The game's frame is left-handed (+z ahead), OpenAL's right-handed (-z ahead): mirroring z
+// keeps a sound on the player's right heard on the right.
+Vec3 ToAl(Vec3 v) {
+    return {v.x, v.y, -v.z};
+}
+
 using Clock = std::chrono::steady_clock;
 
 enum class PlayState : std::uint8_t { Stopped, Playing, Paused };
@@ -38,6 +44,8 @@ struct SourceSlot {
     ClipId clip{};
     bool loop = false;
     float volume = 1.f;
+    bool positional = false;
+    Vec3 position{0.f};
     // The play state as the game set it; with a device, AL's own state wins for a clip that
     // has ended on its own.
     PlayState state = PlayState::Stopped;
@@ -206,7 +214,9 @@ bool AudioDevice::Open() {
         m.TellSilent("the sound device refuses a context");
         return false;
     }
-    alDistanceModel(AL_NONE);  // everything is heard as if at the listener
+    // Positional voices fade with distance beyond a couple of metres; the rest sit at the
+    // listener, where the clamp keeps them at their own volume.
+    alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
 #ifdef __EMSCRIPTEN__
     // The browser's OpenAL hands Web Audio only 100 ms of a queue at a time, from a timer that
     // a long frame holds up; half a second lets the streamed music play on through such a frame.
@@ -403,6 +413,14 @@ bool AudioDevice::IsPlaying(SourceId source) const {
     return s->state == PlayState::Playing;
 }
 
+double AudioDevice::PlayedSeconds(SourceId source) const {
+    SourceSlot* s = Find(impl_->sources, source.value);
+    if (!s) return 0.0;
+    impl_->Settle(*s);
+    if (s->state != PlayState::Playing) return s->playedBefore;
+    return s->playedBefore + std::chrono::duration<double>(Clock::now() - s->startedAt).count();
+}
+
 void AudioDevice::SetLoop(SourceId source, bool loop) {
     Impl& m = *impl_;
     SourceSlot* s = Find(m.sources, source.value);
@@ -429,10 +447,53 @@ float AudioDevice::Volume(SourceId source) const {
     return s ? s->volume : 0.f;
 }
 
-void AudioDevice::PlayOneShot(ClipId clip, float volume) {
+void AudioDevice::SetPosition(SourceId source, Vec3 position, bool positional) {
     Impl& m = *impl_;
-    if (!Find(m.clips, clip.value)) return;
-    // Reuse a finished voice; keep at most eight so rapid taps cannot pile up.
+    SourceSlot* s = Find(m.sources, source.value);
+    if (!s) return;
+    const Vec3 at = positional ? position : Vec3(0.f);
+    if (m.Audible() && (s->positional != positional || s->position != at)) {
+        const Vec3 al = ToAl(at);
+        alSourcei(s->source, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
+        alSource3f(s->source, AL_POSITION, al.x, al.y, al.z);
+        alSourcef(s->source, AL_REFERENCE_DISTANCE, 2.f);
+        alSourcef(s->source, AL_ROLLOFF_FACTOR, 1.f);
+        alSourcef(s->source, AL_MAX_DISTANCE, 30.f);
+    }
+    s->positional = positional;
+    s->position = at;
+}
+
+Vec3 AudioDevice::Position(SourceId source) const {
+    const SourceSlot* s = Find(impl_->sources, source.value);
+    return s ? s->position : Vec3(0.f);
+}
+
+bool AudioDevice::IsPositional(SourceId source) const {
+    const SourceSlot* s = Find(impl_->sources, source.value);
+    return s && s->positional;
+}
+
+void AudioDevice::SetListener(Vec3 position, Vec3 forward, Vec3 up) {
+    if (!impl_->Audible()) return;
+    const Vec3 at = ToAl(position), ahead = ToAl(forward), top = ToAl(up);
+    alListener3f(AL_POSITION, at.x, at.y, at.z);
+    const ALfloat orientation[6] = {ahead.x, ahead.y, ahead.z, top.x, top.y, top.z};
+    alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void AudioDevice::PlayOneShot(ClipId clip, float volume) {
+    StartOneShot(clip, Vec3(0.f), false, volume);
+}
+
+SourceId AudioDevice::PlayOneShotAt(ClipId clip, Vec3 position, float volume) {
+    return StartOneShot(clip, position, true, volume);
+}
+
+SourceId AudioDevice::StartOneShot(ClipId clip, Vec3 position, bool positional, float volume) {
+    Impl& m = *impl_;
+    if (!Find(m.clips, clip.value)) return {};
+    // Reuse a finished voice; keep a few so rapid taps and steps cannot pile up.
     SourceId voice{};
     for (SourceId v : m.oneShots) {
         if (!IsPlaying(v)) {
@@ -441,19 +502,21 @@ void AudioDevice::PlayOneShot(ClipId clip, float volume) {
         }
     }
     if (!voice.IsValid()) {
-        if (m.oneShots.size() >= 8) {
+        if (m.oneShots.size() >= kOneShotVoices) {
             voice = m.oneShots.front();
             std::rotate(m.oneShots.begin(), m.oneShots.begin() + 1, m.oneShots.end());
         } else {
             voice = CreateSource();
-            if (!voice.IsValid()) return;
+            if (!voice.IsValid()) return {};
             m.oneShots.push_back(voice);
         }
     }
     SetClip(voice, clip);
     SetLoop(voice, false);
     SetVolume(voice, volume);
+    SetPosition(voice, position, positional);
     Play(voice);
+    return voice;
 }
 
 void AudioDevice::Pump() {

@@ -17,12 +17,14 @@
 // source playing it renders its own blocks ahead into a queue, and Pump (once a frame, from
 // the main loop, also in the browser) tops the queues up. A streamed clip plays on without end.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "platform/audio/PcmClip.h"
 #include "platform/audio/SampleStream.h"
+#include "platform/math/Math.h"
 #include "platform/music/StreamPlan.h"
 
 namespace engine::audio {
@@ -75,14 +77,29 @@ public:
     void Stop(SourceId source);   ///< back to the start
     /// Playing now; a clip that is not looping stops by itself at its end.
     bool IsPlaying(SourceId source) const;
+    /// Seconds played since the clip last started from the top (a pause keeps them).
+    double PlayedSeconds(SourceId source) const;
     void SetLoop(SourceId source, bool loop);
     bool IsLooping(SourceId source) const;
     /// 0 = silent, 1 = as recorded.
     void SetVolume(SourceId source, float volume);
     float Volume(SourceId source) const;  ///< 0 for a stale id
 
-    /// Plays a clip once on a pooled voice (button clicks and the like).
+    /// Heard from `position` in the world (a mono clip; the listener hears it come from
+    /// there and fade with distance), or, with `positional` false, as if at the listener.
+    void SetPosition(SourceId source, Vec3 position, bool positional = true);
+    Vec3 Position(SourceId source) const;
+    bool IsPositional(SourceId source) const;
+    /// Where the player's ears are: the head's position and the way it faces.
+    void SetListener(Vec3 position, Vec3 forward, Vec3 up);
+
+    /// Voices the one-shots share: enough for steps, a door and a chime at once, and no more
+    /// however fast they come.
+    static constexpr std::size_t kOneShotVoices = 12;
+    /// Plays a clip once on a pooled voice (button clicks and the like), as if at the listener.
     void PlayOneShot(ClipId clip, float volume = 1.f);
+    /// The same, heard from `position`; returns the voice it took.
+    SourceId PlayOneShotAt(ClipId clip, Vec3 position, float volume = 1.f);
 
     /// Tops up the queues of the streaming sources that play; call once a frame.
     void Pump();
@@ -94,6 +111,7 @@ public:
     struct Impl;
 
 private:
+    SourceId StartOneShot(ClipId clip, Vec3 position, bool positional, float volume);
     std::unique_ptr<Impl> impl_;
 };
 

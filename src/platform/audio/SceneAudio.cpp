@@ -1,13 +1,18 @@
 #include "platform/audio/SceneAudio.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/audio/MusicStream.h"
 #include "platform/audio/SynthClips.h"
 #include "platform/log/Log.h"
+#include "platform/music/EffectSynth.h"
 #include "platform/scene/AudioSource.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/ui/UiHost.h"
 
 namespace engine::audio {
@@ -32,6 +37,33 @@ SceneAudio::~SceneAudio() {
     device_.DestroyClip(music_);
     device_.DestroyClip(lullaby_);
     device_.DestroyClip(click_);
+    for (auto& [name, clip] : effects_)
+        device_.DestroyClip(clip);
+}
+
+namespace {
+
+PcmClip ToPcm(const music::EffectSound& sound) {
+    PcmClip pcm;
+    pcm.sampleRate = sound.sampleRate;
+    pcm.channels = 1;
+    pcm.samples.reserve(sound.samples.size());
+    for (float v : sound.samples)
+        pcm.samples.push_back(
+            static_cast<std::int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.f)));
+    return pcm;
+}
+
+}  // namespace
+
+SourceId SceneAudio::PlayAt(const std::string& name, Vec3 position, bool positional, float volume) {
+    const ClipId clip = Clip(name);
+    if (!clip.IsValid()) return {};
+    const float gain = std::clamp(volume, 0.f, 1.f);
+    ++effectsHeard_[name];
+    if (positional) return device_.PlayOneShotAt(clip, position, gain);
+    device_.PlayOneShot(clip, gain);
+    return {};
 }
 
 ClipId SceneAudio::Clip(const std::string& name) {
@@ -40,7 +72,10 @@ ClipId SceneAudio::Clip(const std::string& name) {
     if (name == "lullaby" && !lullaby_.IsValid()) lullaby_ = device_.CreateClip(MakeLullaby());
     if (name == "lullaby") return lullaby_;
     if (name == "click") return click_;
-    return {};
+    if (!music::IsEffect(name)) return {};
+    auto [it, isNew] = effects_.try_emplace(name);
+    if (isNew) it->second = device_.CreateClip(ToPcm(music::RenderEffect(name)));
+    return it->second;
 }
 
 SourceId SceneAudio::VoiceOf(const AudioSource& source) const {
@@ -56,13 +91,14 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
             warnedClip_ = true;
             log::Warning("Audio: no clip named \"" + c.clip +
                          "\" (the game makes \"music\", "
-                         "\"lullaby\" and \"click\"); that source stays silent");
+                         "\"lullaby\", \"click\" and the effects); that source stays silent");
         }
         device_.SetClip(v.source, clip);
         v.playing = false;
     }
     device_.SetLoop(v.source, c.loop);
     device_.SetVolume(v.source, std::clamp(c.volume, 0.f, 1.f));
+    device_.SetPosition(v.source, c.gameObject().transform().position(), c.positional);
 
     const bool live = c.enabled() && c.gameObject().activeInHierarchy();
     if (c.playCount() != v.playCount) {
@@ -73,13 +109,14 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
             device_.Play(v.source);
             v.playing = true;
             if (c.clip == "click") ++clicks_;
+            if (c.effect) ++effectsHeard_[c.clip];
             return;
         }
     }
     if (!c.isPlaying() || !live) {
         if (v.playing) {
-            // Pause keeps the place; Stop (or a hidden object) goes back to the start.
-            if (c.isPlaying() || !live)
+            // Pause (or a hidden object) keeps the place; Stop goes back to the start.
+            if (c.isPlaying() || c.isPaused() || !live)
                 device_.Pause(v.source);
             else
                 device_.Stop(v.source);
@@ -101,13 +138,18 @@ void SceneAudio::Sync(AudioSource& c, Voice& v) {
 
 void SceneAudio::Update() {
     device_.Pump();
+    // The ears are on the head the player sees through.
+    if (const Camera* eye = MainCamera(engine_.Scenes())) {
+        const Transform& head = eye->transform();
+        device_.SetListener(head.position(), head.forward(), head.up());
+    }
     std::erase_if(voices_, [this](auto& pair) {
         if (pair.second.component) return false;
         device_.DestroySource(pair.second.source);
         return true;
     });
     for (const Scene* scene : engine_.Scenes()) {
-        for (AudioSource* c : scene->FindComponents<AudioSource>()) {
+        for (AudioSource* c : scene->ComponentsOf<AudioSource>()) {
             auto [it, isNew] = voices_.try_emplace(c);
             Voice& v = it->second;
             if (isNew || !v.component) {
@@ -119,7 +161,8 @@ void SceneAudio::Update() {
             }
             // Awake is the first frame the source is active, which for one under a hidden
             // panel comes later than its scene's start.
-            if (c->playOnAwake && !v.awoken && c->enabled() &&
+            // (The game starts its effects itself, under its sound rule.)
+            if (c->playOnAwake && !c->effect && !v.awoken && c->enabled() &&
                 c->gameObject().activeInHierarchy()) {
                 v.awoken = true;
                 if (!c->isPlaying()) c->Play();

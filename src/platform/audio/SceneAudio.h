@@ -11,9 +11,15 @@
 //
 // Clips by name: "music" is the household piece, synthesised from its score while it plays (the
 // short synthesised loop stands in when the score cannot be read, and the log says why),
-// "lullaby" the music box (made when a scene first has it), "click" the button click; other
-// names are silent (and said once in the log).
+// "lullaby" the music box (made when a scene first has it), "click" the button click, and the
+// sound effects of music/EffectSynth.h, each made the first time it plays; other names are
+// silent (and said once in the log).
+//
+// A positional source is heard from its object; the listener sits on the head of the camera the
+// player sees through. The game decides when effects may sound (SoundEffects); the one-shots it
+// lets through come here by PlayAt.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,6 +51,11 @@ public:
     /// The clip of that name, made on first use; 0 for a name the game does not make.
     ClipId Clip(const std::string& name);
     int ClicksHeard() const { return clicks_; }  ///< plays of a "click" source so far
+    /// Plays of each effect so far, by clip name (sources and one-shots alike).
+    const std::map<std::string, int>& EffectsHeard() const { return effectsHeard_; }
+    /// Plays the clip `name` once, from `position` when `positional`, else as if at the
+    /// listener; returns the voice (0 for a clip the game does not make).
+    SourceId PlayAt(const std::string& name, Vec3 position, bool positional, float volume);
 
 private:
     struct Voice {
@@ -60,8 +71,10 @@ private:
     AudioDevice& device_;
     UiHost& engine_;
     ClipId music_{}, lullaby_{}, click_{};
+    std::unordered_map<std::string, ClipId> effects_;  // made on first use
     std::unordered_map<const AudioSource*, Voice> voices_;
     int clicks_ = 0;
+    std::map<std::string, int> effectsHeard_;
     bool warnedClip_ = false;
 };
 

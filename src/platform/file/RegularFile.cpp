@@ -27,11 +27,16 @@ FileText Failure(std::string error) {
 
 }  // namespace
 
-FileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes) {
+FileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, Links links) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                                            (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0) {
         const int error = errno;
+        struct stat info {};
+        if (links == Links::Refuse && error == ELOOP && ::lstat(file.c_str(), &info) == 0 &&
+            S_ISLNK(info.st_mode))
+            return Failure("is a symbolic link, which the game does not follow here");
         FileText result = Failure(error == ENOENT ? "does not exist"
                                                   : std::string("cannot be opened (") +
                                                         std::strerror(error) + ")");

@@ -21,11 +21,17 @@ struct [[nodiscard]] FileText {
     std::string error;     ///< why not, as a predicate: "is a FIFO, not a regular file"
 };
 
+/// Whether a symbolic link in the file's own place is followed. The saves and the settings beside
+/// them are not: the data folder holds them as they are, as the prefs file is read.
+enum class Links { Follow, Refuse };
+
 /// Reads `file` whole if it is a regular file of at most `maxBytes` bytes.
-FileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
+FileText ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                         Links links = Links::Follow);
 
 /// The size caps of the readers, far above what the game's own files need.
 inline constexpr std::size_t kMaxSceneFileBytes = 16u * 1024u * 1024u;  ///< a scene or prefab
 inline constexpr std::size_t kMaxBuildListBytes = 1024u * 1024u;        ///< build.json
+inline constexpr std::size_t kMaxAdSettingsBytes = 1024u * 1024u;       ///< ads.json
 
 }  // namespace engine

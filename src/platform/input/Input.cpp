@@ -39,7 +39,7 @@ void Input::PressButton(std::string_view name) {
 void Input::SetButtonHeld(std::string_view source, std::string_view name, bool held) {
     auto it = held_.find(name);
     if (it == held_.end()) it = held_.emplace(std::string(name), decltype(it->second){}).first;
-    bool before = GetButton(name);
+    const bool before = HeldByAnySource(name) || RawDown(name);
     it->second[std::string(source)] = held;
     if (held && !before) pendingDown_.emplace_back(name);
 }
@@ -53,9 +53,26 @@ void Input::ReleaseSource(std::string_view source) {
     }
 }
 
+void Input::SetFocus(std::function<bool()> covered, std::function<bool(int)> overlayFinger) {
+    covered_ = std::move(covered);
+    overlayFinger_ = std::move(overlayFinger);
+}
+
+void Input::HideOverlayFingers() {
+    gameTouches_ = touches_;
+    if (overlayFinger_)
+        std::erase_if(gameTouches_, [&](const Touch& t) { return overlayFinger_(t.fingerId); });
+}
+
+const std::vector<Touch>& Input::touches() const {
+    static const std::vector<Touch> kNone;
+    return covered() ? kNone : gameTouches_;
+}
+
 void Input::Reset() {
     queued_.clear();
     touches_.clear();
+    gameTouches_.clear();
     axes_.clear();
     held_.clear();
     pendingDown_.clear();
@@ -64,6 +81,7 @@ void Input::Reset() {
 }
 
 float Input::GetAxis(std::string_view axis) const {
+    if (covered()) return 0.f;
     float sum = 0.f;
     if (auto it = axes_.find(axis); it != axes_.end()) {
         for (const auto& [source, value] : it->second)
@@ -74,18 +92,26 @@ float Input::GetAxis(std::string_view axis) const {
     return sum;
 }
 
-bool Input::GetButtonDown(std::string_view name) const {
+bool Input::RawDown(std::string_view name) const {
     return std::find(down_.begin(), down_.end(), name) != down_.end();
 }
 
-bool Input::GetButton(std::string_view name) const {
+bool Input::HeldByAnySource(std::string_view name) const {
     auto it = held_.find(name);
     if (it != held_.end()) {
         for (const auto& [source, held] : it->second) {
             if (held) return true;
         }
     }
-    return GetButtonDown(name);
+    return false;
+}
+
+bool Input::GetButtonDown(std::string_view name) const {
+    return !covered() && RawDown(name);
+}
+
+bool Input::GetButton(std::string_view name) const {
+    return !covered() && (HeldByAnySource(name) || RawDown(name));
 }
 
 std::vector<TouchEvent> Input::BeginFrame() {
@@ -122,6 +148,7 @@ std::vector<TouchEvent> Input::BeginFrame() {
             it->phase = e.phase;
         }
     }
+    HideOverlayFingers();  // the runtime hides them again once the UI has routed the frame
     return events;
 }
 

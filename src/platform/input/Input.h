@@ -4,7 +4,13 @@
 // Fronts queue raw touch events and set axis values per source ("keys", "stick", "script");
 // the game reads the frame's touches and GetAxis("Horizontal") (the sum of the sources, clamped
 // to -1..1 for the movement axes). Screen points are pixels, origin at the lower left.
+//
+// Every source ends here, so here is where the game's focus is kept: while something stands
+// over the game (a full-screen ad or overlay, see SetFocus), the game below reads no axis, no
+// button and no touch, whichever source fed them; a finger that went down on such an overlay
+// is never the game's, also after the overlay has gone, until it lifts.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,9 +55,20 @@ public:
     /// Forgets every source and touch (a scene of another kind, a lost focus).
     void Reset();
 
+    // --- the focus (set by the runtime) --------------------------------------------------------
+    /// `covered`: whether something stands over the game now (asked at each read);
+    /// `overlayFinger`: whether a finger belongs to such an overlay (asked once the frame's
+    /// touches are routed, see HideOverlayFingers).
+    void SetFocus(std::function<bool()> covered, std::function<bool(int)> overlayFinger);
+    /// Takes the overlays' fingers out of what the game reads this frame.
+    void HideOverlayFingers();
+    bool covered() const { return covered_ && covered_(); }
+
     // --- read by the game --------------------------------------------------------------------
-    const std::vector<Touch>& touches() const { return touches_; }
-    int touchCount() const { return static_cast<int>(touches_.size()); }
+    /// The frame's touches the game may read: none while it is covered, and never a finger of
+    /// an overlay.
+    const std::vector<Touch>& touches() const;
+    int touchCount() const { return static_cast<int>(touches().size()); }
     float GetAxis(std::string_view axis) const;
     bool GetButtonDown(std::string_view name) const;
     bool GetButton(std::string_view name) const;
@@ -61,8 +78,14 @@ public:
     std::vector<TouchEvent> BeginFrame();
 
 private:
+    bool RawDown(std::string_view name) const;
+    bool HeldByAnySource(std::string_view name) const;
+
     std::vector<TouchEvent> queued_;
     std::vector<Touch> touches_;
+    std::vector<Touch> gameTouches_;  // touches_ without the overlays' fingers
+    std::function<bool()> covered_;
+    std::function<bool(int)> overlayFinger_;
     std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> axes_;
     std::map<std::string, std::map<std::string, bool, std::less<>>, std::less<>> held_;
     std::vector<std::string> pendingDown_;

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
 #include "platform/music/ChordSymbol.h"
 #include "platform/music/Score.h"
@@ -91,30 +93,33 @@ public:
     explicit Reader(Score& score) : score_(score) {}
 
     void Read(const Json& root) {
-        Require(root.is_object(), "", "a JSON object");
+        if (!Require(root.is_object(), "", "a JSON object")) return;
         score_.title = OptionalString(root, "title", "title");
         score_.tempo = Number(root, "tempo", "tempo", 30.0, 240.0);
         const double beatsPerBar = Number(root, "beatsPerBar", "beatsPerBar", 2, 12);
         score_.beatsPerBar = static_cast<int>(beatsPerBar);
-        Require(score_.beatsPerBar == beatsPerBar, "beatsPerBar", "a whole number");
+        if (!Require(score_.beatsPerBar == beatsPerBar, "beatsPerBar", "a whole number")) return;
         ReadParts(Member(root, "parts", "parts", Json::value_t::object));
+        if (fault_) return;
         if (root.contains("patterns")) {
             const Json& patterns = Member(root, "patterns", "patterns", Json::value_t::object);
             for (const auto& [name, text] : patterns.items()) {
-                Require(text.is_string(), "patterns." + name, "a string of steps");
+                if (!Require(text.is_string(), "patterns." + name, "a string of steps")) return;
                 patterns_[name] = text.get<std::string>();
             }
         }
         const Json& sections = Member(root, "sections", "sections", Json::value_t::object);
         const Json& form = Member(root, "form", "form", Json::value_t::array);
-        Require(!form.empty(), "form", "at least one section name");
+        if (!Require(!form.empty(), "form", "at least one section name")) return;
         for (std::size_t i = 0; i < form.size(); ++i) {
             const std::string where = "form[" + std::to_string(i) + "]";
-            Require(form[i].is_string(), where, "a section name");
+            if (!Require(form[i].is_string(), where, "a section name")) return;
             const std::string name = form[i].get<std::string>();
-            Require(sections.contains(name), where,
-                    "one of the sections (there is no section \"" + name + "\")");
+            if (!Require(sections.contains(name), where,
+                         "one of the sections (there is no section \"" + name + "\")"))
+                return;
             ReadSection(sections[name], "sections." + name);
+            if (fault_) return;
         }
         std::stable_sort(score_.notes.begin(), score_.notes.end(),
                          [](const ScoreNote& a, const ScoreNote& b) { return a.beat < b.beat; });
@@ -122,52 +127,58 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(const std::string& where, const std::string& what) {
-        throw Fault{where, what};
+    // The reader reports by return value (the browser build catches no exceptions): the first
+    // fault is kept, and every step below it returns at once.
+    bool Fail(const std::string& where, const std::string& what) {
+        if (!fault_) fault_ = Fault{where, what};
+        return false;
     }
-    static void Require(bool ok, const std::string& where, const std::string& expected) {
-        if (!ok) Fail(where, "expected " + expected);
+    bool Require(bool ok, const std::string& where, const std::string& expected) {
+        return ok || Fail(where, "expected " + expected);
     }
-    static const Json& Member(const Json& object, const char* key, const std::string& where,
-                              Json::value_t type) {
-        Require(object.contains(key), where, "this member; it is missing");
+    const Json& Member(const Json& object, const char* key, const std::string& where,
+                       Json::value_t type) {
+        static const Json kEmptyObject = Json::object(), kEmptyArray = Json::array();
+        const Json& empty = type == Json::value_t::object ? kEmptyObject : kEmptyArray;
+        if (!Require(object.contains(key), where, "this member; it is missing")) return empty;
         const Json& value = object[key];
         const char* kinds = type == Json::value_t::object ? "an object" : "an array";
-        Require(value.type() == type, where, kinds);
+        if (!Require(value.type() == type, where, kinds)) return empty;
         return value;
     }
-    static double Number(const Json& object, const char* key, const std::string& where, double low,
-                         double high) {
-        Require(object.contains(key), where, "a number; it is missing");
+    double Number(const Json& object, const char* key, const std::string& where, double low,
+                  double high) {
+        if (!Require(object.contains(key), where, "a number; it is missing")) return low;
         const Json& value = object[key];
-        Require(value.is_number(), where, "a number");
+        if (!Require(value.is_number(), where, "a number")) return low;
         const double v = value.get<double>();
         std::ostringstream range;
         range << "a number from " << low << " to " << high;
-        Require(v >= low && v <= high, where, range.str());
+        if (!Require(v >= low && v <= high, where, range.str())) return low;
         return v;
     }
-    static double OptionalNumber(const Json& object, const char* key, const std::string& where,
-                                 double low, double high, double fallback) {
+    double OptionalNumber(const Json& object, const char* key, const std::string& where, double low,
+                          double high, double fallback) {
         return object.contains(key) ? Number(object, key, where + "." + key, low, high) : fallback;
     }
-    static std::string OptionalString(const Json& object, const char* key,
-                                      const std::string& where) {
+    std::string OptionalString(const Json& object, const char* key, const std::string& where) {
         if (!object.contains(key)) return {};
-        Require(object[key].is_string(), where, "a string");
+        if (!Require(object[key].is_string(), where, "a string")) return {};
         return object[key].get<std::string>();
     }
 
     void ReadParts(const Json& parts) {
-        Require(!parts.empty(), "parts", "at least one part");
+        if (!Require(!parts.empty(), "parts", "at least one part")) return;
         for (const auto& [name, desc] : parts.items()) {
             const std::string where = "parts." + name;
-            Require(desc.is_object(), where, "an object");
-            Require(desc.contains("voice") && desc["voice"].is_string(), where + ".voice",
-                    "a voice name");
+            if (!Require(desc.is_object(), where, "an object")) return;
+            if (!Require(desc.contains("voice") && desc["voice"].is_string(), where + ".voice",
+                         "a voice name"))
+                return;
             const auto voice = Voices().find(desc["voice"].get<std::string>());
-            Require(voice != Voices().end(), where + ".voice",
-                    "one of epiano, pad, bass, pluck, bell, shaker, kick");
+            if (!Require(voice != Voices().end(), where + ".voice",
+                         "one of epiano, pad, bass, pluck, bell, shaker, kick"))
+                return;
             ScorePart part;
             part.name = name;
             part.voice = voice->second;
@@ -183,49 +194,59 @@ private:
         }
     }
 
-    const PartInfo& PartNamed(const std::string& name, const std::string& where) {
+    const PartInfo* PartNamed(const std::string& name, const std::string& where) {
         const auto it = parts_.find(name);
-        Require(it != parts_.end(), where,
-                "a part of \"parts\" (there is no part \"" + name + "\")");
-        return it->second;
+        if (!Require(it != parts_.end(), where,
+                     "a part of \"parts\" (there is no part \"" + name + "\")"))
+            return nullptr;
+        return &it->second;
     }
 
     void ReadSection(const Json& section, const std::string& where) {
-        Require(section.is_object(), where, "an object");
-        Require(section.contains("chords") && section["chords"].is_string(), where + ".chords",
-                "a string of chords, bars parted by |");
+        if (!Require(section.is_object(), where, "an object")) return;
+        if (!Require(section.contains("chords") && section["chords"].is_string(), where + ".chords",
+                     "a string of chords, bars parted by |"))
+            return;
         std::vector<std::vector<Chord>> bars;
         const std::vector<std::string> chordBars = Split(section["chords"].get<std::string>(), '|');
         for (std::size_t b = 0; b < chordBars.size(); ++b) {
             std::vector<Chord> chords;
             for (const std::string& name : Words(chordBars[b])) {
                 const auto chord = ParseChord(name);
-                if (!chord) Fail(where + ".chords" + BarName(b), "\"" + name + "\" is not a chord");
+                if (!chord)
+                    return (void)Fail(where + ".chords" + BarName(b),
+                                      "\"" + name + "\" is not a chord");
                 chords.push_back(*chord);
             }
-            if (chords.empty()) Fail(where + ".chords" + BarName(b), "expected at least one chord");
+            if (chords.empty())
+                return (void)Fail(where + ".chords" + BarName(b), "expected at least one chord");
             bars.push_back(std::move(chords));
         }
         if (section.contains("play")) {
             const Json& play = Member(section, "play", where + ".play", Json::value_t::object);
             for (const auto& [partName, pattern] : play.items()) {
                 const std::string at = where + ".play." + partName;
-                const PartInfo& part = PartNamed(partName, at);
-                Require(pattern.is_string(), at, "a pattern name");
+                const PartInfo* part = PartNamed(partName, at);
+                if (!part) return;
+                if (!Require(pattern.is_string(), at, "a pattern name")) return;
                 const auto it = patterns_.find(pattern.get<std::string>());
-                Require(it != patterns_.end(), at,
-                        "a pattern of \"patterns\" (there is no pattern \"" +
-                            pattern.get<std::string>() + "\")");
-                PlayPattern(part, it->second, bars, "patterns." + it->first);
+                if (!Require(it != patterns_.end(), at,
+                             "a pattern of \"patterns\" (there is no pattern \"" +
+                                 pattern.get<std::string>() + "\")"))
+                    return;
+                PlayPattern(*part, it->second, bars, "patterns." + it->first);
+                if (fault_) return;
             }
         }
         if (section.contains("lines")) {
             const Json& lines = Member(section, "lines", where + ".lines", Json::value_t::object);
             for (const auto& [partName, line] : lines.items()) {
                 const std::string at = where + ".lines." + partName;
-                const PartInfo& part = PartNamed(partName, at);
-                Require(line.is_string(), at, "a string of notes, bars parted by |");
-                PlayLine(part, line.get<std::string>(), bars.size(), at);
+                const PartInfo* part = PartNamed(partName, at);
+                if (!part) return;
+                if (!Require(line.is_string(), at, "a string of notes, bars parted by |")) return;
+                PlayLine(*part, line.get<std::string>(), bars.size(), at);
+                if (fault_) return;
             }
         }
         score_.bars += static_cast<int>(bars.size());
@@ -238,7 +259,8 @@ private:
     void AddNote(const PartInfo& part, double beat, double beats, int pitch, float velocity,
                  const std::string& where) {
         if (pitch < 12 || pitch > 115)
-            Fail(where, "expected a note from C0 to G8, not MIDI " + std::to_string(pitch));
+            return (void)Fail(where,
+                              "expected a note from C0 to G8, not MIDI " + std::to_string(pitch));
         score_.notes.push_back({beat, beats, part.index, pitch, velocity});
     }
 
@@ -251,7 +273,8 @@ private:
         std::vector<std::vector<std::string>> steps;
         for (std::size_t b = 0; b < patternBars.size(); ++b) {
             steps.push_back(Words(patternBars[b]));
-            if (steps.back().empty()) Fail(where + BarName(b), "expected at least one step");
+            if (steps.back().empty())
+                return (void)Fail(where + BarName(b), "expected at least one step");
         }
         const double barBeats = score_.beatsPerBar;
         for (std::size_t bar = 0; bar < bars.size(); ++bar) {
@@ -259,6 +282,7 @@ private:
             const double step = barBeats / static_cast<double>(bs.size());
             std::size_t from = score_.notes.size();  // the notes sounding now (held by ".")
             for (std::size_t s = 0; s < bs.size(); ++s) {
+                if (fault_) return;  // a note out of range
                 const std::string& token = bs[s];
                 const std::string at = where + BarName(bar % steps.size()) + ", step " +
                                        std::to_string(s + 1) + " \"" + token + "\"";
@@ -278,7 +302,8 @@ private:
                 const Chord& chord = chords[ci];
                 const float accent = s == 0 ? 0.85f : 0.7f;
                 if (part.percussion) {
-                    if (token != "x" && token != "o") Fail(at, "expected x, o, - or .");
+                    if (token != "x" && token != "o")
+                        return (void)Fail(at, "expected x, o, - or .");
                     AddNote(part, beat, step, 60, token == "x" ? accent : 0.45f, at);
                     continue;
                 }
@@ -302,7 +327,7 @@ private:
                                       12 * static_cast<int>(i / n) + shift;
                     AddNote(part, beat, step, pitch, accent, at);
                 } else {
-                    Fail(at, "expected C, R, a chord tone 1 to 9, - or .");
+                    return (void)Fail(at, "expected C, R, a chord tone 1 to 9, - or .");
                 }
             }
         }
@@ -314,24 +339,27 @@ private:
                   const std::string& where) {
         const std::vector<std::string> lineBars = Split(text, '|');
         if (lineBars.size() != barCount)
-            Fail(where, "expected " + std::to_string(barCount) + " bars like the chords, not " +
-                            std::to_string(lineBars.size()));
+            return (void)Fail(where, "expected " + std::to_string(barCount) +
+                                         " bars like the chords, not " +
+                                         std::to_string(lineBars.size()));
         std::size_t last = SIZE_MAX;  // the note "_" holds on
         for (std::size_t bar = 0; bar < lineBars.size(); ++bar) {
             double at = 0.0;
             for (const std::string& token : Words(lineBars[bar])) {
+                if (fault_) return;  // a note out of range
                 const std::string place = where + BarName(bar) + ", \"" + token + "\"";
                 const std::size_t colon = token.find(':');
                 const std::string name = token.substr(0, colon);
                 double beats = 1.0;
                 if (colon != std::string::npos && !ParseBeats(token.substr(colon + 1), beats))
-                    Fail(place, "expected a length in beats after \":\"");
+                    return (void)Fail(place, "expected a length in beats after \":\"");
                 const double beat = BarStart(bar) + at;
                 at += beats;
                 if (name == "r") {
                     last = SIZE_MAX;
                 } else if (name == "_") {
-                    if (last == SIZE_MAX) Fail(place, "expected a note before \"_\" to hold");
+                    if (last == SIZE_MAX)
+                        return (void)Fail(place, "expected a note before \"_\" to hold");
                     score_.notes[last].beats += beats;
                 } else {
                     std::size_t used = 0;
@@ -340,16 +368,18 @@ private:
                     if (pc >= 0 && used + 1 == name.size() && name[used] >= '0' &&
                         name[used] <= '8')
                         octave = name[used] - '0';
-                    if (octave < 0) Fail(place, "expected a note such as A4, Bb3 or F#5, or r");
+                    if (octave < 0)
+                        return (void)Fail(place, "expected a note such as A4, Bb3 or F#5, or r");
                     const float velocity = at - beats < kEpsilon ? 0.8f : 0.7f;
                     AddNote(part, beat, beats, 12 * (octave + 1) + pc, velocity, place);
                     last = score_.notes.size() - 1;
                 }
             }
+            if (fault_) return;
             if (std::abs(at - score_.beatsPerBar) > kEpsilon) {
                 std::ostringstream what;
                 what << "the notes last " << at << " beats; a bar holds " << score_.beatsPerBar;
-                Fail(where + BarName(bar), what.str());
+                return (void)Fail(where + BarName(bar), what.str());
             }
         }
     }
@@ -378,7 +408,12 @@ private:
         score_.notes = std::move(kept);
     }
 
+public:
+    const std::optional<Fault>& fault() const { return fault_; }
+
+private:
     Score& score_;
+    std::optional<Fault> fault_;
     std::map<std::string, PartInfo> parts_;
     std::map<std::string, std::string> patterns_;
 };
@@ -387,18 +422,18 @@ private:
 
 ScoreResult ReadScore(const std::string& text, const std::string& source) {
     ScoreResult result;
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        result.error = source + ": not valid JSON (" + e.what() + ")";
+    JsonText doc = ParseJsonText(text, {.maxDepth = 16, .allowComments = false});
+    if (!doc.ok) {
+        result.error = source + ": not valid JSON (" + doc.where + ": " + doc.error + ")";
         return result;
     }
-    try {
-        Reader(result.score).Read(root);
-    } catch (const Fault& fault) {
+    const Json root = std::move(doc.value);
+    Reader reader(result.score);
+    reader.Read(root);
+    if (const auto& fault = reader.fault()) {
         result.score = {};
-        result.error = source + (fault.where.empty() ? "" : ": " + fault.where) + ": " + fault.what;
+        result.error =
+            source + (fault->where.empty() ? "" : ": " + fault->where) + ": " + fault->what;
         return result;
     }
     if (result.score.notes.empty()) {

@@ -14,6 +14,7 @@
 //
 // Times are seconds since the Unix epoch of the device's clock.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,14 @@
 #include "platform/prefs/PrefsStorage.h"
 
 namespace engine {
+
+/// The schedule is saved state, read at every start: what it holds is bounded, so that the file
+/// the game writes is always one it reads back. A file beyond these is damaged and set aside.
+inline constexpr std::size_t kMaxScheduledNotifications = 64;
+inline constexpr std::size_t kMaxNotificationTextBytes = 1024;  ///< a title, text, icon, channel
+inline constexpr std::int64_t kMaxNotificationRepeatSeconds = 100ll * 366 * 24 * 3600;
+inline constexpr std::size_t kMaxScheduleDepth = 8;  ///< objects and arrays inside each other
+inline constexpr std::size_t kMaxScheduleBytes = 4u * 1024u * 1024u;
 
 enum class NotificationStatus { Unavailable, Unknown, Scheduled, Delivered };
 
@@ -70,9 +79,13 @@ public:
     NotificationStatus Status(int id);
     /// Takes a notification off the schedule and off the display.
     void Cancel(int id);
+    /// Told of every cancel: the front takes the reminder off its display too.
+    std::function<void(int id)> onCancelled;
     /// Replaces the scheduled notification `id` (sends it when there is none).
     void Replace(int id, const Notification& n, const std::string& channel);
-    /// Schedules `n` under `id`; an earlier one with that id is replaced, never duplicated.
+    /// Schedules `n` under `id`; an earlier one with that id is replaced, never duplicated. Texts
+    /// are made valid UTF-8 and cut to kMaxNotificationTextBytes; a new id beyond
+    /// kMaxScheduledNotifications is refused with a logged warning.
     void Send(const Notification& n, const std::string& channel, int id);
 
     /// Reminders whose time has come since the last call, marked delivered and, when they

@@ -6,8 +6,17 @@
 #include "platform/paint/PaintLayer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/TypeRegistry.h"
 
 namespace engine {
+
+void ChannelCounter::Describe(TypeBuilder<ChannelCounter>& type) {
+    type.Field("threshold", &ChannelCounter::threshold).Validate([](const ChannelCounter& c) {
+        return c.threshold >= 0.f && c.threshold < 1.f
+                   ? std::string()
+                   : std::string("a ChannelCounter threshold must be 0 to below 1");
+    });
+}
 
 std::vector<ChannelCounter*>& ChannelCounter::Instances() {
     static std::vector<ChannelCounter*> instances;

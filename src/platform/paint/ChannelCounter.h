@@ -10,11 +10,15 @@
 #include "platform/scene/Component.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 
 class PaintLayer;
 
 class ChannelCounter : public Component {
 public:
+    static constexpr const char* kTypeName = "ChannelCounter";
+    static void Describe(TypeBuilder<ChannelCounter>& type);
     /// Alpha share (0..1) above which a texel counts as dirty.
     float threshold = 0.5f;
 

@@ -8,10 +8,34 @@
 #include "platform/scene/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/TypeRegistry.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
+
+void RubToClean::Describe(TypeBuilder<RubToClean>& type) {
+    type.Field("cam", &RubToClean::cam)
+        .Field("resolution", &RubToClean::resolution)
+        .Field("dirtColor", &RubToClean::dirtColor)
+        .Field("brushRadius", &RubToClean::brushRadius)
+        .Field("brushHardness", &RubToClean::brushHardness)
+        .Field("brushStrength", &RubToClean::brushStrength)
+        .Field("maxDistance", &RubToClean::maxDistance)
+        .Validate([](const RubToClean& r) {
+            if (r.resolution < RubToClean::kMinResolution ||
+                r.resolution > RubToClean::kMaxResolution)
+                return std::string("a RubToClean resolution must be 8 to 1024 texels");
+            if (!(r.brushRadius > 0.f && r.brushRadius <= 1.f))
+                return std::string("brushRadius must be above 0, at most 1");
+            if (!(r.brushHardness >= 0.f && r.brushHardness <= 1.f))
+                return std::string("brushHardness must be 0 to 1");
+            if (!(r.brushStrength > 0.f && r.brushStrength <= 1.f))
+                return std::string("brushStrength must be above 0, at most 1");
+            if (!(r.maxDistance > 0.f)) return std::string("maxDistance must be above 0");
+            return std::string();
+        });
+}
 
 namespace {
 constexpr float kSamplePixels = 4.f;  // screen distance between two rays along a finger's move
@@ -62,6 +86,7 @@ std::optional<Vec2> RubToClean::UvUnder(const Camera& view, Vec2 screenPoint) co
 
 void RubToClean::Dab(Stroke& stroke, Vec2 uv) {
     Layer().Erase(uv, Brush());
+    ++dabs_;
     stroke.onSurface = true;
     stroke.lastUv = uv;
     stroke.carry = 0.f;
@@ -79,6 +104,7 @@ void RubToClean::StrokeTo(Stroke& stroke, Vec2 uv) {
     const SoftBrush brush = Brush();
     for (; at <= length; at += spacing) {
         layer.Erase(glm::mix(stroke.lastUv, uv, at / length), brush);
+        ++dabs_;
         last = at;
     }
     stroke.carry = last > 0.f ? length - last : stroke.carry + length;

@@ -14,11 +14,15 @@
 #include "platform/scene/Behaviour.h"
 
 namespace engine {
+template <class T>
+class TypeBuilder;
 
 class Camera;
 
 class RubToClean : public Behaviour {
 public:
+    static constexpr const char* kTypeName = "RubToClean";
+    static void Describe(TypeBuilder<RubToClean>& type);
     static constexpr int kMinResolution = 8;
     static constexpr int kMaxResolution = 1024;
 
@@ -39,6 +43,9 @@ public:
     /// object's collider before anything else.
     std::optional<Vec2> UvUnder(const Camera& view, Vec2 screenPoint) const;
 
+    /// Dabs erased so far (the rubbing sound listens to this).
+    int Dabs() const { return dabs_; }
+
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -58,6 +65,7 @@ private:
 
     std::unique_ptr<PaintLayer> layer_;
     std::vector<Stroke> strokes_;
+    int dabs_ = 0;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "platform/physics/BodyDesc.h"
 #include "platform/physics/ContactConstraint.h"
 #include "platform/physics/Ids.h"
+#include "platform/physics/MovingPairs.h"
 #include "platform/physics/PlacedShape.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/SeamWelding.h"
@@ -85,6 +86,9 @@ struct WorldState {
     std::vector<TriggerPair> newPairs;
     std::vector<uint32_t> candidates;
     std::vector<StaticContact> staticContacts;
+    MovingSweep sweep;                                       ///< broad phase among moving colliders
+    std::vector<std::pair<uint32_t, uint32_t>> movingPairs;  ///< its pairs, by list position
+    std::vector<std::pair<uint32_t, uint32_t>> laterPairs;   ///< pairs a wake-up added
     bool contactsCappedNow = false;
 };
 

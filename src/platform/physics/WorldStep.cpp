@@ -43,31 +43,79 @@ void StartVelocities(WorldState& w, float dt) {
     }
 }
 
+// How far past its box a moving collider may reach this step, for the broad phase: its travel,
+// the contact distance and a little slack, so that the sweep never misses a pair that the exact
+// test after it would take.
+float SweepReach(float speed, float dt) {
+    constexpr float kSweepSlack = 1e-3f;
+    return speed * dt + kSpeculativeDistance + kSweepSlack;
+}
+
 // A sleeping body that a moving body (or kinematic one) reaches this step wakes up first, so
-// that it takes part in this step's contacts.
+// that it takes part in this step's contacts. Pairs are taken in the order of the moving list
+// (by the lower position, then the higher), and a body woken on the way can wake a sleeper of
+// a pair further on, as one pass over every pair in that order would.
 void WakeTouchedSleepers(WorldState& w, float dt) {
     const auto& moving = w.movingColliders;
     float gravityStep = glm::length(w.settings.gravity) * dt;
-    for (size_t ia = 0; ia < moving.size(); ++ia) {
-        const ColliderRecord& a = *w.colliders.At(moving[ia]);
-        if (a.isTrigger || !IsActive(w, a)) continue;
-        for (size_t ib = ia + 1; ib < moving.size(); ++ib) {
-            const ColliderRecord& b = *w.colliders.At(moving[ib]);
-            if (b.body == a.body || b.isTrigger || !IsActive(w, b)) continue;
-            BodyRecord& ba = *w.bodies.At(a.body);
-            BodyRecord& bb = *w.bodies.At(b.body);
-            bool aSleeps = ba.sleeping, bSleeps = bb.sleeping;
-            if (aSleeps == bSleeps) continue;
-            uint32_t mover = aSleeps ? b.body : a.body;
-            BodyRecord& sleeper = aSleeps ? ba : bb;
-            float speed = w.speedOfBody[mover];
-            if (speed <= w.settings.sleepSpeed) continue;
-            float margin = speed * dt + kSpeculativeDistance;
-            if (!a.bounds.Expanded(margin).Overlaps(b.bounds)) continue;
-            if (ComputeSeparation(a.placed, b.placed, margin).distance >= margin) continue;
-            WakeBody(sleeper);
-            w.speedOfBody[aSleeps ? a.body : b.body] = sleeper.useGravity ? gravityStep : 0.f;
+    w.sweep.Begin(moving.size());
+    for (uint32_t slot = 0; slot < moving.size(); ++slot) {
+        const ColliderRecord& c = *w.colliders.At(moving[slot]);
+        if (c.isTrigger || !IsActive(w, c)) continue;
+        const BodyRecord& b = *w.bodies.At(c.body);
+        // A sleeper that wakes moves at most as fast as one step of gravity makes it.
+        float speed = b.sleeping ? gravityStep : w.speedOfBody[c.body];
+        w.sweep.Add(slot, c.bounds.Expanded(SweepReach(speed, dt)), !b.sleeping);
+    }
+    w.sweep.Sort();
+    w.sweep.PairsWithAnActor(w.movingPairs);
+    if (w.movingPairs.empty()) return;  // nothing moves near a sleeper
+
+    auto& later = w.laterPairs;  // a min-heap of pairs between two sleepers, one now awake
+    later.clear();
+    auto laterFirst = [](const auto& x, const auto& y) { return x > y; };
+    size_t next = 0;
+    std::pair<uint32_t, uint32_t> done{0, 0};
+    bool any = false;
+    for (;;) {
+        std::pair<uint32_t, uint32_t> pair;
+        bool fromList = next < w.movingPairs.size();
+        if (!fromList && later.empty()) break;
+        if (fromList && (later.empty() || w.movingPairs[next] <= later.front())) {
+            pair = w.movingPairs[next++];
+        } else {
+            std::pop_heap(later.begin(), later.end(), laterFirst);
+            pair = later.back();
+            later.pop_back();
         }
+        if (any && pair == done) continue;  // found twice
+        done = pair;
+        any = true;
+        const ColliderRecord& a = *w.colliders.At(moving[pair.first]);
+        const ColliderRecord& b = *w.colliders.At(moving[pair.second]);
+        if (b.body == a.body) continue;
+        BodyRecord& ba = *w.bodies.At(a.body);
+        BodyRecord& bb = *w.bodies.At(b.body);
+        bool aSleeps = ba.sleeping, bSleeps = bb.sleeping;
+        if (aSleeps == bSleeps) continue;
+        uint32_t mover = aSleeps ? b.body : a.body;
+        BodyRecord& sleeper = aSleeps ? ba : bb;
+        float speed = w.speedOfBody[mover];
+        if (speed <= w.settings.sleepSpeed) continue;
+        float margin = speed * dt + kSpeculativeDistance;
+        if (!a.bounds.Expanded(margin).Overlaps(b.bounds)) continue;
+        if (ComputeSeparation(a.placed, b.placed, margin).distance >= margin) continue;
+        WakeBody(sleeper);
+        w.speedOfBody[aSleeps ? a.body : b.body] = sleeper.useGravity ? gravityStep : 0.f;
+        uint32_t woken = aSleeps ? pair.first : pair.second;
+        w.sweep.Neighbours(woken, [&](uint32_t other) {
+            std::pair<uint32_t, uint32_t> q{std::min(woken, other), std::max(woken, other)};
+            const ColliderRecord& o = *w.colliders.At(moving[other]);
+            if (q > pair && w.bodies.At(o.body)->sleeping) {
+                later.push_back(q);
+                std::push_heap(later.begin(), later.end(), laterFirst);
+            }
+        });
     }
 }
 
@@ -115,12 +163,23 @@ void AddContact(WorldState& w, uint32_t first, uint32_t second, float margin) {
 }
 
 // Contacts of awake dynamic bodies with the world, with kinematic bodies and with each other,
-// for every pair of shapes that may meet during this step.
+// for every pair of shapes that may meet during this step, in the order of the moving list.
 void FindContacts(WorldState& w, float dt) {
     w.newContacts.clear();
     w.contactsCappedNow = false;
     const auto& moving = w.movingColliders;
-    for (size_t ia = 0; ia < moving.size(); ++ia) {
+    // Pairs among the moving colliders from the broad phase: those with an awake dynamic side.
+    w.sweep.Begin(moving.size());
+    for (uint32_t slot = 0; slot < moving.size(); ++slot) {
+        const ColliderRecord& c = *w.colliders.At(moving[slot]);
+        if (c.isTrigger || !IsActive(w, c)) continue;
+        w.sweep.Add(slot, c.bounds.Expanded(SweepReach(w.speedOfBody[c.body], dt)),
+                    IsAwakeDynamic(*w.bodies.At(c.body)));
+    }
+    w.sweep.Sort();
+    w.sweep.PairsWithAnActor(w.movingPairs);
+    size_t pair = 0;
+    for (uint32_t ia = 0; ia < moving.size(); ++ia) {
         const ColliderRecord& a = *w.colliders.At(moving[ia]);
         if (a.isTrigger || !IsActive(w, a)) continue;
         const BodyRecord& ba = *w.bodies.At(a.body);
@@ -146,9 +205,10 @@ void FindContacts(WorldState& w, float dt) {
                 WeldSeams(a.placed, w.staticContacts);
             }
         }
-        for (size_t ib = ia + 1; ib < moving.size(); ++ib) {
+        for (; pair < w.movingPairs.size() && w.movingPairs[pair].first == ia; ++pair) {
+            uint32_t ib = w.movingPairs[pair].second;
             const ColliderRecord& b = *w.colliders.At(moving[ib]);
-            if (b.body == a.body || b.isTrigger || !IsActive(w, b)) continue;
+            if (b.body == a.body) continue;
             const BodyRecord& bb = *w.bodies.At(b.body);
             if (!aDynamic && !IsAwakeDynamic(bb)) continue;
             if (ba.type == BodyType::Kinematic && bb.type == BodyType::Kinematic) continue;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/log/Log.h"
+#include "platform/log/MessageText.h"
 #include "platform/prefs/PrefsFormat.h"
 
 namespace engine {
@@ -11,10 +12,11 @@ PreferenceStore::PreferenceStore(std::unique_ptr<PrefsStorage> storage,
                                  PreferenceStoreSettings settings)
     : storage_(std::move(storage)), settings_(settings) {
     Load();
+    writer_ = std::make_unique<PrefsWriter>(*storage_, settings_.saveBehindOnAThread);
 }
 
 PreferenceStore::~PreferenceStore() {
-    if (dirty_) (void)Flush();
+    (void)Flush();
 }
 
 void PreferenceStore::Load() {
@@ -38,6 +40,7 @@ void PreferenceStore::Load() {
             if (parsed.ok) {
                 table_ = std::move(parsed.table);
                 loadStatus_ = PrefsLoadStatus::Loaded;
+                DropUnwritableKeys(where);
                 return;
             }
             problem = "is damaged (" + parsed.error + ")";
@@ -63,6 +66,31 @@ void PreferenceStore::Load() {
                    " and could not be moved aside (" + aside.error +
                    "); starting from defaults and not saving this run, so the file is kept");
     }
+}
+
+void PreferenceStore::DropUnwritableKeys(const std::string& where) {
+    // The file format can hold any bytes in a key; the game's JSON (the trace, recordings, the
+    // page's state) only UTF-8. Such a key is no key of the game's: drop it, keep the rest.
+    std::size_t dropped = 0;
+    std::string first;
+    for (auto it = table_.begin(); it != table_.end();) {
+        if (IsValidUtf8(it->first)) {
+            ++it;
+            continue;
+        }
+        if (dropped++ == 0) first = it->first;
+        it = table_.erase(it);
+    }
+    if (dropped == 0) return;
+    std::string shown;
+    for (unsigned char c : ShortForMessage(first))
+        shown += c >= 0x20 && c < 0x7F ? std::string(1, static_cast<char>(c))
+                                       : "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) +
+                                             "0123456789abcdef"[c & 0xF];
+    log::Warning("prefs: the saved file " + where + " holds " + std::to_string(dropped) +
+                 (dropped == 1 ? " key that is" : " keys that are") + " not valid UTF-8 (\"" +
+                 shown + "\"); dropped " + (dropped == 1 ? "it" : "them") + " and kept the rest");
+    dirty_ = !readOnly_;  // the next save leaves them out of the file
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -104,6 +132,10 @@ bool PreferenceStore::Write(std::string_view key, PrefValue value) {
                    std::to_string(kMaxPrefKeyBytes) + ")");
         return false;
     }
+    if (!IsValidUtf8(key)) {
+        log::Error("prefs: refused a key that is not valid UTF-8");
+        return false;
+    }
     if (table_.size() >= kMaxPrefEntries) {
         log::Error("prefs: refused a new key, the store already holds " +
                    std::to_string(kMaxPrefEntries) + " keys");
@@ -114,18 +146,48 @@ bool PreferenceStore::Write(std::string_view key, PrefValue value) {
     return true;
 }
 
-void PreferenceStore::Tick(double realSeconds) {
-    if (!std::isfinite(realSeconds)) return;
-    if (realSeconds < lastSaveTime_) lastSaveTime_ = realSeconds;
-    now_ = realSeconds;
-    if (dirty_ && now_ - lastSaveTime_ >= settings_.flushIntervalSeconds) (void)Flush();
+void PreferenceStore::Tick(double unscaledSeconds) {
+    if (std::optional<PrefsSaveResult> saved = writer_->TakeResult()) {
+        behind_ = false;
+        if (!NoteSaveResult(*saved)) dirty_ = true;  // written behind and failed: try again
+    }
+    if (!std::isfinite(unscaledSeconds)) return;
+    if (unscaledSeconds < lastSaveTime_) lastSaveTime_ = unscaledSeconds;
+    now_ = unscaledSeconds;
+    if (!dirty_ || now_ - lastSaveTime_ < settings_.flushIntervalUnscaledSeconds || !CanSave())
+        return;
+    lastSaveTime_ = now_;
+    dirty_ = false;  // until the writer says otherwise
+    behind_ = true;
+    writer_->SaveBehind(EncodePrefs(table_));
+    if (!settings_.saveBehindOnAThread) {
+        behind_ = false;
+        if (std::optional<PrefsSaveResult> saved = writer_->TakeResult(); saved)
+            if (!NoteSaveResult(*saved)) dirty_ = true;
+    }
+}
+
+bool PreferenceStore::CanSave() const {
+    return loadStatus_ != PrefsLoadStatus::KeptDamaged && !readOnly_;
 }
 
 bool PreferenceStore::Flush() {
+    if (behind_) {
+        // Bytes handed to the writer hold every write unless more came since: wait for them.
+        writer_->WaitIdle();
+        behind_ = false;
+        if (std::optional<PrefsSaveResult> saved = writer_->TakeResult(); saved)
+            if (!NoteSaveResult(*saved)) dirty_ = true;
+    }
     if (!dirty_) return true;
-    if (loadStatus_ == PrefsLoadStatus::KeptDamaged || readOnly_) return false;
+    if (!CanSave()) return false;
     lastSaveTime_ = now_;
-    PrefsSaveResult saved = storage_->Save(EncodePrefs(table_));
+    if (!NoteSaveResult(writer_->SaveNow(EncodePrefs(table_)))) return false;
+    dirty_ = false;
+    return true;
+}
+
+bool PreferenceStore::NoteSaveResult(const PrefsSaveResult& saved) {
     if (!saved.ok) {
         if (!saveFailing_) {
             log::Warning("prefs: could not save to " + storage_->Describe() + " (" + saved.error +
@@ -136,7 +198,6 @@ bool PreferenceStore::Flush() {
     }
     if (saveFailing_) log::Info("prefs: saved to " + storage_->Describe() + " again");
     saveFailing_ = false;
-    dirty_ = false;
     return true;
 }
 

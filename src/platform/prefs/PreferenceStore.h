@@ -8,8 +8,9 @@
 //   prefs.Flush();                  // on pause, scene load and exit: saves now
 //
 // Reads and writes touch memory only; the saved file is rewritten whole (atomically) by Tick
-// and Flush. A damaged saved file is set aside, logged, and the store starts from defaults.
-// Main thread only.
+// and Flush. With saveBehindOnAThread, Tick's save is written by a thread of its own and never
+// holds up a frame; Flush is on disk when it returns. A damaged saved file is set aside, logged,
+// and the store starts from defaults. Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -20,12 +21,18 @@
 
 #include "platform/prefs/PrefValue.h"
 #include "platform/prefs/PrefsStorage.h"
+#include "platform/prefs/PrefsWriter.h"
 
 namespace engine {
 
 /// Settings of a PreferenceStore.
 struct PreferenceStoreSettings {
-    double flushIntervalSeconds = 1.0;  ///< least real time between two write-behind saves, s
+    /// Least time between two write-behind saves, in seconds of unscaled game time (the clock
+    /// Tick is given, which a pause does not stop).
+    double flushIntervalUnscaledSeconds = 1.0;
+    /// Tick's saves are written by a thread of their own (natively; the browser's storage has
+    /// nothing to wait for).
+    bool saveBehindOnAThread = false;
 };
 
 /// What the store found in storage when it was made.
@@ -56,21 +63,27 @@ public:
     std::int32_t GetInt(std::string_view key) const;
     /// The float under `key`; 0 when absent or when the key holds an int.
     float GetFloat(std::string_view key) const;
-    /// Stores an int under `key`, replacing a float there. Keys longer than kMaxPrefKeyBytes, or
-    /// new keys beyond kMaxPrefEntries, are refused with a logged error.
+    /// Stores an int under `key`, replacing a float there. Keys longer than kMaxPrefKeyBytes or
+    /// not valid UTF-8, or new keys beyond kMaxPrefEntries, are refused with a logged error.
+    /// (A saved key that is not valid UTF-8 is dropped at load, with a warning.)
     void SetInt(std::string_view key, std::int32_t value);
     /// Stores a float under `key`, replacing an int there; same limits as SetInt.
     void SetFloat(std::string_view key, float value);
 
     /// Saves when there are pending writes and the flush interval has passed since the last
-    /// save. `realSeconds` is the real (unscaled) time now, on a clock that starts at 0 with the
-    /// game; a clock that jumps back restarts the interval.
-    void Tick(double realSeconds);
-    /// Saves pending writes now; true when storage holds every write. A failed save stays
-    /// pending and is retried by Tick after the interval.
+    /// save. `unscaledSeconds` is the unscaled game time now, on a clock that starts at 0 with
+    /// the game; a clock that jumps back restarts the interval. With saveBehindOnAThread the save
+    /// is handed to the writer's thread; a failure it reports comes back here, is logged and
+    /// stays pending.
+    void Tick(double unscaledSeconds);
+    /// Saves pending writes now, on this thread, after a background write in progress; true
+    /// when storage holds every write. A failed save stays pending and is retried by Tick after
+    /// the interval.
     bool Flush();
-    /// True when some write has not been saved yet.
-    bool IsDirty() const { return dirty_; }
+    /// Waits for a background save in progress (tests and benchmarks).
+    void WaitForSaves() { writer_->WaitIdle(); }
+    /// True when some write has not been saved yet (or its save is still being written).
+    bool IsDirty() const { return dirty_ || behind_; }
 
     /// Observer of int writes (the headless trace prints each one); empty to remove.
     void SetIntWriteObserver(IntWriteObserver observer) { intObserver_ = std::move(observer); }
@@ -88,16 +101,22 @@ public:
 
 private:
     void Load();
+    void DropUnwritableKeys(const std::string& where);
     bool Write(std::string_view key, PrefValue value);
+    bool CanSave() const;
+    /// Logs a save's result (once while saves keep failing); false when it failed.
+    bool NoteSaveResult(const PrefsSaveResult& saved);
 
     std::unique_ptr<PrefsStorage> storage_;
     PreferenceStoreSettings settings_;
     PrefTable table_;
     IntWriteObserver intObserver_;
     PrefsLoadStatus loadStatus_ = PrefsLoadStatus::Fresh;
-    double now_ = 0.0;           // the real time of the latest Tick, s
-    double lastSaveTime_ = 0.0;  // the real time of the latest save attempt, s
+    std::unique_ptr<PrefsWriter> writer_;
+    double now_ = 0.0;           // the unscaled game time of the latest Tick, s
+    double lastSaveTime_ = 0.0;  // the unscaled game time of the latest save attempt, s
     bool dirty_ = false;
+    bool behind_ = false;  // a save is with the writer and its result not yet seen
     bool readOnly_ = false;
     bool saveFailing_ = false;  // a failure was logged; log again only after a success
 };

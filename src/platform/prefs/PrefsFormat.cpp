@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/log/MessageText.h"
 #include "platform/prefs/Crc32.h"
 #include "platform/prefs/PrefFloatText.h"
 
@@ -162,6 +163,14 @@ std::string AtLine(std::size_t line, std::string_view what) {
 }
 
 }  // namespace
+
+std::string PrefKeyProblem(std::string_view key) {
+    if (key.size() > kMaxPrefKeyBytes)
+        return "a key of " + std::to_string(key.size()) + " bytes is too long (at most " +
+               std::to_string(kMaxPrefKeyBytes) + ")";
+    if (!IsValidUtf8(key)) return "the key is not valid UTF-8";
+    return "";
+}
 
 std::string EncodePrefs(const PrefTable& table) {
     std::string text;

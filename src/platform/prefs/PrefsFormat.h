@@ -40,6 +40,10 @@ struct [[nodiscard]] PrefsParseResult {
     std::string error;  ///< e.g. "line 4: checksum mismatch"; empty when ok
 };
 
+/// Why `key` cannot be a pref key ("the key is not valid UTF-8"), or "" when it can: at most
+/// kMaxPrefKeyBytes long and valid UTF-8, so that every writer of the game's state can spell it.
+std::string PrefKeyProblem(std::string_view key);
+
 /// The file text of `table`. Every key must be at most kMaxPrefKeyBytes long and the table at
 /// most kMaxPrefEntries large (the store refuses anything else).
 std::string EncodePrefs(const PrefTable& table);

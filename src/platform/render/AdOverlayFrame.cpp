@@ -97,7 +97,9 @@ void AddAdOverlay(const AdService& ads, glm::vec2 screen, RenderFrame& out) {
         const UiRect k = TopLeft(layout.skip, screen.y);
         out.ui.push_back(
             UiFill{.rect = k, .color = {1.f, 1.f, 1.f, 0.18f}, .cornerRadius = unit * 0.3f});
-        out.ui.push_back(UiText{.text = "Skip (no reward)",
+        // Closing early still pays the bonus (the game raises it on any close), so the button
+        // says what it does and promises nothing about the reward.
+        out.ui.push_back(UiText{.text = "Close",
                                 .pixelSize = k.size.y * 0.36f,
                                 .color = kCream,
                                 .rect = k,

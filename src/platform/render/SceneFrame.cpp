@@ -96,7 +96,7 @@ ViewCameras FindViewCameras(const std::vector<const Scene*>& scenes, Camera* fal
     ViewCameras out;
     std::vector<Camera*> corners;
     for (const Scene* s : scenes) {
-        for (Camera* c : s->FindComponents<Camera>()) {
+        for (Camera* c : s->ComponentsOf<Camera>()) {
             if (!Live(*c)) continue;
             if (!c->FillsScreen()) {
                 corners.push_back(c);
@@ -124,7 +124,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
     mapOnly_.clear();
     paint_.BeginFrame();
     for (const Scene* s : scenes) {
-        for (Renderer* r : s->FindComponents<Renderer>()) {
+        for (Renderer* r : s->ComponentsOf<Renderer>()) {
             if (!Live(*r)) continue;
             DrawItem item;
             item.mesh = ToMesh(r->mesh);

@@ -14,9 +14,8 @@ LiveInstance<ReviewDialog>& ReviewDialog::Live() {
     return slot;
 }
 
-void ReviewDialog::Register(TypeRegistry& types) {
-    types.Register<ReviewDialog>("ReviewDialog")
-        .Field("panel", &ReviewDialog::panel)
+void ReviewDialog::Describe(TypeBuilder<ReviewDialog>& type) {
+    type.Field("panel", &ReviewDialog::panel)
         .Field("storePage", &ReviewDialog::storePage)
         .Method("Rate", &ReviewDialog::Rate)
         .Method("NotNow", &ReviewDialog::NotNow);

@@ -15,7 +15,8 @@
 namespace engine {
 
 class ReviewLaunch;
-class TypeRegistry;
+template <class T>
+class TypeBuilder;
 class WebOpener;
 
 class ReviewDialog : public Behaviour {
@@ -24,7 +25,8 @@ public:
     std::string storePage;        ///< opened by a star; empty: none
 
     static LiveInstance<ReviewDialog>& Live();
-    static void Register(TypeRegistry& types);
+    static constexpr const char* kTypeName = "ReviewDialog";
+    static void Describe(TypeBuilder<ReviewDialog>& type);
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "platform/device/OperatingSystem.h"
 #include "platform/log/Log.h"
 #include "platform/log/MainThread.h"
+#include "platform/log/MessageText.h"
 #include "platform/notify/SystemNotifier.h"
 #include "platform/prefs/MemoryPrefsStorage.h"
 #include "platform/review/ReviewDialog.h"
@@ -39,7 +40,7 @@ RoutineId Behaviour::StartCoroutine(Routine routine) {
 void RegisterRuntimeTypes(TypeRegistry& types) {
     RegisterEngineComponents(types);
     RegisterInputComponents(types);
-    ReviewDialog::Register(types);
+    types.Add<ReviewDialog>();
 }
 
 Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& registerTypes)
@@ -62,11 +63,20 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
     auto schedule = std::move(config_.notificationStorage);
     if (!schedule) schedule = std::make_unique<MemoryPrefsStorage>();
     notifications_ = std::make_unique<NotificationCenter>(std::move(schedule));
+    if (config_.showNotifications) {
+        notifier_ = std::make_unique<SystemNotifier>(config_.notifierProgram);
+        // One reminder on the desktop at a time: cancelled on the schedule, gone from there.
+        notifications_->onCancelled = [this](int id) { notifier_->Withdraw(id); };
+    }
     appServices_ = std::make_unique<engine::AppServices>(config_.appServicesResult);
     ads_ = AdService::Make(
         config_.adSettings, config_.adDelivery,
         [this](std::function<void()> task) { Post(std::move(task)); },
         [this] { return network_.reachable(); });
+    // The one focus: a full-screen ad or a shown overlay stands over the game, whichever
+    // source fed the input (keys, mouse, gamepad, touches, a script, a recording, the bot).
+    input_.SetFocus([this] { return ads_->Overlay() != nullptr || ui_.OverlayShown(); },
+                    [this](int finger) { return ui_.OverlayOwnsFinger(finger); });
 }
 
 Engine::~Engine() {
@@ -125,7 +135,7 @@ void Engine::DrainPosted() {
 std::string Engine::LoadScene(const std::string& name) {
     const int index = build_ ? build_->IndexOf(name) : -1;
     if (index < 0) {
-        std::string error = "Scene '" + name +
+        std::string error = "Scene '" + ShortForMessage(name) +
                             "' couldn't be loaded because it is not in the build list (" +
                             (config_.assetsDir / "scenes" / "build.json").string() + ")";
         if (inFrame_) log::Error(error);  // the game asked: outside a frame the caller reports it
@@ -190,6 +200,7 @@ std::string Engine::DoLoad(int buildIndex) {
     physics_->AddScene(*active_);
     events_.SceneLoaded(*active_);
     StartScene(*active_);
+    sounds_.ScenesChanged();
     DestroyPending();
     return {};
 }
@@ -237,9 +248,10 @@ void Engine::StartScene(Scene& scene) {
         b->Start();
     }
     // Sources that play on awake start with their scene, so every front agrees on what plays.
+    // (Effects start under the sound rule instead, see SoundEffects.)
     for (AudioSource* source : scene.FindComponents<AudioSource>()) {
-        if (source->playOnAwake && source->playCount() == 0 && source->enabled() &&
-            source->gameObject().activeInHierarchy())
+        if (source->playOnAwake && !source->effect && source->playCount() == 0 &&
+            source->enabled() && source->gameObject().activeInHierarchy())
             source->Play();
     }
 }
@@ -286,31 +298,47 @@ void Engine::Frame(float unscaledSeconds) {
         }
     }
     // A pause saves at once: a paused phone is often a phone about to close the game.
+    sounds_.Update();
     if (time_.timeScale() == 0.f && lastTimeScale_ != 0.f) prefs_->Flush();
     lastTimeScale_ = time_.timeScale();
     prefs_->Tick(time_.unscaledTime());
 }
 
 void Engine::RouteTouches(const std::vector<TouchEvent>& events) {
-    if (!ads_->Overlay()) {
-        ui_.Route(Scenes(), events);
-        return;
+    // The top of what stands over the game owns the touches that begin now: a full-screen ad
+    // (its buttons take every touch), else the top overlay, else the UI and the world.
+    // The review dialog is an overlay too, while it is open.
+    if (ReviewDialog* dialog = ReviewDialog::Live().Get()) ui_.AddOverlay(dialog->panel);
+    UiSystem::Focus focus;
+    focus.covered = ads_->Overlay() != nullptr;
+    if (!focus.covered) focus.overlay = ui_.TopOverlay(Scenes());
+    if (focus.covered) {
+        for (const TouchEvent& e : events) {
+            if (e.phase == TouchPhase::Began)
+                ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
+        }
     }
-    // A full-screen ad covers the game: its buttons take every touch.
-    for (const TouchEvent& e : events) {
-        if (e.phase == TouchPhase::Began)
-            ads_->Touch(e.position.x, e.position.y, screen_.x, screen_.y);
-    }
-    ui_.Route(Scenes(), {});
+    ui_.Route(Scenes(), events, focus);
+    input_.HideOverlayFingers();
 }
 
 void Engine::ShowDueNotifications() {
     if (!config_.showNotifications || time_.unscaledTime() < nextNotificationCheck_) return;
     nextNotificationCheck_ = time_.unscaledTime() + 1.0;
     for (const ScheduledNotification& due : notifications_->TakeDue()) {
-        const bool shown = ShowSystemNotification(due.notification.title, due.notification.text);
-        log::Info("Reminder " + std::to_string(due.id) + (shown ? " shown: " : " due: ") +
-                  due.notification.title);
+        // The service answers on the notifier's thread; the line is written on the main one.
+        notifier_->Show(
+            due.id, due.notification.title, due.notification.text,
+            [this, id = due.id, title = due.notification.title](bool accepted,
+                                                                const std::string& why) {
+                Post([id, title, accepted, why] {
+                    if (accepted)
+                        log::Info("Reminder " + std::to_string(id) + " shown: " + title);
+                    else
+                        log::Warning("Reminder " + std::to_string(id) +
+                                     " is due but was not shown: " + why);
+                });
+            });
     }
 }
 

@@ -26,11 +26,13 @@
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
-#include "platform/notify/NotificationCenter.h"
 #include "platform/net/WebOpener.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/notify/SystemNotifier.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/review/ReviewService.h"
 #include "platform/runtime/RuntimeEvents.h"
+#include "platform/runtime/SoundEffects.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TypeRegistry.h"
@@ -63,6 +65,8 @@ struct EngineConfig {
     std::unique_ptr<PrefsStorage> notificationStorage;
     /// Hand reminders that come due to the desktop or the browser (the window and the page).
     bool showNotifications = false;
+    /// The tool that hands them to the desktop's notification service.
+    std::string notifierProgram = "gdbus";
     DependencyStatus appServicesResult = DependencyStatus::Available;
     /// The operating system as the game sees it; the device's own when empty.
     std::string osDescription;
@@ -126,6 +130,8 @@ public:
     /// The in-app review flow.
     ReviewService& Review() { return review_; }
     RuntimeEvents& Events() { return events_; }
+    /// The sound rule and the starts of the game's sounds.
+    SoundEffects& Sounds() { return sounds_; }
     const TypeRegistry& Types() const { return types_; }
 
     Vec2 ScreenSize() const override { return screen_; }
@@ -170,6 +176,7 @@ private:
     WebOpener links_;
     ReviewService review_{network_, links_};
     RuntimeEvents events_;
+    SoundEffects sounds_{*this};
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     Vec2 screen_;
@@ -185,6 +192,7 @@ private:
     std::string osDescription_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<NotificationCenter> notifications_;
+    std::unique_ptr<SystemNotifier> notifier_;  // before the posted tasks go: it posts
     double nextNotificationCheck_ = 0.0;
     std::unique_ptr<engine::AppServices> appServices_;
     std::shared_ptr<AdService> ads_;  // last: its worker stops first

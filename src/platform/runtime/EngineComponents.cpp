@@ -57,14 +57,14 @@ bool ReadBindings(const TypeRegistry& types, UIButton& button, const Json& j, Lo
             return ctx.Fail(at + "/arg", "\"" + call + "\" takes no argument");
         }
         auto* slot = &button.onClick[i];
-        auto callFn = m->call;
+        const TypeInfo::Method operation = *m;
         ctx.Defer(at + "/target", b["target"].get<std::string>(),
-                  [slot, typeName, callFn, arg](GameObject& target) {
+                  [slot, typeName, operation, arg](GameObject& target) {
                       for (const auto& c : target.components()) {
                           if (c->typeName() != typeName) continue;
                           WeakRef<Component> ref(c.get());
-                          *slot = [ref, callFn, arg] {
-                              if (Component* live = ref.Get()) callFn(*live, arg);
+                          *slot = [ref, operation, arg] {
+                              if (Component* live = ref.Get()) operation.call(*live, arg);
                           };
                           return std::string();
                       }
@@ -296,7 +296,10 @@ void RegisterEngineComponents(TypeRegistry& types) {
         .Field("clip", &AudioSource::clip)
         .Field("loop", &AudioSource::loop)
         .Field("volume", &AudioSource::volume)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("effect", &AudioSource::effect)
+        .Field("positional", &AudioSource::positional)
+        .Field("endClip", &AudioSource::endClip);
 
     types.Register<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)

@@ -10,6 +10,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Rigidbody.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -89,6 +90,10 @@ struct PhysicsBridge::Impl {
     ph::World world;
     std::vector<ColliderEntry> colliders;  // user data = index + 1
     std::vector<BodyEntry> bodies;
+    std::vector<std::uint32_t> bodyColliders;       // entries of colliders on bodies
+    std::vector<std::uint32_t> staticColliders;     // and of the still geometry
+    std::uint64_t seenActivity = 0, seenMoves = 0;  // SceneChanges at the last look at them
+    bool staticsUnseen = true;                      // added since: look at them once
 
     explicit Impl(Engine& e) : engine(e) {}
 
@@ -144,7 +149,33 @@ struct PhysicsBridge::Impl {
         if (!id.IsSet()) return;
         c.physicsIndex = static_cast<std::uint32_t>(colliders.size());
         c.syncedVersion = c.gameObject().transform().version();
+        const auto entry = static_cast<std::uint32_t>(colliders.size());
         colliders.push_back({&c, id, d.enabled, body.IsSet()});
+        if (body.IsSet()) {
+            bodyColliders.push_back(entry);
+        } else {
+            c.gameObject().transform().Watch();
+            staticColliders.push_back(entry);
+            staticsUnseen = true;
+        }
+    }
+
+    void SyncCollider(ColliderEntry& e, bool checkLive, bool checkPose) {
+        if (!e.collider) return;
+        if (checkLive) {
+            const bool live = Live(*e.collider);
+            if (live != e.enabled) {
+                world.SetColliderEnabled(e.id, live);
+                e.enabled = live;
+            }
+        }
+        if (checkPose && !e.onBody) {
+            const Transform& t = e.collider->gameObject().transform();
+            if (t.version() != e.collider->syncedVersion) {
+                world.SetColliderPose(e.id, CenterPose(*e.collider));  // a door turned
+                e.collider->syncedVersion = t.version();
+            }
+        }
     }
 
     void Sync() {
@@ -166,20 +197,17 @@ struct PhysicsBridge::Impl {
                 e.syncedVersion = t.version();
             }
         }
-        for (ColliderEntry& e : colliders) {
-            if (!e.collider) continue;
-            const bool live = Live(*e.collider);
-            if (live != e.enabled) {
-                world.SetColliderEnabled(e.id, live);
-                e.enabled = live;
-            }
-            if (!e.onBody) {
-                const Transform& t = e.collider->gameObject().transform();
-                if (t.version() != e.collider->syncedVersion) {
-                    world.SetColliderPose(e.id, CenterPose(*e.collider));  // a door turned
-                    e.collider->syncedVersion = t.version();
-                }
-            }
+        for (std::uint32_t i : bodyColliders)
+            SyncCollider(colliders[i], true, false);
+        // The still geometry only when something it depends on may have changed.
+        const bool activity = staticsUnseen || SceneChanges::activity != seenActivity;
+        const bool moves = staticsUnseen || SceneChanges::watchedMoves != seenMoves;
+        seenActivity = SceneChanges::activity;
+        seenMoves = SceneChanges::watchedMoves;
+        staticsUnseen = false;
+        if (activity || moves) {
+            for (std::uint32_t i : staticColliders)
+                SyncCollider(colliders[i], activity, moves);
         }
     }
 

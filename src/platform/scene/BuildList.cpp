@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/log/MessageText.h"
 
 namespace engine {
 
@@ -24,11 +26,12 @@ std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
         error = file.string() + ": the build list " + text.error;
         return std::nullopt;
     }
-    nlohmann::json j = nlohmann::json::parse(text.text, nullptr, false, true);
-    if (j.is_discarded() || text.text.find('\0') != std::string::npos) {
-        error = file.string() + ": /: malformed JSON";
+    JsonText doc = ParseJsonText(text.text, {.maxDepth = 16});
+    if (!doc.ok) {
+        error = file.string() + ": " + doc.where + ": " + doc.error;
         return std::nullopt;
     }
+    const nlohmann::json j = std::move(doc.value);
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
         error = file.string() + ": /scenes: expected an array of {\"name\", \"file\"}";
         return std::nullopt;
@@ -46,12 +49,12 @@ std::optional<BuildList> BuildList::Load(const std::filesystem::path& scenesDir,
         }
         BuildEntry e{s["name"].get<std::string>(), s["file"].get<std::string>()};
         if (!IsPlainFileName(e.file)) {
-            error = at + "/file: expected a plain file name in the scenes folder, got \"" + e.file +
-                    "\"";
+            error = at + "/file: expected a plain file name in the scenes folder, got " +
+                    QuoteForMessage(e.file);
             return std::nullopt;
         }
         if (list.IndexOf(e.name) >= 0) {
-            error = at + "/name: scene \"" + e.name + "\" is listed twice";
+            error = at + "/name: scene " + QuoteForMessage(e.name) + " is listed twice";
             return std::nullopt;
         }
         list.entries_.push_back(std::move(e));

@@ -9,7 +9,7 @@ namespace engine {
 Camera* MainCamera(const std::vector<const Scene*>& scenes) {
     Camera* best = nullptr;
     for (const Scene* s : scenes) {
-        for (Camera* c : s->FindComponents<Camera>()) {
+        for (Camera* c : s->ComponentsOf<Camera>()) {
             if (!c->enabled() || !c->gameObject().activeInHierarchy() || !c->FillsScreen())
                 continue;
             if (!best || c->depth > best->depth) best = c;

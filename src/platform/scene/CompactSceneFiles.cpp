@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
 
 namespace engine {
@@ -54,15 +55,9 @@ CompactResult CompactSceneFiles(const fs::path& from, const fs::path& to) {
         const FileText read = ReadRegularFile(source, kMaxSceneFileBytes);
         if (!read.ok) return r.error = source.string() + ": the file " + read.error, r;
         // The loader's own reader, comments allowed: what it takes here, it takes in the game.
-        nlohmann::json doc;
-        try {
-            if (read.text.find('\0') != std::string::npos)
-                throw std::runtime_error("a NUL byte: a scene file is text");
-            doc = nlohmann::json::parse(read.text, nullptr, true, true);
-        } catch (const std::exception& e) {
-            return r.error = source.string() + ": malformed JSON (" + e.what() + ")", r;
-        }
-        if (!WriteWhole(to / name, doc.dump()))
+        const JsonText doc = ParseJsonText(read.text, {.maxDepth = 100000});
+        if (!doc.ok) return r.error = source.string() + ": " + doc.where + ": " + doc.error, r;
+        if (!WriteWhole(to / name, doc.value.dump()))
             return r.error = (to / name).string() + ": cannot write it", r;
         ++r.written;
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/scene/SceneChanges.h"
 #include "platform/scene/WeakRef.h"
 
 namespace engine {
@@ -34,7 +35,10 @@ public:
 
     /// Disabled components get no hooks (behaviours) or take no part (colliders, renderers).
     bool enabled() const { return enabled_; }
-    virtual void SetEnabled(bool on) { enabled_ = on; }
+    virtual void SetEnabled(bool on) {
+        if (enabled_ != on) ++SceneChanges::activity;
+        enabled_ = on;
+    }
 
     const LifeToken& Life() const { return life_; }
 

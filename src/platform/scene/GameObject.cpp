@@ -1,4 +1,5 @@
 #include "platform/scene/GameObject.h"
+#include "platform/scene/SceneChanges.h"
 
 #include "platform/scene/Scene.h"
 
@@ -24,6 +25,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ++SceneChanges::activity;
     if (scene_) scene_->OnActiveChanged(*this, wasActive);
 }
 

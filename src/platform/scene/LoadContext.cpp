@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/log/MessageText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -10,7 +11,10 @@
 namespace engine {
 
 bool LoadContext::Fail(const std::string& jsonPath, const std::string& message) {
-    if (!error_) error_ = file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + message;
+    // The path and the message may quote a key of the file: a huge one is cut, not echoed.
+    if (!error_)
+        error_ = file + ": " + CapForMessage(jsonPath.empty() ? "/" : jsonPath, 512) + ": " +
+                 CapForMessage(message, 2048);
     return false;
 }
 

@@ -14,6 +14,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    ForgetComponentLists();
     objects_.push_back(std::make_unique<GameObject>(std::move(name), this));
     GameObject& obj = *objects_.back();
     if (parent) obj.transform().SetParent(&parent->transform());
@@ -22,6 +23,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 
 Component& Scene::AddComponent(GameObject& object, std::unique_ptr<Component> component,
                                std::string typeName) {
+    ForgetComponentLists();
     component->owner_ = &object;
     component->engine_ = engine_;
     component->host_ = host_;
@@ -75,6 +77,8 @@ GameObject* Scene::FindByName(std::string_view name) const {
 }
 
 void Scene::AdoptRoot(Scene& from, GameObject& root) {
+    ForgetComponentLists();
+    from.ForgetComponentLists();
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& o) {
         subtree.push_back(&o);
@@ -105,6 +109,7 @@ void Scene::MarkPersistent(GameObject& root) {
 void Scene::DestroyAll() {
     if (destroyed_) return;
     destroyed_ = true;
+    ForgetComponentLists();
     for (Behaviour* b : behaviours_) {
         b->StopAllCoroutines();
         if (b->awoken_) b->OnDestroy();
@@ -119,6 +124,7 @@ void Scene::DestroyAll() {
 
 void Scene::DestroyObject(GameObject& object) {
     if (object.scene_ != this) return;
+    ForgetComponentLists();
     std::vector<GameObject*> subtree;
     std::function<void(GameObject&)> collect = [&](GameObject& o) {
         subtree.push_back(&o);

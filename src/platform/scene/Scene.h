@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -48,15 +49,28 @@ public:
         }
         return nullptr;
     }
+    /// Every component of type T (or derived from it), in load order. The list is made on the
+    /// first call and kept until the scene's objects or components change (a load, an adopted
+    /// root, a destroyed object), so asking every frame costs no scan. Valid until then: a
+    /// caller that may destroy objects while it walks the list takes FindComponents's copy.
+    template <class T>
+    const std::vector<T*>& ComponentsOf() const {
+        std::unique_ptr<TypedList>& slot = componentsByType_[&kTypeKey<T>];
+        if (!slot) {
+            auto list = std::make_unique<ComponentList<T>>();
+            for (const auto& o : objects_) {
+                for (const auto& c : o->components()) {
+                    if (T* t = dynamic_cast<T*>(c.get())) list->items.push_back(t);
+                }
+            }
+            slot = std::move(list);
+        }
+        return static_cast<const ComponentList<T>&>(*slot).items;
+    }
+    /// A copy of ComponentsOf<T>().
     template <class T>
     std::vector<T*> FindComponents() const {
-        std::vector<T*> out;
-        for (const auto& o : objects_) {
-            for (const auto& c : o->components()) {
-                if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-            }
-        }
-        return out;
+        return ComponentsOf<T>();
     }
 
     /// Moves a root object (and its subtree) into this scene from another one.
@@ -82,6 +96,19 @@ public:
 
 private:
     friend class GameObject;
+    struct TypedList {
+        virtual ~TypedList() = default;
+    };
+    template <class T>
+    struct ComponentList final : TypedList {
+        std::vector<T*> items;
+    };
+    /// One address per component type: the key of its list.
+    template <class T>
+    static constexpr char kTypeKey = 0;
+    /// The objects or components changed: the lists are made again when next asked for.
+    void ForgetComponentLists() { componentsByType_.clear(); }
+
     void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
     void NotifySubtree(GameObject& object, bool nowActive);
 
@@ -92,6 +119,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     ActiveObserver activeObserver_;
+    mutable std::unordered_map<const void*, std::unique_ptr<TypedList>> componentsByType_;
     bool destroyed_ = false;
     bool live_ = false;
 };

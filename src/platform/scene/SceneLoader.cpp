@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/log/MessageText.h"
 #include "platform/scene/BuildList.h"
 #include "platform/scene/Scene.h"
 
@@ -73,6 +75,17 @@ std::string ComponentProblem(GameObject& target, const std::string& typeName, bo
            " (it has: " + (has.empty() ? "nothing" : has) + ")";
 }
 
+void DeferComponent(LoadContext& ctx, const std::string& path, const std::string& objectPath,
+                    const std::string& typeName, void* slot, bool (*take)(Component&, void*)) {
+    ctx.Defer(path, objectPath, [slot, typeName, take](GameObject& target) {
+        for (const auto& c : target.components()) {
+            if (!typeName.empty() && c->typeName() != typeName) continue;
+            if (take(*c, slot)) return std::string();
+        }
+        return ComponentProblem(target, typeName, false);
+    });
+}
+
 }  // namespace detail
 
 namespace {
@@ -81,25 +94,18 @@ constexpr int kMaxPrefabDepth = 16;
 constexpr int kMaxChildDepth = 256;  // levels of children, prefab contents counted
 constexpr std::size_t kMaxSceneObjects = 100000;
 
+// Deep enough for the deepest scene the object limit allows; the object limit itself is checked
+// while the objects are read, with its own message.
+constexpr std::size_t kMaxSceneJsonDepth = 100000;
+
 bool ParseJson(const std::string& text, const std::string& label, Json& out, std::string& error) {
-    // The JSON reader stops at a NUL byte and would take what comes before it for the file.
-    if (auto nul = text.find('\0'); nul != std::string::npos) {
-        error = label + ": /: a NUL byte at byte " + std::to_string(nul + 1) +
-                " (a scene file is text)";
+    JsonText doc = ParseJsonText(text, {.maxDepth = kMaxSceneJsonDepth});
+    if (!doc.ok) {
+        error = label + ": " + doc.where + ": " + doc.error +
+                (doc.error.rfind("a NUL byte", 0) == 0 ? " (a scene file is text)" : "");
         return false;
     }
-    try {
-        out = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        error = label + ": /: malformed JSON at byte " + std::to_string(e.byte) + " (" +
-                std::string(e.what()).substr(std::string(e.what()).find(':') + 2) + ")";
-        return false;
-    } catch (const Json::exception& e) {
-        // Numbers out of range (1e999) and the like.
-        std::string what = e.what();
-        error = label + ": /: malformed JSON (" + what.substr(what.find(']') + 2) + ")";
-        return false;
-    }
+    out = std::move(doc.value);
     return true;
 }
 
@@ -176,7 +182,11 @@ bool SceneLoader::ReadObjects(const Json& list, std::string& path, GameObject* p
     for (std::size_t i = 0; i < list.size(); ++i) {
         path += '/';
         path += std::to_string(i);
-        if (!ReadObject(list[i], path, parent, ctx, depth)) return false;
+        const Json& entry = list[i];
+        const bool ok = entry.is_object() && entry.contains("include")
+                            ? ReadInclude(entry, path, parent, ctx, depth)
+                            : ReadObject(entry, path, parent, ctx, depth);
+        if (!ok) return false;
         path.resize(mark);
     }
     --ctx.level;
@@ -313,8 +323,9 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
     if (it != prefabCache_.end()) return &it->second;
     const FileText read = ReadRegularFile(prefabsDir_ / (name + ".json"), kMaxSceneFileBytes);
     if (!read.ok) {
-        error = read.missing ? "no prefab \"" + name + "\" (looked for " + file + ")"
-                             : "the prefab \"" + name + "\" (" + file + ") " + read.error;
+        error = read.missing
+                    ? "no prefab " + QuoteForMessage(name) + " (looked for " + file + ")"
+                    : "the prefab " + QuoteForMessage(name) + " (" + file + ") " + read.error;
         return nullptr;
     }
     Json j;
@@ -322,53 +333,95 @@ const Json* SceneLoader::Prefab(const std::string& name, std::string& file, std:
     return &prefabCache_.emplace(name, std::move(j)).first->second;
 }
 
-bool SceneLoader::InstantiatePrefab(const Json& entry, const std::string& path,
-                                    GameObject& instance, LoadContext& ctx, int depth) {
-    if (!entry["prefab"].is_string() ||
-        !BuildList::IsPlainFileName(entry["prefab"].get<std::string>()))
-        return ctx.Fail(path + "/prefab", "expected a prefab name (letters, digits, '_', '-')");
-    if (depth >= kMaxPrefabDepth)
-        return ctx.Fail(path + "/prefab", "prefabs nested more than " +
-                                              std::to_string(kMaxPrefabDepth) +
-                                              " deep (does a prefab include itself?)");
-    const std::string name = entry["prefab"].get<std::string>();
-    std::string file, error;
-    const Json* prefab = Prefab(name, file, error);
+const Json* SceneLoader::OpenPrefab(const Json& name, const std::string& at, LoadContext& ctx,
+                                    int depth, std::string& file) {
+    if (!name.is_string() || !BuildList::IsPlainFileName(name.get<std::string>())) {
+        ctx.Fail(at, "expected a prefab name (letters, digits, '_', '-')");
+        return nullptr;
+    }
+    if (depth >= kMaxPrefabDepth) {
+        ctx.Fail(at, "prefabs nested more than " + std::to_string(kMaxPrefabDepth) +
+                         " deep (does a prefab include itself?)");
+        return nullptr;
+    }
+    std::string error;
+    const Json* prefab = Prefab(name.get<std::string>(), file, error);
     if (!prefab) {
         if (!error.empty() && error.find(": /:") != std::string::npos) {
             // A malformed prefab: report it as its own file's error.
-            LoadContext inner(ctx.scene());
-            inner.file = file;
             ctx.file = file;
-            return ctx.Fail("/", error.substr(error.find(": /: ") + 5));
+            ctx.Fail("/", error.substr(error.find(": /: ") + 5));
+        } else {
+            ctx.Fail(at, error);
         }
-        return ctx.Fail(path + "/prefab", error);
+        return nullptr;
     }
+    if (!prefab->is_object() || !prefab->contains("objects") || prefab->size() != 1) {
+        ctx.file = file;
+        ctx.Fail("/", "expected an object with only \"objects\"");
+        return nullptr;
+    }
+    return prefab;
+}
+
+bool SceneLoader::InstantiatePrefab(const Json& entry, const std::string& path,
+                                    GameObject& instance, LoadContext& ctx, int depth) {
+    std::string file;
+    const Json* prefab = OpenPrefab(entry["prefab"], path + "/prefab", ctx, depth, file);
+    if (!prefab) return false;
     const std::string outerFile = ctx.file;
     GameObject* outerBase = ctx.base;
     ctx.file = file;
     ctx.base = &instance;
-    bool ok = true;
-    if (!prefab->is_object() || !prefab->contains("objects") || prefab->size() != 1) {
-        ok = ctx.Fail("/", "expected an object with only \"objects\"");
-    } else {
-        std::string at = "/objects";
-        ok = ReadObjects((*prefab)["objects"], at, &instance, ctx, depth + 1);
-    }
-    if (!ok) return false;
+    std::string at = "/objects";
+    if (!ReadObjects((*prefab)["objects"], at, &instance, ctx, depth + 1)) return false;
     ctx.file = outerFile;
     ctx.base = outerBase;
     if (entry.contains("overrides") &&
-        !ApplyOverrides(entry["overrides"], path + "/overrides", instance, ctx))
+        !ApplyOverrides(entry["overrides"], path + "/overrides", instance.children(), &instance,
+                        "the prefab", ctx, depth))
         return false;
     return true;
 }
 
+bool SceneLoader::ReadInclude(const Json& entry, std::string& path, GameObject* parent,
+                              LoadContext& ctx, int depth) {
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() != "include" && it.key() != "overrides")
+            return ctx.Fail(path + "/" + it.key(),
+                            "unknown field \"" + it.key() +
+                                "\" (an include takes include and overrides; its objects keep "
+                                "their own names)");
+    }
+    std::string file;
+    const Json* prefab = OpenPrefab(entry["include"], path + "/include", ctx, depth, file);
+    if (!prefab) return false;
+    // The objects take the entry's place among its siblings, and their references are paths
+    // from the same place as the including file's own.
+    const std::size_t first = ctx.scene().objects().size();
+    const std::string outerFile = ctx.file;
+    ctx.file = file;
+    std::string at = "/objects";
+    if (!ReadObjects((*prefab)["objects"], at, parent, ctx, depth + 1)) return false;
+    ctx.file = outerFile;
+    if (!entry.contains("overrides")) return true;
+    std::vector<GameObject*> included;
+    const auto& objects = ctx.scene().objects();
+    for (std::size_t i = first; i < objects.size(); ++i) {
+        if (objects[i]->parent() == parent) included.push_back(objects[i].get());
+    }
+    return ApplyOverrides(entry["overrides"], path + "/overrides", included, nullptr,
+                          "the include \"" + entry["include"].get<std::string>() + "\"", ctx,
+                          depth);
+}
+
 bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
-                                 GameObject& instance, LoadContext& ctx) {
+                                 const std::vector<GameObject*>& tops, GameObject* instance,
+                                 const std::string& owner, LoadContext& ctx, int depth) {
     if (!overrides.is_object())
         return ctx.Fail(path, "expected an object of \"path\" or \"path:Type\" keys, got " +
                                   detail::Describe(overrides));
+    std::vector<GameObject*> stepChildren;
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
         const std::string at = path + "/" + it.key();
         std::string target = it.key();
@@ -377,29 +430,33 @@ bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
             typeName = target.substr(colon + 1);
             target = target.substr(0, colon);
         }
-        GameObject* object = &instance;
+        GameObject* object = instance;
+        if (target.empty() && !instance)
+            return ctx.Fail(at, owner + " is no object of its own: name one of its objects");
         if (!target.empty()) {
-            object = nullptr;
+            // The first step among the prefab's own top objects, the rest among children.
             std::size_t start = 0;
-            GameObject* current = &instance;
-            while (current) {
+            const std::vector<GameObject*>* level = &tops;
+            object = nullptr;
+            while (level) {
                 std::size_t slash = target.find('/', start);
                 std::string head = target.substr(
                     start, slash == std::string::npos ? std::string::npos : slash - start);
-                GameObject* next = nullptr;
-                for (GameObject* c : current->children()) {
+                object = nullptr;
+                for (GameObject* c : *level) {
                     if (c->name == head) {
-                        next = c;
+                        object = c;
                         break;
                     }
                 }
-                current = next;
-                if (slash == std::string::npos) break;
+                if (!object || slash == std::string::npos) break;
                 start = slash + 1;
+                // Children of the object found (kept alive for the next step).
+                stepChildren = object->children();
+                level = &stepChildren;
             }
-            object = current;
         }
-        if (!object) return ctx.Fail(at, "the prefab has no object \"" + target + "\"");
+        if (!object) return ctx.Fail(at, owner + " has no object \"" + target + "\"");
         const Json& values = it.value();
         if (!values.is_object())
             return ctx.Fail(at, "expected an object of values, got " + detail::Describe(values));
@@ -407,11 +464,13 @@ bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
             for (auto v = values.begin(); v != values.end(); ++v) {
                 const std::string& k = v.key();
                 if (k != "active" && k != "tag" && k != "position" && k != "rotation" &&
-                    k != "scale")
+                    k != "scale" && k != "children" && k != "childrenBefore")
                     return ctx.Fail(at + "/" + k,
                                     "an object override may set active, tag, position, "
-                                    "rotation or scale; use \"path:Type\" for a component");
+                                    "rotation or scale, or add children; use \"path:Type\" for "
+                                    "a component");
             }
+            if (!AddChildren(values, at, *object, ctx, depth)) return false;
             if (values.contains("tag") &&
                 !FieldReader<std::string>::Read(values["tag"], object->tag, ctx, at + "/tag"))
                 return false;
@@ -435,6 +494,41 @@ bool SceneLoader::ApplyOverrides(const Json& overrides, const std::string& path,
         if (values.contains("type"))
             return ctx.Fail(at + "/type", "an override cannot change a component's type");
         if (!ReadComponentFields(values, at, *component, ctx)) return false;
+    }
+    return true;
+}
+
+bool SceneLoader::AddChildren(const Json& values, const std::string& at, GameObject& object,
+                              LoadContext& ctx, int depth) {
+    if (!values.contains("children")) {
+        if (values.contains("childrenBefore"))
+            return ctx.Fail(at + "/childrenBefore", "\"childrenBefore\" needs \"children\"");
+        return true;
+    }
+    GameObject* before = nullptr;
+    if (values.contains("childrenBefore")) {
+        std::string name;
+        if (!FieldReader<std::string>::Read(values["childrenBefore"], name, ctx,
+                                            at + "/childrenBefore"))
+            return false;
+        for (GameObject* c : object.children()) {
+            if (c->name == name) {
+                before = c;
+                break;
+            }
+        }
+        if (!before)
+            return ctx.Fail(at + "/childrenBefore",
+                            "object \"" + object.Path() + "\" has no child \"" + name + "\"");
+    }
+    // New objects of the including file: their references are paths from its own place.
+    const std::size_t count = object.children().size();
+    std::string list = at + "/children";
+    if (!ReadObjects(values["children"], list, &object, ctx, depth)) return false;
+    if (before) {
+        const std::vector<GameObject*> all = object.children();
+        for (std::size_t i = count; i < all.size(); ++i)
+            all[i]->transform().MoveBefore(before->transform());
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/scene/TypeRegistry.h"
 
@@ -42,8 +43,20 @@ private:
                              LoadContext& ctx);
     bool InstantiatePrefab(const Json& entry, const std::string& path, GameObject& instance,
                            LoadContext& ctx, int depth);
-    bool ApplyOverrides(const Json& overrides, const std::string& path, GameObject& instance,
-                        LoadContext& ctx);
+    /// {"include": "Name", "overrides": {...}}: the prefab's objects in the entry's place.
+    bool ReadInclude(const Json& entry, std::string& path, GameObject* parent, LoadContext& ctx,
+                     int depth);
+    /// The prefab named by `name` (the JSON at `at`), checked; nullptr with the error set.
+    const Json* OpenPrefab(const Json& name, const std::string& at, LoadContext& ctx, int depth,
+                           std::string& file);
+    /// `tops`: the prefab's top objects, where override paths start; `instance` the object an
+    /// empty path names (nullptr for an include); `owner` names them in messages.
+    bool ApplyOverrides(const Json& overrides, const std::string& path,
+                        const std::vector<GameObject*>& tops, GameObject* instance,
+                        const std::string& owner, LoadContext& ctx, int depth);
+    /// An override's "children" (after the object's own, or before "childrenBefore").
+    bool AddChildren(const Json& values, const std::string& at, GameObject& object,
+                     LoadContext& ctx, int depth);
     const Json* Prefab(const std::string& name, std::string& file, std::string& error);
     /// "" or the first component created since object `firstNew` that leaves a required
     /// reference unset.

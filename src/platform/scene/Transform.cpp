@@ -1,5 +1,7 @@
 #include "platform/scene/Transform.h"
 
+#include "platform/scene/SceneChanges.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -7,6 +9,7 @@ namespace engine {
 void Transform::MarkDirty() {
     worldDirty_ = true;
     ++version_;
+    if (watched_) ++SceneChanges::watchedMoves;
     for (Transform* child : children_)
         child->MarkDirty();
 }
@@ -74,7 +77,15 @@ void Transform::SetParent(Transform* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    ++SceneChanges::activity;  // what it inherits of being shown may have changed
     MarkDirty();
+}
+
+void Transform::MoveBefore(const Transform& sibling) {
+    if (!parent_ || sibling.parent_ != parent_ || &sibling == this) return;
+    std::vector<Transform*>& list = parent_->children_;
+    std::erase(list, this);
+    list.insert(std::find(list.begin(), list.end(), &sibling), this);
 }
 
 }  // namespace engine

@@ -46,9 +46,14 @@ public:
 
     /// Changes the parent; keeps the local pose.
     void SetParent(Transform* parent);
+    /// Moves this transform among its parent's children to just before `sibling` (which has the
+    /// same parent); children draw and are walked in this order.
+    void MoveBefore(const Transform& sibling);
 
     /// Bumped whenever this transform's world pose may have changed.
     std::uint64_t version() const { return version_; }
+    /// From now on a change of its world pose also moves SceneChanges::watchedMoves.
+    void Watch() { watched_ = true; }
 
 private:
     void MarkDirty();
@@ -62,6 +67,7 @@ private:
     mutable Mat4 world_{1.f};
     mutable bool worldDirty_ = true;
     std::uint64_t version_ = 1;
+    bool watched_ = false;
 };
 
 }  // namespace engine

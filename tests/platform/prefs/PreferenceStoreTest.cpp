@@ -116,7 +116,7 @@ TEST(PreferenceStore, FlushSavesAtOnceAndOnlyWhenSomethingChanged) {
 }
 
 TEST(PreferenceStore, FlushIntervalIsASetting) {
-    MemoryStore s(std::nullopt, {.flushIntervalSeconds = 0.01});
+    MemoryStore s(std::nullopt, {.flushIntervalUnscaledSeconds = 0.01});
     s.prefs.SetInt("a", 1);
     s.prefs.Tick(0.005);
     EXPECT_EQ(s.storage.saves, 0);

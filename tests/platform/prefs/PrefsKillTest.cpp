@@ -31,7 +31,22 @@ constexpr int kKills = 120;
 
 // Starts the writer and returns once it has loaded the store (or has died trying); `said` gets
 // its first line ("ready" or "ready read-only").
-pid_t StartWriter(const std::string& tool, const std::string& folder, std::string* said = nullptr) {
+// The writer's next line.
+std::string ReadLine(int fd) {
+    std::string line;
+    char byte = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, &byte, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || byte == '\n') break;
+        line += byte;
+    }
+    return line;
+}
+
+// `extra`: more arguments; `output`: if given, keeps the writer's output open there.
+pid_t StartWriter(const std::string& tool, const std::string& folder, std::string* said = nullptr,
+                  std::vector<std::string> extra = {}, int* output = nullptr) {
     int ready[2];
     if (::pipe(ready) != 0) return -1;
     const pid_t pid = ::fork();
@@ -39,19 +54,21 @@ pid_t StartWriter(const std::string& tool, const std::string& folder, std::strin
         ::dup2(ready[1], STDOUT_FILENO);
         ::close(ready[0]);
         ::close(ready[1]);
-        ::execl(tool.c_str(), tool.c_str(), folder.c_str(), "0.002", static_cast<char*>(nullptr));
+        std::vector<std::string> args = {tool, folder, "0.002"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(tool.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(ready[1]);
-    char byte = 0;
-    std::string line;
-    for (;;) {
-        const ssize_t got = ::read(ready[0], &byte, 1);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0 || byte == '\n') break;
-        line += byte;
-    }
-    ::close(ready[0]);
+    const std::string line = ReadLine(ready[0]);
+    if (output)
+        *output = ready[0];
+    else
+        ::close(ready[0]);
     if (said) *said = line;
     return pid;
 }
@@ -110,6 +127,32 @@ TEST(PrefsKill, KilledAtAnyMomentTheStoreHoldsExactlyOneSavedFrame) {
     EXPECT_GT(advanced, kKills / 4);
     RecordProperty("runs_that_saved", advanced);
     RecordProperty("kills_inside_a_save", insideASave);
+}
+
+// The game saves the interval's writes on a thread of its own; a pause still saves durably
+// before the game goes on, so a kill right after it finds the paused values, whatever the
+// thread was doing.
+TEST(PrefsKill, KilledRightAfterAPauseTheStoreHoldsThePausedFrame) {
+    const std::string tool = HL_BINARY_DIR "/tests/prefs_writer";
+    test_support::TempFolder dir;
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        int output = -1;
+        const pid_t pid =
+            StartWriter(tool, dir.Path().string(), nullptr,
+                        {"--thread", "--pause-after", std::to_string(200 + 97 * run)}, &output);
+        ASSERT_GT(pid, 0);
+        const std::string paused = ReadLine(output);
+        Kill(pid);
+        ::close(output);
+        ASSERT_EQ(paused.rfind("paused ", 0), 0u) << paused;
+        const std::int32_t pausedAt = std::stoi(paused.substr(7));
+        PreferenceStore prefs(std::make_unique<FilePrefsStorage>(dir.Path()));
+        ASSERT_EQ(prefs.LoadStatus(), PrefsLoadStatus::Loaded);
+        std::int32_t counter = 0;
+        ASSERT_EQ(prefs_writer::CheckFrame(prefs.Snapshot(), counter), "");
+        EXPECT_EQ(counter, pausedAt);
+    }
 }
 
 // Two games on one folder: the second reads the saves and writes nothing, so the file a reader

@@ -75,3 +75,32 @@ TEST_F(OnScreenControlsTest, TheJumpButtonJumps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnScreenControlsTest, AThumbLiftedFromTheStickUnderAnAdStopsTheWalk) {
+    const Vec2 stick = CenterOf("MovementStick");
+    const float radius = Get<RectTransform>("MovementStick").Rect().w / 2.f;
+    engine_->Input().QueueTouch({0, TouchPhase::Began, stick});
+    RunFrames(1);
+    engine_->Input().QueueTouch({0, TouchPhase::Moved, stick + Vec2(0.f, radius)});
+    RunFrames(5);
+    // A full-screen ad comes up over the game while the thumb is on the stick, and the thumb
+    // lifts to reach its close button.
+    auto ad = engine_->Ads().CreateInterstitial("unit");
+    ad->LoadAd({});
+    RunSeconds(1);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    ASSERT_NE(engine_->Ads().Overlay(), nullptr);
+    engine_->Input().QueueTouch({0, TouchPhase::Ended, stick + Vec2(0.f, radius)});
+    RunSeconds(4);
+    ASSERT_TRUE(engine_->Ads().PressClose());
+    RunFrames(2);
+    EXPECT_EQ(Get<MovementStick>("MovementStick").value(), Vec2(0.f));
+    const Vec3 stopped = PlayerPos();
+    RunSeconds(1);
+    EXPECT_NEAR(glm::length(PlayerPos() - stopped), 0.f, 0.05f) << "no walking on by herself";
+}
+
+}  // namespace

@@ -80,7 +80,8 @@ TEST(CompactSceneFiles, ABrokenFileIsNamedAndAVanishedOneLeavesTheBundle) {
 
     WriteFile(in / "B.json", "{\"objects\": [}");
     r = engine::CompactSceneFiles(in.Path(), out.Path());
-    EXPECT_NE(r.error.find((in / "B.json").string() + ": malformed JSON ("), std::string::npos)
+    EXPECT_NE(r.error.find((in / "B.json").string() + ": /: malformed JSON at byte "),
+              std::string::npos)
         << r.error;
     EXPECT_FALSE(fs::exists(out / "B.json"));
 
