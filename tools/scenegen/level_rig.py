@@ -254,7 +254,7 @@ STORE_COVERS = ["Canvas", RIG + "/PlayerControls", guidance.CANVAS]  # what the 
 def prefab():
     """assets/prefabs/LevelRig.json: what every level scene includes at its root, as the house
     has it: the player rig, the minimap, the managers, the canvas (without the needs meters and a
-    level's own panels) and the store. Its references are paths from the scene root, where it is
+    level's own panels), the guidance every level shares and the store. Its references are paths from the scene root, where it is
     included: the buttons call the level's `Level`."""
     objects = [player_rig()] + minimap() + managers() + [canvas()] + guidance.rig_objects()
     paths = includes.index_paths(objects)

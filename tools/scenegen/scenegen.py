@@ -200,7 +200,7 @@ def build(dump):
             "The clinic: two floors and a staircase, the reception, room 214 with Dr. Jane.", generated]),
         os.path.join(ROOT, "assets", "prefabs", "LevelRig.json"): dumps(prefabs["LevelRig"], [
             "What every level scene includes at its root: the player rig, the minimap, the managers, the",
-            "canvas and the store. Its paths are from the scene root.", generated]),
+            "canvas, the guidance and the store. Its paths are from the scene root.", generated]),
         os.path.join(ROOT, "assets", "prefabs", "Store.json"): dumps(prefabs["Store"], [
             "The cosmetics store: the six pages, the preview stage and the screen (in the level rig and",
             "the Store scene). Its paths are from the scene root.", generated]),
