@@ -6,7 +6,9 @@
 #
 # The bedroom, bathroom and kitchen shots let the autoplay bot play to the moment (the talk
 # with the husband, the brushing at the mirror, breakfast carried on the tray to the husband
-# at the table); the living room one stands the player before the television. Needs a
+# at the table); the living room one stands the player before the television. At the end,
+# what guides a new player: the controls card of a first start, the beacon at the first
+# destination seen from the bedroom door, and the count beside the potato task. Needs a
 # display (tools/with_display.sh runs it on a virtual one when there is none).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +16,9 @@ game="${1:-$root/build/release}/homelife"
 out="$root/docs/images"
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
-printf '{"t": 0, "teleport": "TelevisionViewPoint"}\n{"t": 0.1, "aim": "TvStand"}\n' >"$script"
+# A player who has seen the controls card (the bot's first step puts it away by itself).
+seen='{"t": 0, "pref": {"key": "ControlsCardSeen", "value": 1}}'
+printf '%s\n{"t": 0, "teleport": "TelevisionViewPoint"}\n{"t": 0.1, "aim": "TvStand"}\n' "$seen" >"$script"
 shot() {
     "$game" --screenshot "$out/$1" --scene FullPrototypeLevel01 --quality high --no-audio "${@:2}"
 }
@@ -23,6 +27,11 @@ shot bedroom.png --seconds 3.5 --autoplay
 shot bathroom.png --seconds 18 --autoplay
 shot kitchen.png --seconds 142.8 --autoplay
 # The clinic's reception (level 4), from the waiting area past the patient.
-printf '{"t": 0.2, "teleport": "ReceptionViewPoint"}\n{"t": 0.3, "aim": "ReceptionCounter"}\n' >"$script"
+printf '%s\n{"t": 0.2, "teleport": "ReceptionViewPoint"}\n{"t": 0.3, "aim": "ReceptionCounter"}\n' "$seen" >"$script"
 "$game" --screenshot "$out/clinic.png" --scene FullPrototypeLevel04 --quality high --no-audio --seconds 1.5 \
     --script "$script"
+# The guidance: the card on a fresh save's first view, the beacon, the potatoes' count.
+shot controls-card.png --seconds 1
+printf '%s\n{"t": 0, "teleport": "directionArrowBedRoom"}\n{"t": 0.1, "aim": "nearBedRoomPoint"}\n' "$seen" >"$script"
+shot beacon.png --seconds 1.5 --script "$script"
+shot count.png --seconds 47 --autoplay

@@ -51,6 +51,9 @@ mkdir -p "$out"
 for f in index.html app.js sw.js manifest.webmanifest icon-192.png icon-512.png probe.txt; do
     cp "$root/web/$f" "$out/$f"
 done
+# The game's own pages (privacy policy, terms, where to find it), opened from the bundle.
+mkdir -p "$out/pages"
+cp "$root"/assets/pages/*.html "$root"/assets/pages/*.css "$out/pages/"
 files=()
 for ext in js wasm data; do
     if [ -f "$build_dir/$name.$ext" ]; then

@@ -6,7 +6,8 @@
 'use strict';
 
 const CACHE = 'homelife-bundle';
-const PAGE = ['./', 'index.html', 'app.js', 'bundle.json', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const PAGE = ['./', 'index.html', 'app.js', 'bundle.json', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+              'pages/privacy.html', 'pages/terms.html', 'pages/more-games.html', 'pages/rate.html', 'pages/style.css'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {

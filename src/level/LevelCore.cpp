@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/ObjectSwitches.h"
+#include "level/StepDestinations.h"
 #include "platform/log/Log.h"
 #include "platform/math/Saturating.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -263,6 +264,7 @@ void LevelCore::ObjectBlinking(Renderer* rendererObj) {
     if (!rendererObj) return;
     const float p = PingPong(Time().time(), 1.5f);
     rendererObj->color = glm::mix(colorStart, colorEnd, p / 1.5f);
+    StepDestinations::Note(rendererObj->gameObject().transform().position(), Time().frameCount());
 }
 
 void LevelCore::ObjectColorReset(Renderer* rendererObj) {
@@ -272,6 +274,7 @@ void LevelCore::ObjectColorReset(Renderer* rendererObj) {
 void LevelCore::MapPointSet(GameObject* mapPoint) {
     if (mapObjectPoint && mapPoint)
         mapObjectPoint->transform().SetPosition(mapPoint->transform().position());
+    if (mapPoint) StepDestinations::Note(mapPoint->transform().position(), Time().frameCount());
 }
 
 bool LevelCore::IsUsed(std::string_view name) {

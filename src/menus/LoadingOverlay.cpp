@@ -1,5 +1,6 @@
 #include "menus/LoadingOverlay.h"
 
+#include "menus/LoadingCaption.h"
 #include "platform/runtime/Engine.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/GameObject.h"
@@ -10,6 +11,7 @@ engine::Routine LoadBehindOverlay(engine::Behaviour& owner, engine::GameObject* 
                                   std::string sceneName, float seconds) {
     if (overlay) {
         owner.engine().Ui().AddOverlay(overlay);  // nothing under it takes input meanwhile
+        if (auto* caption = overlay->GetComponent<LoadingCaption>()) caption->ShowFor(sceneName);
         overlay->SetActive(true);
     }
     co_await engine::WaitForSeconds{seconds};

@@ -19,10 +19,11 @@ class MainMenu : public engine::Behaviour {
 public:
     engine::GameObject* settingPanel = nullptr;
     engine::GameObject* loadingPanel = nullptr;
-    std::string appStoreLink;       ///< the publisher's other games
-    std::string rateAppLink;        ///< this game's own page, where it can be rated
-    std::string privacyPolicyLink;  ///< the publisher's privacy policy
-    std::string termsOfUseLink;     ///< the publisher's terms of use
+    // Settings; by default the game's own pages, shipped with it (see WebOpener).
+    std::string appStoreLink = "pages/more-games.html";  ///< the publisher's other games
+    std::string rateAppLink = "pages/rate.html";  ///< this game's own page, where it can be rated
+    std::string privacyPolicyLink = "pages/privacy.html";  ///< the publisher's privacy policy
+    std::string termsOfUseLink = "pages/terms.html";       ///< the publisher's terms of use
 
     static constexpr const char* kTypeName = "MainMenu";
     static void Describe(engine::TypeBuilder<MainMenu>& type);

@@ -20,7 +20,7 @@ public:
     /// The level counter, shared by every NextMenu and kept across scene loads (0 at launch).
     static inline int levelNo = 0;
     engine::GameObject* loadingPanel = nullptr;
-    std::string rateAppLink;  ///< this game's page, where it can be rated
+    std::string rateAppLink = "pages/rate.html";  ///< this game's page, where it can be rated
 
     static constexpr const char* kTypeName = "NextMenu";
     static void Describe(engine::TypeBuilder<NextMenu>& type);

@@ -23,6 +23,9 @@ inline constexpr std::string_view kLevel05Value = "Level05Value";
 inline constexpr std::string_view kTotalGamesPlayed = "TotalGamesPlayed";
 inline constexpr std::string_view kIsRated = "IsRated";
 
+// Guidance: int 1 once the controls card of a first level start has been put away.
+inline constexpr std::string_view kControlsCardSeen = "ControlsCardSeen";
+
 /// One store page's keys: the equipped variant and one ownership key per paid variant.
 struct StoreKeys {
     std::string_view selection;

@@ -37,11 +37,21 @@ void StorePage::Start() {
                                  "; showing variant 0");
         v = 0;
     }
+    onPreview_ = v;
     DressAtStart(v);
+}
+
+StorePage* StorePage::Find(const engine::GameObject* holder, const std::string& pageName) {
+    if (!holder) return nullptr;
+    for (const auto& c : holder->components())
+        if (auto* page = dynamic_cast<StorePage*>(c.get()); page && pageName == page->PageName())
+            return page;
+    return nullptr;
 }
 
 void StorePage::Pick(int n) {
     selection_ = n;
+    onPreview_ = n;
     ShowPreview(n);
     if (n == 0) {
         Wear(0);

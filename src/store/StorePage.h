@@ -26,6 +26,16 @@ public:
 
     /// Variants on offer, the free one included.
     int VariantCount() const { return keys_.paidVariants + 1; }
+    /// The page's type name ("StoreManageHandRing", ...).
+    const char* PageName() const { return pageName_; }
+    /// The variant on the preview: the current one when the page started, then the last pressed.
+    int OnPreview() const { return onPreview_; }
+    /// The variant whose button was pressed last (0 before any).
+    int Selected() const { return selection_; }
+    /// Price of paid variant `n` (1 .. VariantCount()-1).
+    int PriceOf(int n) const { return Price(n); }
+    /// The page of type `pageName` among the components of `holder`, or nullptr.
+    static StorePage* Find(const engine::GameObject* holder, const std::string& pageName);
     /// Clears the "stored variant out of range" notes (tests; a fresh process has none).
     static void ResetNotes();
 
@@ -64,6 +74,7 @@ private:
     const keys::StoreKeys& keys_;
     int& selection_;
     const char* pageName_;
+    int onPreview_ = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/scene/GameObject.h"
+#include "store/StorePage.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ void StoreSwatchBadge::Update() {
     int current = Prefs().GetInt(k->selection);
     if (current < 0 || current > k->paidVariants) current = 0;
     if (wornMark) wornMark->SetActive(current == variant);
+    if (previewMark) {
+        const StorePage* p = StorePage::Find(pageObject, page);
+        previewMark->SetActive(p && p->OnPreview() == variant);
+    }
 }
 
 void StoreSwatchBadge::Describe(engine::TypeBuilder<StoreSwatchBadge>& type) {
@@ -36,6 +41,8 @@ void StoreSwatchBadge::Describe(engine::TypeBuilder<StoreSwatchBadge>& type) {
         .Field("variant", &T::variant)
         .Field("priceMark", &T::priceMark)
         .Field("wornMark", &T::wornMark)
+        .Field("previewMark", &T::previewMark)
+        .Field("pageObject", &T::pageObject)
         .Validate([](const T& b) {
             const keys::StoreKeys* k = KeysOf(b.page);
             if (!k) return "\"" + b.page + "\" is not a store page";

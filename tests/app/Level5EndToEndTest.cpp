@@ -27,6 +27,8 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
         args.push_back("--pref");
         args.push_back(std::string(key) + "=1");
     }
+    // A player who has put the controls card away already: the card writes no key of its own.
+    args.insert(args.end(), {"--pref", "ControlsCardSeen=1"});
     auto run = RunHeadless(args);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto& prefs = run.State()["prefs"];
@@ -35,7 +37,8 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
         EXPECT_EQ(prefs[key], 1) << key;
     EXPECT_FALSE(prefs.contains("Level06Value"));
     for (const auto& written : run.Kind("pref")) {
-        if (written["frame"] == 0) continue;  // the seeds
+        if (written["frame"] == 0) continue;                 // the seeds
+        if (written["key"] == "TotalGamesPlayed") continue;  // the review prompt counts the play
         EXPECT_EQ(written["key"], "total_score") << "only the score is written during the level";
     }
 
@@ -62,6 +65,10 @@ TEST(Level5EndToEnd, TheBotPlaysTheEveningToItsEndAndUnlocksNothing) {
     for (const auto& shown : run.Kind("shown"))
         ended |= shown["object"] == "levelEndPanel";
     EXPECT_TRUE(ended);
+    // The story ends here; its panel says so, and still offers the next level (the free play).
+    const std::string end = run.State()["texts"]["LevelEndSubtitle"];
+    EXPECT_EQ(end.rfind("The story is complete", 0), 0u) << end;
+    EXPECT_EQ(run.State()["texts"]["NextLevelButtonLabel"], "Next level");
     std::filesystem::remove_all(data);
 }
 

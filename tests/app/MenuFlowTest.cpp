@@ -1,8 +1,8 @@
 // The game from its first screen, through the headless runner on the shipped scenes: the title
 // goes on to the main menu, Play to the level menu behind the loading overlay, a level button to
 // its level; the lock overlays follow the unlock keys; Home goes back to the first screen; the
-// fourth run in one data folder opens the rating dialog; and the bot, started at the first
-// screen, plays level 1 and goes on with "Next".
+// menus count no play, the fourth start of a later level opens the rating dialog; and the bot,
+// started at the first screen, plays level 1 and goes on with "Next".
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,10 @@ TEST(MenuFlow, TheSettingsPanelOpensTheGamesPages) {
                            "{\"t\":1.5,\"tap\":\"RateGameButton\"}\n"
                            "{\"t\":2,\"tap\":\"CloseSettingsButton\"}\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.Logged("Opening https://homelife-game.example/privacy"));
-    EXPECT_TRUE(run.Logged("Opening https://homelife-game.example/rate"));
+    // Our own pages, from the installed files.
+    const std::string pages = "Opening file://" + std::string(HL_SOURCE_DIR) + "/assets/pages/";
+    EXPECT_TRUE(run.Logged(pages + "privacy.html"));
+    EXPECT_TRUE(run.Logged(pages + "rate.html"));
     EXPECT_TRUE(Shown(run, "settingPanel"));
     EXPECT_TRUE(Hidden(run, "settingPanel"));
 }
@@ -117,10 +119,36 @@ TEST(MenuFlow, HomeInTheLevelGoesBackToTheFirstScreen) {
     EXPECT_EQ(run.Kind("scene")[1]["index"], 0);
 }
 
-TEST(MenuFlow, TheFourthRunInOneDataFolderOpensTheRatingDialog) {
+TEST(MenuFlow, GoingBackAndForthBetweenTheMenusCountsNoPlay) {
+    // One session: the title, then main menu -> level menu -> back, four times over, the store,
+    // and level 1 started and left for home: no play counted, no rating dialog.
+    std::string script = "{\"t\":0.3,\"tap\":\"TapToStart\"}\n";
+    double t = 1.0;
+    for (int visit = 0; visit < 4; ++visit, t += 4.0)
+        script += "{\"t\":" + std::to_string(t) +
+                  ",\"tap\":\"PlayButton\"}\n{\"t\":" + std::to_string(t + 3.0) +
+                  ",\"tap\":\"BackButton\"}\n";
+    script += "{\"t\":" + std::to_string(t) +
+              ",\"tap\":\"PlayButton\"}\n{\"t\":" + std::to_string(t + 3.0) +
+              ",\"tap\":\"Level1Button\"}\n{\"t\":" + std::to_string(t + 7.0) +
+              ",\"tap\":\"PauseButton\"}\n{\"t\":" + std::to_string(t + 7.5) +
+              ",\"tap\":\"HomeButton\"}\n";
+    auto run = RunHeadless({"--seconds", std::to_string(t + 10.0), "--trace"}, script);
+    ASSERT_EQ(run.status, 0) << run.err;
+    int mainMenus = 0;
+    for (const auto& load : Loads(run))
+        mainMenus += load.first == "MainMenu";
+    EXPECT_GE(mainMenus, 5) << "the walk went through the main menu again and again";
+    EXPECT_FALSE(run.State()["prefs"].contains("TotalGamesPlayed"));
+    EXPECT_FALSE(Shown(run, "ReviewPanel"));
+}
+
+TEST(MenuFlow, TheFourthStartOfALaterLevelOpensTheRatingDialog) {
+    // Levels 2 to 6 are reached only by finishing a level: each start of one is a play.
     const std::string data = FreshDataDir("review");
     for (int runNo = 1; runNo <= 4; ++runNo) {
-        auto run = RunHeadless({"--data-dir", data, "--seconds", "5", "--trace"});
+        auto run = RunHeadless({"--data-dir", data, "--scene", "FullPrototypeLevel02_Medical",
+                                "--pref", "ControlsCardSeen=1", "--seconds", "3", "--trace"});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.State()["prefs"]["TotalGamesPlayed"], runNo);
         EXPECT_EQ(Shown(run, "ReviewPanel"), runNo == 4) << "run " << runNo;

@@ -132,15 +132,16 @@ std::vector<Row> Rows() {
          {{7.5, "storePanel", true}, {9.3, "storePanel", false}, {9.3, "pausePanel", true}},
          {},
          "appOpen.fill=0"},
-        {"the review dialog over the main menu",
-         "MainMenu",
-         {tap(3.5, "SettingsButton"), tap(5.0, "Star5"), tap(6.0, "PlayButton")},
+        // The prompt counts starts of the later levels (the menus count none).
+        {"the review dialog over level 2",
+         "FullPrototypeLevel02_Medical",
+         {tap(3.5, "PauseButton"), tap(5.0, "Star5"), tap(6.0, "PauseButton")},
          {{0.3, true}, {4.0, false}, {5.5, true}},
-         {{4.0, 1.f}},
+         {{4.0, 1.f}, {6.3, 0.f}},
          {{3.0, "ReviewPanel", true},
-          {4.0, "settingPanel", false},
+          {4.0, "pausePanel", false},
           {5.3, "ReviewPanel", false},
-          {6.3, "loadingPanel", true}},
+          {6.3, "pausePanel", true}},
          {}},
     };
 }
@@ -163,7 +164,7 @@ TEST_F(OverlayFocusTest, TwoOverlaysInEachOrderHoldTimeAndInputAsTheTopOneSays) 
         SCOPED_TRACE(row.name);
         game::ResetGameStatics();
         std::vector<std::string> lines;
-        if (std::string(row.scene) == "MainMenu") {
+        if (std::string(row.scene) == "FullPrototypeLevel02_Medical") {
             lines.push_back(Line(0, "\"pref\":{\"key\":\"TotalGamesPlayed\",\"value\":3}"));
         } else {
             lines = kRewardPanelAt5_5;

@@ -14,6 +14,9 @@ LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Where the texts the player reads are written: the level core, the chores, the scripts.
 TEXT_DIRS = ("level", "activities", "levels")
 BOT_DIR = "app/bot"
+# The input's axis names: the level's code reads them (the controls card) and the bot sets them,
+# but nobody reads them on the screen.
+AXES = {"Mouse X", "Mouse Y"}
 
 
 def literals(paths):
@@ -31,7 +34,7 @@ def shown_texts(src):
     texts = set()
     for d in TEXT_DIRS:
         for _, text in literals(sources(src / d)):
-            if " " in text.strip() and re.search(r"[A-Za-z]{2,}", text):
+            if " " in text.strip() and re.search(r"[A-Za-z]{2,}", text) and text not in AXES:
                 texts.add(text)
     return texts
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The scene generator against the game's own schema dump: the generated scenes are current,
 scenes that disagree with the level table are caught, and a wiring that names a field the game
-does not have, or leaves a required one out, stops the generator.
+does not have, or leaves a required one out, stops the generator; every store button clicks.
 
     python3 tests/tools/test_scenegen.py PATH/TO/homelife
 """
@@ -17,6 +17,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import chore_effects  # noqa: E402
+import includes  # noqa: E402
 import level01  # noqa: E402
 import scenegen  # noqa: E402
 
@@ -80,6 +81,32 @@ def sample(track, t):
             f = (t - t0) / (t1 - t0)
             return [a + (b - a) * f for a, b in zip(v0, v1)]
     return keys[-1][1] if t > keys[-1][0] else keys[0][1]
+
+
+class StoreButtonsClick(unittest.TestCase):
+    def test_every_store_button_clicks_through_the_button_sound_player(self):
+        """Like every other menu's, each store button also calls the button-sound player (which
+        is heard only while the music plays)."""
+        def buttons(objects, path=""):
+            for o in objects:
+                here = path + "/" + o["name"]
+                for c in o.get("components", []):
+                    if c["type"] == "Button":
+                        yield here, c
+                yield from buttons(o.get("children", []), here)
+        def read(*path):
+            with open(os.path.join(ROOT, "assets", *path)) as f:
+                return json.loads(scenegen.strip_comments(f.read()))
+        # The store comes in by its prefab, through the level rig in a level.
+        prefabs = {name: read("prefabs", name + ".json") for name in ("Store", "LevelRig")}
+        for name in ["Store"] + [level.SCENE for level in scenegen.LEVELS]:
+            objects = includes.expand(read("scenes", name + ".json")["objects"], prefabs)
+            store = [o for o in objects if o["name"] == "StoreCanvas"]
+            found = list(buttons(store))
+            self.assertGreater(len(found), 30, name)
+            for path, button in found:
+                calls = [b["call"] for b in button["onClick"]]
+                self.assertIn("ButtonAudioManager.PlayButtonSound", calls, f"{name}: {path}")
 
 
 class EffectLives(unittest.TestCase):

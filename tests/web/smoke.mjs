@@ -12,7 +12,9 @@
 //   - a lost WebGL context comes back and the same game draws on;
 //   - paused with a finger just after collecting, the game stays paused when the interstitial
 //     that opened over the pause menu closes;
-//   - the main menu shows its banner.
+//   - the main menu shows its banner;
+//   - on a touch screen the controls card of a first start shows its touch page and a tap puts
+//     it away for good.
 //
 //   node tests/web/smoke.mjs [BUNDLE_DIR]        (npm ci in tests/web first)
 //
@@ -279,6 +281,50 @@ try {
   await visit(url + 'index.html?scene=FullPrototypeLevel06');
   await frames(3);
   check((await state()).scene === 'FullPrototypeLevel06' && (await status()).drawCalls > 0, 'level 6 loads and draws');
+
+  // The settings' links open pages of our own from the bundle, in a tab of their own.
+  await visit(url + 'index.html?scene=MainMenu');
+  check((await script({ t: 0, tap: 'SettingsButton' })) === '', 'hl.script opens the settings');
+  await frames(3);
+  const [policy] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }),
+                                      script({ t: 0, tap: 'PrivacyPolicyButton' })]);
+  await policy.waitForLoadState('load');
+  check(policy.url() === url + 'pages/privacy.html' && /Privacy policy/.test(await policy.content()),
+        `the privacy policy opens from the bundle (${policy.url()})`);
+  await policy.close();
+  for (const name of ['terms', 'more-games', 'rate']) {
+    const got = await page.evaluate(async (n) => (await fetch(`pages/${n}.html`)).status, name);
+    check(got === 200, `the bundle has pages/${name}.html (${got})`);
+  }
+
+  // The controls card of a first start, on a phone-sized touch screen: its touch page shows (not
+  // the keys one), a finger's tap puts it away and the next start shows it no more. A fresh save
+  // is cleared from a page of the site without the game, which saves nothing as it goes.
+  const freshSave = async () => {
+    await page.goto(url + 'probe.txt');
+    await page.evaluate(() => localStorage.clear());
+  };
+  await page.setViewportSize({ width: 844, height: 390 });
+  await freshSave();
+  await visit(url + 'index.html?scene=FullPrototypeLevel01');
+  await frames(3);
+  check((await script({ t: 0, tap: 'KeysControls' })) !== '', 'a touch screen gets no keys card');
+  check((await state()).prefs.ControlsCardSeen === undefined, 'the card waits for the player');
+  await freshSave();
+  await visit(url + 'index.html?scene=FullPrototypeLevel01');
+  await frames(3);
+  check((await script({ t: 0, tap: 'TouchControls' })) === '', 'the card shows the touch controls');
+  await frames(3);
+  check((await state()).prefs.ControlsCardSeen === 1, 'a tap on it puts the card away');
+  await freshSave();
+  await visit(url + 'index.html?scene=FullPrototypeLevel01');
+  await frames(3);
+  await page.touchscreen.tap(422, 300);  // a finger, low in the view: the card goes, the tap looks on
+  await frames(3);
+  check((await state()).prefs.ControlsCardSeen === 1, "a finger's tap puts the card away");
+  await visit(url + 'index.html?scene=FullPrototypeLevel01');
+  await frames(3);
+  check((await script({ t: 0, tap: 'TouchControls' })) !== '', 'once put away, the card stays away');
 
   // A rewarded ad on a phone-sized touch screen: the bot plays level 1 to its first reward
   // panel, then the player asks for the ad (the page's own probe.txt passes the internet check),

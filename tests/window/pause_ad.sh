@@ -56,7 +56,7 @@ printf '%s\n' '{"t": 0, "autoplay": true}' '{"t": 5.5, "autoplay": false}' >"$ou
     --probe-url "http://127.0.0.1:$port/" --record "$recording" >"$out/pause-ad.log" 2>&1 &
 game_pid=$!
 
-window=$(timeout 20 xdotool search --sync --name "Home Life" 2>/dev/null | head -n 1)
+window=$(timeout 20 xdotool search --sync --name "Homelife" 2>/dev/null | head -n 1)
 if [ -z "$window" ]; then
     echo "FAILED: the game window did not show (see $out/pause-ad.log)"
     exit 1

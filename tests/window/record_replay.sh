@@ -32,7 +32,7 @@ SCRIPT
 game_pid=$!
 
 # The player: a step to the right, a click, a jump and the action key, once the window shows.
-window=$(timeout 20 xdotool search --sync --name "Home Life" 2>/dev/null | head -n 1)
+window=$(timeout 20 xdotool search --sync --name "Homelife" 2>/dev/null | head -n 1)
 if [ -z "$window" ]; then
     kill "$game_pid" 2>/dev/null
     wait "$game_pid" 2>/dev/null

@@ -180,6 +180,20 @@ shoot_level living-room-greybox.png --seconds 1.5 --script "$out/living.jsonl" -
 shoot_level bathroom.png --seconds 1.5 --script "$out/basin.jsonl"
 echo "house screenshots: $out/living-room.png, living-room-greybox.png, bathroom.png"
 
+# What guides a new player, at 1280x720 and a phone's 800x360: the controls card of a first
+# start, the beacon at level 1's first destination (seen from the bedroom door), the count on the
+# potato task (the bot plays up to it) and the unlock button the score cannot pay for.
+printf '%s\n' '{"t": 0, "pref": {"key": "ControlsCardSeen", "value": 1}}' \
+    '{"t": 0, "teleport": "directionArrowBedRoom"}' '{"t": 0.1, "aim": "nearBedRoomPoint"}' >"$out/beacon.jsonl"
+sed 's/"value": 460/"value": 40/' "$out/store.jsonl" >"$out/unlock.jsonl"
+for size in 1280x720 800x360; do
+    shoot_level "card-$size.png" --seconds 1 --size "$size"
+    shoot_level "beacon-$size.png" --seconds 1.5 --size "$size" --script "$out/beacon.jsonl"
+    shoot_level "count-$size.png" --seconds 47 --size "$size" --autoplay
+    shoot_level "unlock-$size.png" --seconds 1.5 --size "$size" --script "$out/unlock.jsonl"
+done
+echo "guidance screenshots: $out/card-*.png, beacon-*.png, count-*.png, unlock-*.png"
+
 # A game recorded in the window replays headless to the same state.
 rr_status=0
 "$root/tests/window/record_replay.sh" "$game" "$out" || rr_status=$?

@@ -137,7 +137,7 @@ struct DemoApp {
         window::WindowSettings ws;
         ws.width = options.width;
         ws.height = options.height;
-        ws.title = "Home Life - render demo";
+        ws.title = "Homelife - render demo";
         ws.targetFrameRate = options.fps;
         ws.vsync = options.measure == 0;
         ws.msaaSamples = options.msaa;

@@ -203,9 +203,9 @@ def doctor(name, pos, rot=None, pose="sit", look="player", speaker="Doctor", cli
 
 
 def baby(name, pos, rot=None, active=None, comps=None, children=None):
-    """A swaddled baby lying on its back, head towards -z. `BabyHead` alone carries the skin (the
-    store's baby skin recolours every renderer below it); the face beside it shares its pivot,
-    so a clip turns both (`baby_fuss_tracks`)."""
+    """A swaddled baby lying on its back, head towards -z. The head and both hands are its skin
+    (a level's BabySkinWearer dresses them, and the nose a shade darker, in the current baby
+    skin); the face beside the head shares its pivot, so a clip turns both (`baby_fuss_tracks`)."""
     swaddle = [0.98, 0.88, 0.92, 1]
     parts = [
         part("Swaddle", "LowCapsule", (0, 0.09, -0.2), (0.2, 0.46, 0.16), swaddle, rot=(90, 0, 0)),

@@ -7,7 +7,8 @@ from house_level5 import PIZZA
 LEVEL_INDEX = 5
 SCENE = "FullPrototypeLevel05_Medical"
 HEADER = "Level 5: back home with the baby (Level01 with levelIndex 5)."
-END_TEXT = "The baby asleep, dinner served, the house tidy: a lovely evening at home."
+# The last level of the story: its end says so, and "Next level" still leads on to the free play.
+END_TEXT = "The story is complete: a happy home.\nNext: free play with the eggs."
 
 # Level01 field -> object name, besides the rig's CORE_OBJECTS.
 OBJECTS = {

@@ -3,6 +3,7 @@ controls and carried things, the minimap, the managers, the canvas and the store
 fields that every level wires (the core, the needs meters, the baby). A level module
 (level01.py, level02.py, ...) adds its own wiring and UI and calls `level_objects`."""
 import figures as fig
+import guidance
 import hands
 import includes
 import menus
@@ -159,7 +160,8 @@ def meter(name, shape, y, fill, indicator, active=None):
                         raycast=False, children=[icon(name + "Icon", rect([0, 0], [1, 1], [0.5, 0.5], [0, 0],
                                                                             [-8, -8]), shape, fill)])])
     low = image(indicator, rect([0, 1], [0, 1], [0, 1], [272, y + 3], [30, 30]), [0.9, 0.2, 0.2, 0.95], 15,
-                active=False, raycast=False, children=[text(indicator + "Mark", FULL, "!", 22, bold=True)])
+                active=False, raycast=False, children=[text(indicator + "Mark", FULL, "!", 22, bold=True),
+                                                       guidance.low_hint(indicator)])
     return [bar, low]
 
 
@@ -223,7 +225,8 @@ def canvas():
         text("PauseTitle", center([0, 120], [600, 80]), "Paused", 52, bold=True),
         button("ResumeButton", center([0, 30], [300, 80]), "Resume", "Level01.ResumeGame", GREEN, icon_shape="Resume"),
         store.store_button(-60),
-        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu", icon_shape="Home")])
+        button("HomeButton", center([0, -150], [300, 80]), "Home", "Level01.HomeMenu", icon_shape="Home"),
+        guidance.controls_button()])
     offline = [
         image("checkInternetConnectionPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -84], [520, 50]),
               [0.75, 0.2, 0.2, 0.9], 18, active=False, raycast=False,
@@ -245,15 +248,15 @@ def managers():
     ]
 
 
-STORE_COVERS = ["Canvas", RIG + "/PlayerControls"]  # what the open store hides
+STORE_COVERS = ["Canvas", RIG + "/PlayerControls", guidance.CANVAS]  # what the open store hides
 
 
 def prefab():
     """assets/prefabs/LevelRig.json: what every level scene includes at its root, as the house
     has it: the player rig, the minimap, the managers, the canvas (without the needs meters and a
-    level's own panels) and the store. Its references are paths from the scene root, where it is
+    level's own panels), the guidance every level shares and the store. Its references are paths from the scene root, where it is
     included: the buttons call the level's `Level`."""
-    objects = [player_rig()] + minimap() + managers() + [canvas()]
+    objects = [player_rig()] + minimap() + managers() + [canvas()] + guidance.rig_objects()
     paths = includes.index_paths(objects)
     return {"objects": objects + [{"include": "Store", "overrides": store.rig_overrides(paths, STORE_COVERS)}]}
 

@@ -3,13 +3,14 @@ settings panel and rating dialog, the level menu with its lock overlays, and the
 level scene shares with them (the sound players, the loading overlay, the level-end menu)."""
 from dsl import FULL, button, center, image, obj, rect, text
 
-# Our own pages; the scenes carry them as settings of the menus.
-SITE = "https://homelife-game.example"
+# Our own pages, shipped with the game (assets/pages/): the browser opens them from the bundle,
+# the desktop from the installed files. The scenes carry them as settings of the menus; a
+# publisher's real addresses go here.
 LINKS = {
-    "privacyPolicy": SITE + "/privacy",
-    "termsOfUse": SITE + "/terms",
-    "appStoreLink": SITE + "/more-games",
-    "rateAppLink": SITE + "/rate",
+    "privacyPolicy": "pages/privacy.html",
+    "termsOfUse": "pages/terms.html",
+    "appStoreLink": "pages/more-games.html",
+    "rateAppLink": "pages/rate.html",
 }
 
 CREAM = [0.99, 0.95, 0.88, 1]
@@ -66,9 +67,21 @@ def with_click(button_obj):
     return button_obj
 
 
+# What the loading overlay says on the way to each scene (LoadingCaption).
+LEVEL_NAMES = {1: "the morning", 2: "the mother's morning", 3: "a day at home", 4: "the clinic",
+               5: "the evening with the baby", 6: "free play with the eggs"}
+LEVEL_SCENES = {1: "FullPrototypeLevel01", 2: "FullPrototypeLevel02_Medical", 3: "FullPrototypeLevel03",
+                4: "FullPrototypeLevel04", 5: "FullPrototypeLevel05_Medical", 6: "FullPrototypeLevel06"}
+DESTINATIONS = [("LevelMenu", "Opening the level menu"), ("Store", "Opening the store"),
+                ("MainMenu", "Back to the main menu")] + [
+    (LEVEL_SCENES[n], f"Level {n}: {LEVEL_NAMES[n]}") for n in sorted(LEVEL_SCENES)]
+
+
 def loading_panel():
-    """The full-screen loading overlay, over everything else of its canvas."""
-    return image("loadingPanel", FULL, [0.16, 0.1, 0.16, 0.97], 0, active=False, children=[
+    """The full-screen loading overlay, over everything else of its canvas (the "Canvas")."""
+    caption = {"type": "LoadingCaption", "caption": "Canvas/loadingPanel/LoadingSubtitle",
+               "scenes": [d[0] for d in DESTINATIONS], "captions": [d[1] for d in DESTINATIONS]}
+    return image("loadingPanel", FULL, [0.16, 0.1, 0.16, 0.97], 0, active=False, extra=[caption], children=[
         text("LoadingTitle", center([0, 30], [800, 80]), "Loading...", 48, bold=True),
         text("LoadingSubtitle", center([0, -40], [900, 50]), "Getting the house ready", 26,
              color=[1, 0.9, 0.8, 1])])
@@ -116,7 +129,7 @@ def backdrop(title, subtitle):
 def first_scene():
     tap = button("TapToStart", FULL, "", "FirstScene.StartNextScene", [0, 0, 0, 0], target="FirstScene")
     ui = backdrop("Homelife", "A day in the family's house") + [
-        house_picture("HousePicture", [0, 190]),
+        house_picture("HousePicture", [0, 140]),  # below the subtitle from 800x360 up
         text("TapHint", rect([0, 0], [1, 0], [0.5, 0], [0, 60], [0, 50]), "Tap to start", 34, color=CREAM,
              bold=True),
         tap]
@@ -130,10 +143,17 @@ def settings_panel():
     def row(name, label, call, y, colour=BLUE):
         return button(name, center([0, y], [420, 64]), label, "MainMenu." + call, colour, target="MainMenu",
                       label_size=26)
+    def music_row():
+        b = button("MusicButton", center([0, 150], [420, 64]), "Music: on", "MainMenu.PlayMusic", GREEN,
+                   target="MainMenu", label_size=26, icon_shape="SoundOn")
+        path = "Canvas/settingPanel/MusicButton/"
+        b["components"].append({"type": "MusicButtonLabel", "label": path + "MusicButtonLabel",
+                                "icon": path + "MusicButtonIcon"})
+        return b
     return image("settingPanel", center([0, -20], [560, 560]), CREAM, 22, active=False, children=[
         text("SettingsTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -18], [0, 60]), "Settings", 42, color=PLUM,
              bold=True),
-        row("MusicButton", "Music on / off", "PlayMusic", 150, GREEN),
+        music_row(),
         row("PrivacyPolicyButton", "Privacy policy", "PrivacyPolicy", 70),
         row("TermsOfUseButton", "Terms of use", "TermsOfUse", -6),
         row("MoreGamesButton", "More games", "MoreGames", -82),
@@ -156,6 +176,17 @@ def review_dialog():
     return panel
 
 
+def review_prompt(canvas_name):
+    """The review prompt and its dialog, the panel on the canvas `canvas_name`. Only the scenes
+    of levels 2 to 6 carry it, which a player reaches only by finishing a level: so every start
+    of one counts as a play, the menus count nothing, and the prompt never comes before a level
+    has been finished."""
+    objects = [obj("ReviewDialog", comps=[{"type": "ReviewDialog", "panel": canvas_name + "/ReviewPanel",
+                                           "storePage": LINKS["rateAppLink"]}]),
+               obj("MyReviewManager", comps=[{"type": "MyReviewManager"}])]
+    return objects, review_dialog()
+
+
 def main_menu():
     behaviour = dict({"type": "MainMenu", "settingPanel": "Canvas/settingPanel", "loadingPanel": "Canvas/loadingPanel",
                       "appStoreLink": LINKS["appStoreLink"], "rateAppLink": LINKS["rateAppLink"],
@@ -169,22 +200,16 @@ def main_menu():
         button("SettingsButton", rect([1, 1], [1, 1], [1, 1], [-24, BELOW_BANNER], [200, 64]), "Settings",
                "MainMenu.SettinPanelActive", BLUE, target="MainMenu"),  # silent, as the menu's panel buttons are
         settings_panel(),
-        review_dialog(),
         loading_panel()]
-    objects = [
-        obj("MainMenu", comps=[behaviour]),
-        obj("ReviewDialog", comps=[{"type": "ReviewDialog", "panel": "Canvas/ReviewPanel",
-                                    "storePage": LINKS["rateAppLink"]}]),
-        obj("MyReviewManager", comps=[{"type": "MyReviewManager"}]),
-        banner(),
-    ] + sound_players() + [canvas(ui)]
+    objects = [obj("MainMenu", comps=[behaviour]), banner()] + sound_players() + [canvas(ui)]
     return {"objects": objects}
 
 
 # --- the level menu -----------------------------------------------------------------------------
 
 MENU_LEVELS = [
-    (1, "The morning"), (2, "The doctor"), (3, "Tidy house"), (4, "The afternoon"), (5, "The baby"),
+    (1, "The morning"), (2, "The mother's\nmorning"), (3, "A day\nat home"), (4, "The clinic"),
+    (5, "The evening\nwith the baby"),
 ]
 
 
@@ -194,8 +219,8 @@ def level_menu():
         x = (i - 2) * 220
         b = button("Level%dButton" % n, center([x, 0], [190, 190]), str(n), "LevelMenu.PlayLevel", ORANGE,
                    target="LevelMenu", arg=n, label_size=64)
-        b["children"].append(text("Level%dCaption" % n, rect([0, 0], [1, 0], [0.5, 0], [0, 14], [0, 34]), caption,
-                                  22, color=CREAM))
+        b["children"].append(text("Level%dCaption" % n, rect([0, 0], [1, 0], [0.5, 0], [0, 8], [0, 52]), caption,
+                                  20, color=CREAM))
         buttons.append(b)
         if n > 1:
             # Over the button, not in it: a tap on a locked level lands on the lock.
@@ -228,7 +253,7 @@ def level_end_panel(subtitle):
     return image("levelEndPanel", center([0, -10], [640, 430]), [0.14, 0.1, 0.16, 0.92], 22, active=False,
                  children=[
         text("LevelEndTitle", rect([0, 1], [1, 1], [0.5, 1], [0, -24], [0, 70]), "Level complete!", 48, bold=True),
-        text("LevelEndSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -96], [0, 44]), subtitle, 24,
+        text("LevelEndSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -88], [0, 64]), subtitle, 24,
              color=[1, 0.9, 0.8, 1]),
         choice("NextLevelButton", "Next level", "GoNextLevel", [-140, -10], GREEN),
         choice("ReplayButton", "Replay", "ReplayTheLevel", [140, -10], ORANGE),

@@ -25,6 +25,7 @@ sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
 import clinic  # noqa: E402
+import guidance  # noqa: E402
 import house  # noqa: E402
 import house_chores  # noqa: E402
 import house_level5  # noqa: E402
@@ -199,7 +200,7 @@ def build(dump):
             "The clinic: two floors and a staircase, the reception, room 214 with Dr. Jane.", generated]),
         os.path.join(ROOT, "assets", "prefabs", "LevelRig.json"): dumps(prefabs["LevelRig"], [
             "What every level scene includes at its root: the player rig, the minimap, the managers, the",
-            "canvas and the store. Its paths are from the scene root.", generated]),
+            "canvas, the guidance and the store. Its paths are from the scene root.", generated]),
         os.path.join(ROOT, "assets", "prefabs", "Store.json"): dumps(prefabs["Store"], [
             "The cosmetics store: the six pages, the preview stage and the screen (in the level rig and",
             "the Store scene). Its paths are from the scene root.", generated]),
@@ -219,6 +220,10 @@ def build(dump):
             sys.exit("scenegen: the game has no component types " + ", ".join(sorted(missing_types)))
         objects = level.level_objects(wiring)
         level_rig.add_store_wearers(objects, paths)  # every level brings the store, opened from its pause menu
+        guidance.add_to_level(objects, level.LEVEL_INDEX, paths, prefab["objects"], prefab_name, level_tree)
+        missing_types = component_types(objects) - set(dump["types"])
+        if missing_types:
+            sys.exit("scenegen: the game has no component types " + ", ".join(sorted(missing_types)))
         sound_cues.add_to(objects)
         files[os.path.join(ROOT, "assets", "scenes", level.SCENE + ".json")] = dumps({"objects": objects},
                                                                                     [level.HEADER, generated])
@@ -226,7 +231,7 @@ def build(dump):
         "The cosmetics store on its own: the six pages, the preview stage and the screen.", generated])
     menu_scenes = {
         "FirstScene": (menus.first_scene(), "The title screen at build position 0: it goes on to the main menu."),
-        "MainMenu": (menus.main_menu(), "The main menu: Play, the settings panel with music and links, the rating dialog."),
+        "MainMenu": (menus.main_menu(), "The main menu: Play, the banner, the settings panel with music and links."),
         "LevelMenu": (menus.level_menu(), "The level menu: a button per level 1 to 5, locks over those not yet open."),
     }
     for name, (data, about) in menu_scenes.items():

@@ -5,6 +5,7 @@ player's hands as wearers, and a level names its baby and pacifiers; the "Store"
 it alone.
 """
 import figures as fig
+import guidance_store
 import hands
 import menus
 from dsl import FULL, button, group, image, obj, part, rect, text
@@ -113,6 +114,7 @@ def pages(wearers):
         c.update(ui)
         c.update({k: v for k, v in wearers.items() if k in WEARER_FIELDS[page]})
         comps.append(c)
+        comps.append(guidance_store.shortfall(page, _tab_path(i), tab))
     return obj("StorePages", comps=comps)
 
 
@@ -137,12 +139,13 @@ def _swatches(i, page, prefix, looks):
         colour = looks[n]["color"] if looks else hands.WATCHES[n][3]
         label = hands.WATCHES[n][0] if looks is None else ("FREE" if n == 0 else "")
         name = f"{tab}Swatch{n}"
-        sw = button(name, rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], at, [120, 120]), label,
-                    f"{page}.{prefix}0{n}", colour, target="StorePages", label_size=20)
+        sw = menus.with_click(button(name, rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], at, [120, 120]), label,
+                                     f"{page}.{prefix}0{n}", colour, target="StorePages", label_size=20))
         marks = [image(name + "Worn", rect([1, 1], [1, 1], [0.5, 0.5], [-6, -6], [36, 36]), [1, 1, 1, 0.95], 18,
                        active=False, raycast=False,
                        children=[text(name + "WornTick", FULL, "\u2713", 24, color=GREEN, bold=True)])]
         badge = {"type": "StoreSwatchBadge", "page": page, "variant": n, "wornMark": f"{_tab_path(i)}/{name}/{name}Worn"}
+        badge.update(guidance_store.preview_outline_fields(_tab_path(i), name))
         if n > 0:
             marks.append(image(name + "Price", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 8], [84, 30]),
                                [0.16, 0.12, 0.2, 0.85], 15, raycast=False,
@@ -152,18 +155,19 @@ def _swatches(i, page, prefix, looks):
             sw["children"][0]["components"][1]["color"] = [0.25, 0.2, 0.3, 1]
         sw["children"] += marks
         sw["components"].append(badge)
-        out.append(sw)
+        out += [guidance_store.preview_outline(name, at), sw]
     return out
 
 
 def _tab_panel(i, page, prefix, looks):
     tab = TABS[i][0]
-    unlock = button(f"{tab}UnlockButton", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 30], [300, 80]), "UNLOCK ",
-                    f"{page}.UnlockBtn", GREEN, target="StorePages", active=False, label_size=30)
+    unlock = menus.with_click(button(f"{tab}UnlockButton", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 30], [300, 80]),
+                                     "UNLOCK ", f"{page}.UnlockBtn", GREEN, target="StorePages", active=False,
+                                     label_size=30))
     # The unlock button's label is the page's price label: the child the page writes.
     unlock["children"][0]["name"] = f"{tab}PriceTxt"
     return obj(f"{tab}Panel", comps=[rect([0, 0], [1, 1], [0.5, 0.5], [0, -40], [0, -80])],
-               children=_swatches(i, page, prefix, looks) + [unlock])
+               children=_swatches(i, page, prefix, looks) + [unlock, guidance_store.missing_text(tab)])
 
 
 def screen():
@@ -181,13 +185,13 @@ def screen():
                       text("storeScoreTxt", FULL, "0", 30, color=[0.25, 0.15, 0.05, 1], bold=True)])
     tabs = []
     for i, (label, _, _, _) in enumerate(TABS):
-        tabs.append(button(f"{label}Tab", rect([0, 1], [0, 1], [0, 1], [12 + i * 112, -12], [106, 60]), label,
-                           "StoreScreen.ShowTab", ORANGE, target=SCREEN, arg=i, label_size=20))
+        tabs.append(menus.with_click(button(f"{label}Tab", rect([0, 1], [0, 1], [0, 1], [12 + i * 112, -12], [106, 60]),
+                                            label, "StoreScreen.ShowTab", ORANGE, target=SCREEN, arg=i, label_size=20)))
     side = image("StoreSide", rect([x1 + 0.02, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), CREAM,
                  children=[obj("StoreTabs", comps=[rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0])], children=tabs)]
                  + [_tab_panel(i, page, prefix, looks) for i, (_, page, prefix, looks) in enumerate(TABS)])
-    close = button("StoreCloseButton", rect([0, 0], [0, 0], [0, 0], [24, 14], [170, 50]), "Close",
-                   "StoreScreen.CloseStore", [0.35, 0.55, 0.75, 1], target=SCREEN, label_size=24)
+    close = menus.with_click(button("StoreCloseButton", rect([0, 0], [0, 0], [0, 0], [24, 14], [170, 50]), "Close",
+                                    "StoreScreen.CloseStore", [0.35, 0.55, 0.75, 1], target=SCREEN, label_size=24))
     panel = obj("storePanel", active=False, comps=[FULL], children=frame + [title, score, side, close])
     fields = {"type": "StoreScreen", "storePanel": PANEL, "previewStage": STAGE,
               "tabPanels": [_tab_path(i) for i in range(len(TABS))],
@@ -200,8 +204,8 @@ def screen():
 
 def store_button(y):
     """The pause menu's way into the store."""
-    return button("StoreButton", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, y], [300, 80]), "Store",
-                  "StoreScreen.OpenStore", [0.75, 0.45, 0.8, 1], target=SCREEN)
+    return menus.with_click(button("StoreButton", rect([0.5, 0.5], [0.5, 0.5], [0.5, 0.5], [0, y], [300, 80]), "Store",
+                                   "StoreScreen.OpenStore", [0.75, 0.45, 0.8, 1], target=SCREEN))
 
 
 def prefab():

@@ -145,12 +145,15 @@ bool AutoplayBot::Menus() {
         wait_ = 30;
         return true;
     }
+    // The rating prompt, wherever it comes up (the scenes of levels 2 to 6): "Not now".
+    if (ReviewDialog* dialog = FindIn<ReviewDialog>(index_, *scene); dialog && dialog->isOpen()) {
+        SetDoing("not now");
+        TapShown("NotNowButton");
+        wait_ = 30;
+        return true;
+    }
     if (MainMenu* menu = FindIn<MainMenu>(index_, *scene)) {
-        if (ReviewDialog* dialog = FindIn<ReviewDialog>(index_, *scene);
-            dialog && dialog->isOpen()) {
-            SetDoing("not now");
-            TapShown("NotNowButton");
-        } else if (!Shown(menu->loadingPanel)) {
+        if (!Shown(menu->loadingPanel)) {
             SetDoing("play");
             TapShown("PlayButton");
         }

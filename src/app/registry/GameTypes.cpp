@@ -1,12 +1,20 @@
 #include "app/registry/GameTypes.h"
 
+#include "level/ControlsCard.h"
+#include "level/DestinationBeacon.h"
+#include "level/DragTaskCount.h"
+#include "level/FollowWhileShown.h"
+#include "level/HiddenUnderPanels.h"
+#include "level/MinimapZoom.h"
 #include "levels/Level01.h"
 #include "menus/AudioManager.h"
 #include "menus/ButtonAudioManager.h"
 #include "menus/FirstScene.h"
 #include "menus/LevelMenu.h"
 #include "menus/LinksManager.h"
+#include "menus/LoadingCaption.h"
 #include "menus/MainMenu.h"
+#include "menus/MusicButtonLabel.h"
 #include "menus/MyReviewManager.h"
 #include "menus/NextMenu.h"
 #include "platform/paint/ChannelCounter.h"
@@ -28,6 +36,7 @@
 #include "services/AppServicesInit.h"
 #include "services/BannerAdScript.h"
 #include "services/GameAdManager.h"
+#include "store/BabySkinWearer.h"
 #include "store/StoreManageBabyPacifier.h"
 #include "store/StoreManageBabySkin.h"
 #include "store/StoreManageFpsHand.h"
@@ -37,6 +46,7 @@
 #include "store/StorePreviewSpin.h"
 #include "store/StoreScreen.h"
 #include "store/StoreSwatchBadge.h"
+#include "store/UnlockShortfall.h"
 
 namespace game {
 
@@ -52,7 +62,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Add<FirstScene, MainMenu, LevelMenu, LinksManager, NextMenu, MyReviewManager>();
     types.Add<StoreManageFpsHand, StoreManageHandRing, StoreManageHandBracelet,
               StoreManageBabyPacifier, StoreManageBabySkin, StoreManageWatchHand, StoreScreen,
-              StorePreviewSpin, StoreSwatchBadge>();
+              StorePreviewSpin, StoreSwatchBadge, UnlockShortfall, BabySkinWearer>();
+    types.Add<ControlsCard, DestinationBeacon, DragTaskCount, FollowWhileShown, HiddenUnderPanels,
+              MinimapZoom, LoadingCaption, MusicButtonLabel>();
 }
 
 void ResetGameStatics() {

@@ -1,6 +1,7 @@
 #include "platform/net/WebOpener.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "platform/log/Log.h"
 
@@ -27,10 +28,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 #if defined(__EMSCRIPTEN__)
-// noopener: the new tab gets no handle back to the game's page.
+// noopener: the new tab gets no handle back to the game's page. A bundled page is resolved
+// against the game's own page, so it opens from the bundle wherever the game is served.
 // clang-format off
 EM_JS(int, hl_open_tab, (const char* address), {
-    window.open(UTF8ToString(address), '_blank', 'noopener');
+    var target = new URL(UTF8ToString(address), document.baseURI).href;
+    window.open(target, '_blank', 'noopener');
     return 1;
 });
 // clang-format on
@@ -59,6 +62,34 @@ bool IsWebAddress(std::string_view address) {
            rest.front() != '@';
 }
 
+bool IsBundledPage(std::string_view address) {
+    constexpr std::string_view kFolder = "pages/", kType = ".html";
+    if (address.size() <= kFolder.size() + kType.size() ||
+        address.substr(0, kFolder.size()) != kFolder ||
+        address.substr(address.size() - kType.size()) != kType)
+        return false;
+    const std::string_view name =
+        address.substr(kFolder.size(), address.size() - kFolder.size() - kType.size());
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string WebOpener::ResolveBundledPage(const std::string& page) const {
+#if defined(__EMSCRIPTEN__)
+    return page;
+#else
+    if (bundleFolder_.empty()) return "";
+    std::error_code ec;
+    const std::filesystem::path file =
+        std::filesystem::absolute(std::filesystem::path(bundleFolder_) / page, ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec)) return "";
+    return "file://" + file.lexically_normal().string();
+#endif
+}
+
 WebOpener::WebOpener() {
 #if defined(__EMSCRIPTEN__)
     backend_ = OpenTab;
@@ -68,6 +99,19 @@ WebOpener::WebOpener() {
 }
 
 bool WebOpener::Open(const std::string& address) const {
+    if (IsBundledPage(address)) {
+        const std::string resolved = ResolveBundledPage(address);
+        if (resolved.empty()) {
+            log::Warning("Link " + address + " is not among the game's installed pages");
+            return false;
+        }
+        if (!backend_) return false;
+        if (!backend_(resolved)) {
+            log::Warning("Link " + resolved + " could not be opened");
+            return false;
+        }
+        return true;
+    }
     if (!IsWebAddress(address)) {
         log::Warning("Link refused: \"" + address + "\" is not an http or https address");
         return false;

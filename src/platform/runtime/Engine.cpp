@@ -59,6 +59,7 @@ Engine::Engine(EngineConfig config, const std::function<void(TypeRegistry&)>& re
     osDescription_ =
         config_.osDescription.empty() ? OperatingSystemDescription() : config_.osDescription;
     http_ = std::make_unique<HttpClient>(config_.httpMode, &network_);
+    links_.SetBundleFolder(config_.assetsDir.string());  // the game's own pages are in pages/
     auto schedule = std::move(config_.notificationStorage);
     if (!schedule) schedule = std::make_unique<MemoryPrefsStorage>();
     notifications_ = std::make_unique<NotificationCenter>(std::move(schedule));

@@ -30,7 +30,7 @@ namespace engine::window {
 struct WindowSettings {
     int width = 1280;  ///< screen units (desktop only)
     int height = 720;
-    std::string title = "Home Life";
+    std::string title = "Homelife";
     bool resizable = true;
     bool visible = true;                     ///< false: a hidden window (tests)
     bool vsync = true;                       ///< wait for the display between frames

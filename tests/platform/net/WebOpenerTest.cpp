@@ -1,5 +1,6 @@
-// Opening web addresses: only http and https go out, to the desktop's opener as one argument
-// with no shell between; anything else is logged and refused.
+// Opening web addresses: only http and https go out, and the game's own pages from the
+// installed files, to the desktop's opener as one argument with no shell between; anything else
+// is logged and refused.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +69,47 @@ TEST(WebOpener, ABadAddressIsLoggedAndNeverReachesTheOpener) {
     EXPECT_TRUE(
         log.Contains("Link refused: \"file:///etc/passwd\" is not an http or https address"));
     EXPECT_TRUE(log.Contains("Link refused: \"\" is not an http or https address"));
+}
+
+TEST(WebOpener, OnlyTheGamesOwnPagesOpenFromTheInstalledFiles) {
+    const struct {
+        const char* address;
+        bool page;
+    } cases[] = {
+        {"pages/privacy.html", true},
+        {"pages/more-games.html", true},
+        {"pages/.html", false},
+        {"pages/../scenes/build.json", false},
+        {"pages/../../etc/passwd.html", false},
+        {"pages/sub/terms.html", false},
+        {"pages/Terms.html", false},
+        {"pages/terms.html?x", false},
+        {"/pages/terms.html", false},
+        {"pages/terms.htm", false},
+        {"scenes/build.json", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::IsBundledPage(c.address), c.page) << '"' << c.address << '"';
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hl-pages-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "pages");
+    { std::ofstream(folder / "pages" / "privacy.html") << "<p>ours</p>"; }
+    std::vector<std::string> opened;
+    WebOpener links;
+    links.SetBackend([&](const std::string& a) {
+        opened.push_back(a);
+        return true;
+    });
+    links.SetBundleFolder(folder.string());
+    engine::log::ScopedCapture log;
+    EXPECT_TRUE(links.Open("pages/privacy.html"));
+    EXPECT_FALSE(links.Open("pages/terms.html")) << "not installed";
+    EXPECT_FALSE(links.Open("pages/../pages/privacy.html"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "file://" + (folder / "pages" / "privacy.html").string());
+    EXPECT_TRUE(log.Contains("Link pages/terms.html is not among the game's installed pages"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(WebOpener, AnOpenerThatCannotStartIsReportedNotHidden) {
