@@ -111,6 +111,11 @@ def main():
         idle.close()
         trickler.close()
 
+        # The cap, on a server whose idle timeout cannot close the held connections first on a
+        # busy machine (which would let the extra client in and then close it, silently).
+        server.terminate()
+        server.wait(10)
+        server, port = start(folder, "--idle-seconds", "30", "--request-seconds", "30", "--max-connections", "4")
         held = [socket.create_connection(("127.0.0.1", port)) for _ in range(4)]
         time.sleep(0.3)
         extra = socket.create_connection(("127.0.0.1", port))
