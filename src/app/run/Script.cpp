@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/file/TextSplit.h"
 #include "platform/log/MessageText.h"
 #include "platform/prefs/PrefsFormat.h"
 
@@ -211,10 +211,8 @@ std::optional<ScriptAction> ParseAction(const Json& j, std::string& why) {
 std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text,
                                                    const std::string& label, std::string& error) {
     std::vector<ScriptStep> steps;
-    std::istringstream in(text);
-    std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (const std::string& line : engine::SplitPieces(text, '\n')) {
         ++number;
         auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#' || line.compare(first, 2, "//") == 0)

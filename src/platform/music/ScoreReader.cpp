@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <tuple>
 
 #include "platform/file/JsonText.h"
 #include "platform/file/RegularFile.h"
+#include "platform/file/TextSplit.h"
 #include "platform/music/ChordSymbol.h"
 #include "platform/music/Score.h"
 
@@ -34,21 +34,9 @@ struct PartInfo {
 };
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    std::istringstream in(text);
-    while (std::getline(in, piece, separator))
-        pieces.push_back(piece);
+    std::vector<std::string> pieces = SplitPieces(text, separator);
     if (!text.empty() && text.back() == separator) pieces.emplace_back();
     return pieces;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream in(text);
-    for (std::string w; in >> w;)
-        words.push_back(w);
-    return words;
 }
 
 std::string BarName(std::size_t bar) {
@@ -152,9 +140,8 @@ private:
         const Json& value = object[key];
         if (!Require(value.is_number(), where, "a number")) return low;
         const double v = value.get<double>();
-        std::ostringstream range;
-        range << "a number from " << low << " to " << high;
-        if (!Require(v >= low && v <= high, where, range.str())) return low;
+        const std::string range = "a number from " + ShortNumber(low) + " to " + ShortNumber(high);
+        if (!Require(v >= low && v <= high, where, range)) return low;
         return v;
     }
     double OptionalNumber(const Json& object, const char* key, const std::string& where, double low,
@@ -377,9 +364,9 @@ private:
             }
             if (fault_) return;
             if (std::abs(at - score_.beatsPerBar) > kEpsilon) {
-                std::ostringstream what;
-                what << "the notes last " << at << " beats; a bar holds " << score_.beatsPerBar;
-                return (void)Fail(where + BarName(bar), what.str());
+                return (void)Fail(where + BarName(bar), "the notes last " + ShortNumber(at) +
+                                                            " beats; a bar holds " +
+                                                            ShortNumber(score_.beatsPerBar));
             }
         }
     }

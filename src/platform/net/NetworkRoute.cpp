@@ -1,19 +1,16 @@
 #include "platform/net/NetworkRoute.h"
 
-#include <fstream>
+#include <cstdio>
 #include <optional>
-#include <sstream>
+
+#include "platform/file/TextSplit.h"
 
 namespace engine {
 
 namespace {
 
 std::vector<std::string> Fields(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> out;
-    for (std::string f; in >> f;)
-        out.push_back(std::move(f));
-    return out;
+    return Words(line);
 }
 
 bool AllZeros(const std::string& hex) {
@@ -29,8 +26,7 @@ std::optional<unsigned long> Hex(const std::string& text) {
 
 template <class F>
 bool AnyLine(std::string_view table, F&& test) {
-    std::istringstream in{std::string(table)};
-    for (std::string line; std::getline(in, line);) {
+    for (const std::string& line : SplitPieces(table, '\n')) {
         if (test(Fields(line))) return true;
     }
     return false;
@@ -41,11 +37,14 @@ constexpr unsigned long kRouteReject = 0x0200;  // RTF_REJECT
 
 std::optional<std::string> ReadFile(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path);
+    std::FILE* in = std::fopen(path.c_str(), "r");
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+        text.append(chunk, got);
+    std::fclose(in);
+    return text;
 }
 
 }  // namespace

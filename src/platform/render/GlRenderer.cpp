@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
-#include <fstream>
+#include <cstdio>
 #include <iterator>
 #include <numeric>
 #include <string>
@@ -35,14 +35,15 @@ namespace {
 constexpr std::uint32_t kMaxUiQuads = 16384;  // 16-bit indices
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-    return bytes;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[1 << 16];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    return failed ? std::vector<std::uint8_t>() : bytes;
 }
 
 // Gamma 2, as in the shaders.
