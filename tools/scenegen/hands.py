@@ -7,6 +7,8 @@ running back and down along -z. Skin parts and what is worn are kept in separate
 take the same pose, because a store look goes to every renderer below its wearer: the skin
 look must not reach the ring.
 """
+import math
+
 from dsl import animator, clip, group, part, track
 import figures as fig
 
@@ -89,6 +91,92 @@ def _arm_tracks(side_name, prop, keys):
     return [track("playerHand/Hand" + side_name, prop, keys), track("Hand" + side_name + "Gear", prop, keys)]
 
 
+# --- holding what she carries ----------------------------------------------------------------
+
+HANDS = "Hand"  # the hands' animator, below the eye camera
+# The holding poses: a clip parameter each, and for each hand the offset of its wrist from rest
+# and its turn after the rest rotation. "grip": the right hand turned palm in round a cup, a
+# kettle's handle or a remote; "plate": the right hand palm up under a plate; "tray": both hands
+# at the tray's short sides, palms in, the rim between thumb and fingers; "cradle": both hands
+# palm up under the baby.
+POSES = {
+    "grip": ("isGripping", {"Right": ((-0.03, 0.03, 0.04), (0, 0, -80))}),
+    "plate": ("isHoldingPlate", {"Right": ((-0.05, 0.04, 0.06), (8, 0, -165))}),
+    "tray": ("isHoldingTray", {"Left": ((-0.04, 0.02, 0.09), (0, 14, 78)),
+                               "Right": ((0.04, 0.03, 0.09), (0, -14, -78))}),
+    "cradle": ("isCradling", {"Left": ((0.05, -0.04, 0.08), (0, 20, -160)),
+                              "Right": ((-0.05, -0.03, 0.08), (0, -20, 160))}),
+}
+# Which pose each carried thing takes (the others grip); where it sits, given in the holding
+# hand's frame (x across the back of the hand, y out of its back, z along the fingers).
+HELD = {"trayOnHand": "tray", "babyOnHand": "cradle", "plateOnHand": "plate", "fishPlateOnHand": "plate",
+        "pizzaPlateOnHand": "plate"}
+GRIP_AT = {"grip": (0.0, -0.075, 0.06), "plate": (0.0, -0.03, 0.09)}
+
+
+def _rotation(rx, ry, rz):
+    """3x3 rows of Euler degrees applied z, then x, then y (as the scenes turn things)."""
+    cx, sx, cy, sy, cz, sz = (f(math.radians(a)) for a in (rx, ry, rz) for f in (math.cos, math.sin))
+    z = [[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]
+    x = [[1, 0, 0], [0, cx, -sx], [0, sx, cx]]
+    y = [[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]
+
+    def mul(a, b):
+        return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+    return mul(y, mul(x, z))
+
+
+def _apply(m, v):
+    return tuple(sum(m[i][k] * v[k] for k in range(3)) for i in range(3))
+
+
+def held_pose_wrist(side, pose):
+    """Where the wrist of `side` is, and its rotation matrix, while holding in `pose`."""
+    (pos, rest_rot), (off, turn) = WRISTS[side], POSES[pose][1][side]
+    return tuple(p + o for p, o in zip(pos, off)), _mult(_rotation(*rest_rot), _rotation(*turn))
+
+
+def _mult(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
+def held_position(pose):
+    """Where a carried thing's group sits in the eye's frame, so that the posed hands hold it."""
+    if pose in ("tray", "cradle"):
+        left, right = held_pose_wrist("Left", pose)[0], held_pose_wrist("Right", pose)[0]
+        mid = [(a + b) / 2 for a, b in zip(left, right)]
+        # Between the palms, a little along the fingers, the rim level with the fingers; the
+        # baby lies on the palms.
+        return tuple(round(v, 4) for v in (mid[0], mid[1] + (0.02 if pose == "cradle" else 0.03), mid[2] + 0.06))
+    wrist, m = held_pose_wrist("Right", pose)
+    off = _apply(m, GRIP_AT[pose])
+    return tuple(round(w + o, 4) for w, o in zip(wrist, off))
+
+
+def held_in_hands(items, hands_path):
+    """The carried things, each placed in its holding pose and switching the hands (the animator
+    at `hands_path`) into it while it is shown (a HandPose)."""
+    out = []
+    for item in items:
+        pose = HELD.get(item["name"], "grip")
+        item = dict(item, position=list(held_position(pose)))
+        item["components"] = list(item.get("components", [])) + [
+            {"type": "HandPose", "hands": hands_path, "parameter": POSES[pose][0]}]
+        out.append(item)
+    return out
+
+
+def _holding_clips():
+    clips = []
+    for pose, (parameter, sides) in POSES.items():
+        tracks = []
+        for side, (off, turn) in sides.items():
+            tracks += _arm_tracks(side, "position", [(0, (0, 0, 0)), (0.25, off)])
+            tracks += _arm_tracks(side, "rotation", [(0, (0, 0, 0)), (0.25, turn)])
+        clips.append(clip("Hold" + pose.capitalize(), tracks, parameter=parameter, loop=False))
+    return clips
+
+
 def hand_clips():
     """Idle breathing always; itching (stroking the belly) when standing with empty hands;
     drinking raises the right hand with the bottle; eating brings the sandwich up bite by bite.
@@ -111,7 +199,8 @@ def hand_clips():
                                             (2.0, bite_a), (2.4, rest)])
     eat.append(track("HandRightGear/HeldSandwich", "position", [(0, (0, 1, 0))]))
     return [clip("Breathe", breathe), clip("Itch", itch, parameter="isItching"),
-            clip("Drink", drink, parameter="isDrinking", loop=False), clip("Eat", eat, parameter="isEating")]
+            clip("Drink", drink, parameter="isDrinking", loop=False),
+            clip("Eat", eat, parameter="isEating")] + _holding_clips()
 
 
 def first_person_hands():
@@ -130,7 +219,9 @@ def first_person_hands():
                          transparent=True),
                     part("HeldSandwich", "Box", (0.0, -0.96, 0.08), (0.15, 0.06, 0.12), [0.93, 0.78, 0.5, 1])]
         gear.append(group("Hand" + side_name + "Gear", pos, worn, rot=rot))
-    return group("Hand", comps=[animator(hand_clips(), {"isDrinking": False, "isEating": False, "isItching": False})],
+    params = {"isDrinking": False, "isEating": False, "isItching": False}
+    params.update({parameter: False for parameter, _ in POSES.values()})
+    return group(HANDS, comps=[animator(hand_clips(), params)],
                  children=[group("playerHand", children=skin)] + gear)
 
 

@@ -73,8 +73,8 @@ def hand_items(extra=()):
     phone = group("mobileOnhand", at, active=False, children=[
         box("HandPhone", (0, 0.02, 0), (0.08, 0.15, 0.012), [0.2, 0.22, 0.3, 1], rot=(-20, 0, 0)),
         box("HandPhoneScreen", (0, 0.02, -0.007), (0.068, 0.13, 0.002), [0.4, 0.7, 0.95, 1], rot=(-20, 0, 0))])
-    return group("HandItems", children=[kettle, bread, cup, plate, tray, pacifier, baby, fish, disc, remote,
-                                        phone] + list(extra))
+    return group("HandItems", children=hands.held_in_hands([kettle, bread, cup, plate, tray, pacifier, baby, fish,
+                                                             disc, remote, phone] + list(extra), EYE + "/Hand"))
 
 
 def player_controls():

@@ -25,6 +25,7 @@
 #include "player/HeadTurn.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
+#include "player/HandPose.h"
 #include "player/ShowWhileNear.h"
 #include "player/SmallBehaviours.h"
 #include "player/SpeakingCharacter.h"
@@ -137,6 +138,7 @@ void RegisterPlayer(TypeRegistry& types) {
     DIalogueManager::Register(types);
     DialogueTrigger::Register(types);
     ShowWhileNear::Register(types);
+    HandPose::Register(types);
 }
 
 void RegisterManagers(TypeRegistry& types) {

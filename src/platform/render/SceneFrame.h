@@ -77,7 +77,8 @@ public:
     const PaintTextureCache& PaintTextures() const { return paint_; }
 
 private:
-    void AddItems(const std::vector<const Scene*>& scenes);
+    /// `eye`: the camera that fills the screen; what hangs below it is drawn in front.
+    void AddItems(const std::vector<const Scene*>& scenes, const Camera* eye);
     void AddUi(UiHost& engine, RenderFrame& out) const;
     TextureId IconTexture();
 
