@@ -142,12 +142,14 @@ def _mult(a, b):
 
 def held_position(pose):
     """Where a carried thing's group sits in the eye's frame, so that the posed hands hold it."""
-    if pose in ("tray", "cradle"):
+    if pose == "cradle":
+        # The baby lies across both palms, its head (the far end from its root) on the left one.
+        return (0.24, -0.3, 0.66)
+    if pose == "tray":
         left, right = held_pose_wrist("Left", pose)[0], held_pose_wrist("Right", pose)[0]
         mid = [(a + b) / 2 for a, b in zip(left, right)]
-        # Between the palms, a little along the fingers, the rim level with the fingers; the
-        # baby lies on the palms.
-        return tuple(round(v, 4) for v in (mid[0], mid[1] + (0.02 if pose == "cradle" else 0.03), mid[2] + 0.06))
+        # Between the palms, a little along the fingers, the rim level with the fingers.
+        return tuple(round(v, 4) for v in (mid[0], mid[1] + 0.03, mid[2] + 0.06))
     wrist, m = held_pose_wrist("Right", pose)
     off = _apply(m, GRIP_AT[pose])
     return tuple(round(w + o, 4) for w, o in zip(wrist, off))

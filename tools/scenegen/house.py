@@ -406,6 +406,8 @@ def bathroom():
         solid_box("ShowerGlassN", (-12.9, 1.1, -23.9), (2.0, 2.0, 0.04), [0.75, 0.88, 0.95, 0.45], transparent=True),
         box("ShowerPipe", (-13.85, 1.3, -25.0), (0.04, 1.8, 0.04), CHROME),
         part("ShowerHead", "Cylinder", (-13.7, 2.2, -25.0), (0.22, 0.05, 0.22), CHROME),
+        # The outer wall behind the shower and the bath is tiled like the others of the room.
+        box("BathTilesSouth", (-10.5, H / 2, -26 + T / 2 + 0.006), (7.0, H, 0.01), WALLS["BathRoom"]),
         box("TowelRail", (-9.5, 1.2, -25.88), (0.8, 0.04, 0.04), CHROME),
         rbox("Towel", (-9.5, 0.95, -25.86), (0.6, 0.5, 0.04), [0.55, 0.8, 0.75, 1]),
         rug("BathMat", -8.3, -12.6, 0.7, 1.0, [0.55, 0.8, 0.75, 1]),
@@ -886,8 +888,9 @@ def waypoints():
 MATERIAL_BY_NAME = [
     ("WallShelf", mat.WOOD), ("WallBedBath0E", mat.TILES), ("WallBathKids0W", mat.TILES), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
     ("BathRoomFloor", mat.TILES), ("KitchenFloor", mat.TILES), ("Floor", mat.WOOD),
-    ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES),
-    ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", mat.PLASTER),
+    ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES), ("BathTiles", mat.TILES),
+    # Ceilings stay smooth paint: a plaster grain over the whole ceiling reads as noise.
+    ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", None),
     ("Rug", mat.FABRIC), ("Mat", mat.FABRIC), ("Runner", mat.FABRIC), ("Blanket", mat.FABRIC),
     ("Mattress", mat.FABRIC), ("Pillow", mat.FABRIC), ("Sofa", mat.FABRIC), ("Armchair", mat.FABRIC),
     ("Towel", mat.FABRIC), ("Cushion", mat.FABRIC), ("Canopy", mat.FABRIC), ("Curtain", mat.FABRIC),

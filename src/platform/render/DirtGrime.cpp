@@ -56,10 +56,14 @@ GrimePattern::GrimePattern(int width, int height)
             const float grime = GrimeAt(u, v);
             // Streaks running down (drips, wiped marks) and dark specks.
             const float streak = Noise(u, v * 0.12f, 23);
-            const float speck = Hash(x * 7 + 3, y * 13 + 5) > 0.965f ? 1.f : 0.f;
+            const float speck = Hash(x * 7 + 3, y * 13 + 5) > 0.982f ? 1.f : 0.f;
             const float shade =
                 std::clamp(1.08f - 0.42f * grime - 0.2f * streak - 0.3f * speck, 0.f, 1.2f);
-            const float cover = std::clamp(0.32f + 0.68f * grime + 0.15f * speck, 0.f, 1.f);
+            // The grime thins out unevenly towards the layer's borders, so no straight edge
+            // shows where the dirty patch ends.
+            const float border = std::min({u, 1.f - u, v, 1.f - v}) * 9.f;
+            const float fade = Smooth(0.f, 1.f, border - 0.35f + 0.7f * Noise(u, v, 11));
+            const float cover = fade * std::clamp(0.32f + 0.68f * grime + 0.15f * speck, 0.f, 1.f);
             shade_[i] = static_cast<std::uint16_t>(std::lround(shade * 256.f));
             cover_[i] = static_cast<std::uint16_t>(std::lround(cover * 256.f));
         }
