@@ -11,6 +11,7 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
     z=-26 +---------+---------+----------+----------+-----------+
 """
 import chore_effects as fx
+import contact_shadows
 import figures as fig
 import materials as mat
 import occlusion
@@ -904,6 +905,7 @@ MATERIAL_BY_COLOUR = [
 
 
 def house():
-    objects = [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
-               living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]
-    return {"objects": occlusion.bake(mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR))}
+    rooms = [bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(), living_room(), kitchen()]
+    objects = [structure()] + rooms + [doors(), arrows(), view_points(), waypoints()]
+    objects = occlusion.bake(mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR))
+    return {"objects": objects + [contact_shadows.ground(rooms)]}

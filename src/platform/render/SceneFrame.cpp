@@ -138,6 +138,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes, const 
     for (const Scene* s : scenes) {
         for (Renderer* r : s->FindComponents<Renderer>()) {
             if (!Live(*r)) continue;
+            if (look.greybox && r->gameObject().tag == kContactShadowTag) continue;
             DrawItem item;
             item.mesh = ToMesh(r->mesh);
             item.world = r->transform().WorldMatrix();
