@@ -192,11 +192,13 @@ def hand_clips():
     itch = _arm_tracks("Left", "position", [(0, rest), (3.0, rest), (3.6, rub_a), (4.0, rub_b), (4.4, rub_a),
                                             (4.8, rub_b), (5.2, rub_a), (5.8, rest), (6.0, rest)])
     itch += _arm_tracks("Left", "rotation", [(0, rest), (3.0, rest), (3.6, (0, 0, 25)), (5.2, (0, 0, 25)), (5.8, rest)])
-    lift = (-0.13, 0.19, -0.12)
+    # Drinking and eating bring the right hand in to the mouth, just below the eye: close, low
+    # and in the middle of the view, the bottle tipped up towards the face.
+    lift = (-0.2, 0.03, -0.24)
     drink = _arm_tracks("Right", "position", [(0, rest), (0.5, lift)])
-    drink += _arm_tracks("Right", "rotation", [(0, rest), (0.5, (-30, 0, -25)), (1.5, (-38, 0, -35))])
+    drink += _arm_tracks("Right", "rotation", [(0, rest), (0.5, (40, 0, -8)), (1.5, (55, 0, -12))])
     drink.append(track("HandRightGear/HeldBottle", "position", [(0, (0, 1, 0))]))
-    bite_a, bite_b = (-0.12, 0.15, -0.1), (-0.12, 0.18, -0.13)
+    bite_a, bite_b = (-0.18, 0.07, -0.24), (-0.19, 0.09, -0.29)
     eat = _arm_tracks("Right", "position", [(0, rest), (0.4, bite_a), (0.8, bite_b), (1.2, bite_a), (1.6, bite_b),
                                             (2.0, bite_a), (2.4, rest)])
     eat.append(track("HandRightGear/HeldSandwich", "position", [(0, (0, 1, 0))]))

@@ -182,6 +182,13 @@ def gems():
                  extra=[animator([clip("Rise", tracks)])], children=children)
 
 
+def reward_show():
+    """The reward itself in the panel's middle: a big gem and the amount a collect gives."""
+    return obj("RewardShow", comps=[center([0, -5], [300, 120])], children=[
+        icon("RewardGem", center([-70, 0], [104, 104]), "Gem", [0.3, 0.8, 0.98, 1]),
+        text("RewardAmount", center([60, 0], [150, 100]), "20", 72, "MiddleLeft", [0.5, 0.25, 0.15, 1], True)])
+
+
 def canvas(end_text, extra_ui, meters=True):
     # The map's frame is drawn round the map's own view by the renderer, so it goes with the map.
     hint = image("HintPanel", rect([0.5, 1], [0.5, 1], [0.5, 1], [0, -14], [880, 58]), DARK, 18,
@@ -215,6 +222,7 @@ def canvas(end_text, extra_ui, meters=True):
              color=[0.5, 0.25, 0.15, 1], bold=True),
         text("RewardSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -78], [0, 36]), "Collect your reward", 24,
              color=[0.45, 0.3, 0.2, 1]),
+        reward_show(),
         gems(),
         menus.with_click(button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
                                 "Level01.CollectScore20")),
