@@ -166,6 +166,16 @@ shoot_level store.png --seconds 1.5 --script "$out/store.jsonl"
 shoot_level hands.png --seconds 1
 shoot_level hands-ring.png --seconds 2.2 --script "$out/ring.jsonl"
 echo "store screenshots: $out/store.png, hands.png, hands-ring.png"
+# The hands walked up against the fridge's door, and holding the tray (the bot plays level 1 up
+# to carrying breakfast), at 1280x720 and at a phone's size.
+printf '%s\n' '{"t": 0, "teleport": "FridgeViewPoint"}' '{"t": 0.1, "aim": "FridgeDirt"}' \
+    '{"t": 0.3, "axis": "Vertical", "value": 1}' '{"t": 2.3, "axis": "Vertical", "value": 0}' >"$out/wall.jsonl"
+for size in 1280x720 844x390; do
+    shoot_level "hands-wall-$size.png" --seconds 3 --size "$size" --script "$out/wall.jsonl"
+    shoot_level "hands-tray-$size.png" --seconds 142.8 --size "$size" --autoplay &
+done
+wait
+echo "hands screenshots: $out/hands-wall-*.png, hands-tray-*.png"
 shoot_level living-room.png --seconds 1.5 --script "$out/living.jsonl"
 shoot_level living-room-greybox.png --seconds 1.5 --script "$out/living.jsonl" --greybox
 shoot_level bathroom.png --seconds 1.5 --script "$out/basin.jsonl"

@@ -1,0 +1,72 @@
+// Checks screenshots of the first-person hands (tests/window/run.sh makes them, in the default
+// look, at 1280x720 and at a phone's 844x390, and names their folder in HL_GAME_SCREENSHOTS):
+//   hands-wall-<size>.png  walked up against the closed fridge: the hands reach past its door
+//   hands-tray-<size>.png  level 1 played by the bot up to carrying breakfast on the tray
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "ScreenshotImage.h"
+
+namespace {
+
+using window_tests::Image;
+using window_tests::Share;
+
+const char* const kSizes[] = {"1280x720", "844x390"};
+
+// Lit skin: warm and bright, red well above blue (the fridge's beige is not, nor the sleeve).
+bool IsSkin(glm::ivec3 c) {
+    return c.r > 150 && c.r > c.g && c.g > c.b && c.r - c.b > 45 && c.g - c.b > 12;
+}
+
+// The tray's teal.
+bool IsTray(glm::ivec3 c) {
+    return c.b > c.r + 35 && c.g > c.r + 25;
+}
+
+bool Load(Image& image, const std::string& name) {
+    const char* dir = std::getenv("HL_GAME_SCREENSHOTS");
+    return dir && image.Load(std::string(dir) + "/" + name);
+}
+
+// Against a door the hands would sink into it; drawn in front of the world, both still show in
+// the lower corners.
+TEST(HandsScreenshot, NearAWallBothHandsStayInView) {
+    if (!std::getenv("HL_GAME_SCREENSHOTS")) GTEST_SKIP() << "set HL_GAME_SCREENSHOTS";
+    for (const char* size : kSizes) {
+        Image shot;
+        ASSERT_TRUE(Load(shot, std::string("hands-wall-") + size + ".png")) << size;
+        EXPECT_GT(Share(shot, 0.22f, 0.75f, 0.45f, 0.97f, IsSkin), 0.1f)
+            << size << ": the left hand";
+        EXPECT_GT(Share(shot, 0.55f, 0.75f, 0.78f, 0.97f, IsSkin), 0.1f)
+            << size << ": the right hand";
+    }
+}
+
+// The tray lies in the hands: at the rows the tray fills, a hand touches each of its ends.
+TEST(HandsScreenshot, TheHandsHoldTheTrayByItsEnds) {
+    if (!std::getenv("HL_GAME_SCREENSHOTS")) GTEST_SKIP() << "set HL_GAME_SCREENSHOTS";
+    for (const char* size : kSizes) {
+        Image shot;
+        ASSERT_TRUE(Load(shot, std::string("hands-tray-") + size + ".png")) << size;
+        // Where the tray is: the box round its teal in the lower half.
+        int x0 = shot.width, x1 = -1, y0 = shot.height, y1 = -1;
+        for (int y = shot.height / 2; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (IsTray(shot.At(x, y)))
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
+                    y1 = std::max(y1, y);
+        ASSERT_GT(x1 - x0, shot.width / 4) << size << ": the tray is carried in front";
+        const float w = float(shot.width), h = float(shot.height);
+        const float top = std::max(0.f, y0 / h - 0.04f), bottom = (y0 + 0.6f * (y1 - y0)) / h;
+        EXPECT_GT(Share(shot, x0 / w - 0.03f, top, x0 / w + 0.1f, bottom, IsSkin), 0.04f)
+            << size << ": a hand at the tray's left end";
+        EXPECT_GT(Share(shot, x1 / w - 0.1f, top, x1 / w + 0.03f, bottom, IsSkin), 0.04f)
+            << size << ": a hand at the tray's right end";
+    }
+}
+
+}  // namespace
