@@ -6,7 +6,8 @@
 #
 # The bedroom, bathroom and kitchen shots let the autoplay bot play to the moment (the talk
 # with the husband, the brushing at the mirror, breakfast carried on the tray to the husband
-# at the table); the living room one stands the player before the television. Needs a
+# at the table: the hands holding the tray); the living room one stands the player before the
+# television; the fridge's dirt is shown before and while it is rubbed clean. Needs a
 # display (tools/with_display.sh runs it on a virtual one when there is none).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +22,19 @@ shot() {
 shot living-room.png --seconds 1.5 --script "$script"
 shot bedroom.png --seconds 3.5 --autoplay
 shot bathroom.png --seconds 18 --autoplay
-shot kitchen.png --seconds 142.8 --autoplay
+# The three long runs side by side on the one display.
+shot kitchen.png --seconds 142.8 --autoplay &
+long=($!)
+# The fridge's dirt (level 1's walkthrough up to the rubbing): before it, and half rubbed clean.
+walk=$(mktemp)
+trap 'rm -f "$script" "$walk"' EXIT
+sed -n '/"FridgeDirt"/q;p' "$root/tools/scenegen/level01_walkthrough.jsonl" >"$walk"
+grep '"FridgeDirt"' "$root/tools/scenegen/level01_walkthrough.jsonl" >>"$walk"
+shot fridge-dirty.png --seconds 134.4 --script "$walk" &
+long+=($!)
+shot fridge-half-clean.png --seconds 136.0 --script "$walk" &
+long+=($!)
+for pid in "${long[@]}"; do wait "$pid"; done
 # The clinic's reception (level 4), from the waiting area past the patient.
 printf '{"t": 0.2, "teleport": "ReceptionViewPoint"}\n{"t": 0.3, "aim": "ReceptionCounter"}\n' >"$script"
 "$game" --screenshot "$out/clinic.png" --scene FullPrototypeLevel04 --quality high --no-audio --seconds 1.5 \

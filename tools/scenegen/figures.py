@@ -6,7 +6,8 @@ A figure's root sits at its feet (lying: at its feet on the mattress, head towar
 +z. Animated parts: "Body/LegL", "Body/LegR" (hip pivots, standing), "Body/Upper" (turns at the
 hips), "Body/Upper/Head" (the neck pivot; clips nod and sway it), "Body/Upper/Head/Look" (the face,
 turned toward someone by a HeadTurn; no clip touches it), "Body/Upper/ArmL", "Body/Upper/ArmR"
-(shoulder pivots; an arm hangs along -y), the face's "EyeL", "EyeR" and "Mouth", and anything
+(shoulder pivots; an arm hangs along -y), "Body/Upper/ArmL/ElbowL", "Body/Upper/ArmR/ElbowR"
+(the elbows, 0.3 s below the shoulders), the face's "EyeL", "EyeR" and "Mouth", and anything
 given in `hand_items` (hung at the right hand, 0.63 s below the shoulder).
 
 Parts use the coarse meshes (LowSphere, LowCapsule), so that a figure costs about 1300 triangles.
@@ -54,20 +55,33 @@ def _scaled(v, s):
     return _c(x * s for x in v)
 
 
+ELBOW = 0.3  # metres below the shoulder, for a figure of scale 1
+
+
 def _arm(name, x, s, p, items=None):
+    """The upper arm from the shoulder pivot, and below it the elbow's pivot ("Elbow" + the arm's
+    side letter) with the forearm, the hand and `items` (given below the shoulder, as for a
+    straight arm), so that a clip can bend the arm: a hand brought to the mouth."""
     sleeve_colour = p.get("coat", p["shirt"])
     short = p.get("sleeves") == "short" and "coat" not in p
+    e = ELBOW
     if short:  # a short sleeve over the upper arm, the forearm bare
-        parts = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0), s), _scaled((0.115, 0.32, 0.115), s),
-                      sleeve_colour),
-                 part(name + "Forearm", "LowCapsule", _scaled((0, -0.41, 0.01), s), _scaled((0.085, 0.36, 0.085), s),
-                      p["skin"])]
-    else:
-        parts = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.28, 0.005), s), _scaled((0.11, 0.64, 0.11), s),
+        upper = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0), s), _scaled((0.115, 0.32, 0.115), s),
                       sleeve_colour)]
-    parts.append(part(name + "Hand", "LowCapsule", _scaled((0, -0.63, 0.015), s), _scaled((0.085, 0.13, 0.065), s),
+        lower = [part(name + "Forearm", "LowCapsule", _scaled((0, -0.41 + e, 0.01), s),
+                      _scaled((0.085, 0.36, 0.085), s), p["skin"])]
+    else:
+        upper = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0.005), s), _scaled((0.11, 0.38, 0.11), s),
+                      sleeve_colour)]
+        lower = [part(name + "SleeveLower", "LowCapsule", _scaled((0, -0.43 + e, 0.005), s),
+                      _scaled((0.105, 0.34, 0.105), s), sleeve_colour)]
+    lower.append(part(name + "Hand", "LowCapsule", _scaled((0, -0.63 + e, 0.015), s), _scaled((0.085, 0.13, 0.065), s),
                       p["skin"]))
-    return group(name, _scaled((x, 0.5, 0), s), parts + (items or []))
+    for item in items or []:
+        at = item.get("position", [0, 0, 0])
+        lower.append(dict(item, position=[at[0], round(at[1] + e * s, 4), at[2]]))
+    elbow = group("Elbow" + name[-1], _scaled((0, -e, 0), s), lower)
+    return group(name, _scaled((x, 0.5, 0), s), upper + [elbow])
 
 
 def _hair(p, s):
@@ -353,7 +367,9 @@ def kid_wake_clips(period=2.0):
 
 
 def brush_teeth_clips():
-    return [clip("Brush", [swing("Body/Upper/ArmR", "rotation", (-108, -32, 0), (-116, -18, 0), 0.5),
+    """The right arm bent up so that the brush is at her mouth, scrubbing side to side."""
+    return [clip("Brush", [swing("Body/Upper/ArmR", "rotation", (-70, 15, -20), (-67, 11, -20), 0.5),
+                           swing("Body/Upper/ArmR/ElbowR", "rotation", (-130, 0, -46), (-130, 0, -34), 0.25),
                            swing("Body/Upper/Head", "rotation", (0, 0, 0), (4, 0, 0), 1.0)])]
 
 

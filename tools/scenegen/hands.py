@@ -144,7 +144,7 @@ def held_position(pose):
     """Where a carried thing's group sits in the eye's frame, so that the posed hands hold it."""
     if pose == "cradle":
         # The baby lies across both palms, its head (the far end from its root) on the left one.
-        return (0.24, -0.3, 0.66)
+        return (0.19, -0.29, 0.68)
     if pose == "tray":
         left, right = held_pose_wrist("Left", pose)[0], held_pose_wrist("Right", pose)[0]
         mid = [(a + b) / 2 for a, b in zip(left, right)]
@@ -162,6 +162,8 @@ def held_in_hands(items, hands_path):
     for item in items:
         pose = HELD.get(item["name"], "grip")
         item = dict(item, position=list(held_position(pose)))
+        if pose == "cradle":  # seen this close, a life-size baby would fill the view
+            item["scale"] = [0.75, 0.75, 0.75]
         item["components"] = list(item.get("components", [])) + [
             {"type": "HandPose", "hands": hands_path, "parameter": POSES[pose][0]}]
         out.append(item)

@@ -238,7 +238,8 @@ def film():
         screen,
         _mother("MotherWatchingTv", [clip("Watch", [swing("Body/Upper/Head", "rotation", (0, -4, 0), (0, 4, 0), 3)])],
                 (-19.75, 0, 1.0), (0, -90, 0), pose="sit"),
-        camera("TvWatchCamera", (-18.7, 1.75, 1.5), (-25.6, 1.25, 0.95), fov=42)])
+        # Her own view from the couch, from just before her eyes: her head stays out of it.
+        camera("TvWatchCamera", (-20.0, 1.38, 1.0), (-25.6, 1.3, 0.97), fov=42)])
 
 
 def living_room_chores():
