@@ -1,7 +1,10 @@
-// Checks screenshots of the first-person hands (tests/window/run.sh makes them, in the default
-// look, at 1280x720 and at a phone's 844x390, and names their folder in HL_GAME_SCREENSHOTS):
+// Checks screenshots of the first-person hands and of props a stranger must be able to name
+// (tests/window/run.sh makes them, in the default look, at 1280x720 and at a phone's 844x390,
+// and names their folder in HL_GAME_SCREENSHOTS):
 //   hands-wall-<size>.png  walked up against the closed fridge: the hands reach past its door
 //   hands-tray-<size>.png  level 1 played by the bot up to carrying breakfast on the tray
+//   cradle-<size>.png      level 5, the view aimed at the cradle in the nursery
+//   shoe-box-<size>.png    level 5, the view aimed at the label on the kids' shoe box
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +69,38 @@ TEST(HandsScreenshot, TheHandsHoldTheTrayByItsEnds) {
             << size << ": a hand at the tray's left end";
         EXPECT_GT(Share(shot, x1 / w - 0.1f, top, x1 / w + 0.03f, bottom, IsSkin), 0.04f)
             << size << ": a hand at the tray's right end";
+    }
+}
+
+float Luma(glm::ivec3 c) {
+    return Image::Luma(c);
+}
+
+// A bassinet on crossed legs: below the basket the floor shows between the legs, where a
+// solid stand would fill the view.
+TEST(PropsScreenshot, TheCradleStandsOnCrossedLegs) {
+    if (!std::getenv("HL_GAME_SCREENSHOTS")) GTEST_SKIP() << "set HL_GAME_SCREENSHOTS";
+    for (const char* size : kSizes) {
+        Image shot;
+        ASSERT_TRUE(Load(shot, std::string("cradle-") + size + ".png")) << size;
+        const auto dark = [](glm::ivec3 c) { return Luma(c) < 75.f; };
+        const auto floor = [](glm::ivec3 c) { return Luma(c) > 105.f; };
+        EXPECT_GT(Share(shot, 0.48f, 0.54f, 0.52f, 0.59f, dark), 0.03f) << size << ": the legs";
+        EXPECT_GT(Share(shot, 0.48f, 0.54f, 0.52f, 0.59f, floor), 0.1f)
+            << size << ": the floor between";
+    }
+}
+
+// The kids' boxes say what goes in: a white card with a dark pictogram on the box's side.
+TEST(PropsScreenshot, TheShoeBoxShowsWhatGoesIn) {
+    if (!std::getenv("HL_GAME_SCREENSHOTS")) GTEST_SKIP() << "set HL_GAME_SCREENSHOTS";
+    for (const char* size : kSizes) {
+        Image shot;
+        ASSERT_TRUE(Load(shot, std::string("shoe-box-") + size + ".png")) << size;
+        const auto card = [](glm::ivec3 c) { return Luma(c) > 185.f; };
+        const auto ink = [](glm::ivec3 c) { return Luma(c) < 80.f; };
+        EXPECT_GT(Share(shot, 0.47f, 0.42f, 0.53f, 0.54f, card), 0.05f) << size << ": the card";
+        EXPECT_GT(Share(shot, 0.47f, 0.42f, 0.53f, 0.54f, ink), 0.02f) << size << ": the pictogram";
     }
 }
 

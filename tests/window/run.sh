@@ -176,6 +176,18 @@ for size in 1280x720 844x390; do
 done
 wait
 echo "hands screenshots: $out/hands-wall-*.png, hands-tray-*.png"
+# The nursery's cradle and the kids' shoe box (level 5), at both sizes.
+printf '%s\n' '{"t": 0, "teleport": "NurseryViewPoint"}' '{"t": 0.1, "aim": "Cradle"}' >"$out/cradle.jsonl"
+printf '%s\n' '{"t": 0, "teleport": "KidsRoomViewPoint"}' '{"t": 0.1, "aim": "ShoeBoxLabelCard"}' >"$out/box.jsonl"
+for size in 1280x720 844x390; do
+    for prop in cradle:cradle shoe-box:box; do
+        if ! "$game" --screenshot "$out/${prop%%:*}-$size.png" --scene FullPrototypeLevel05_Medical --no-audio \
+            --seconds 1.5 --size "$size" --script "$out/${prop##*:}.jsonl" >"$out/${prop%%:*}-$size.log" 2>&1; then
+            echo "FAILED: homelife --screenshot ${prop%%:*}-$size.png"
+            status=1
+        fi
+    done
+done
 shoot_level living-room.png --seconds 1.5 --script "$out/living.jsonl"
 shoot_level living-room-greybox.png --seconds 1.5 --script "$out/living.jsonl" --greybox
 shoot_level bathroom.png --seconds 1.5 --script "$out/basin.jsonl"
