@@ -35,6 +35,8 @@ long+=($!)
 shot fridge-half-clean.png --seconds 136.0 --script "$walk" &
 long+=($!)
 for pid in "${long[@]}"; do wait "$pid"; done
+# The film on the television (level 3), seen by the mother from the couch.
+"$game" --screenshot "$out/tv-film.png" --scene FullPrototypeLevel03 --quality high --no-audio --seconds 12 --autoplay
 # The clinic's reception (level 4), from the waiting area past the patient.
 printf '{"t": 0.2, "teleport": "ReceptionViewPoint"}\n{"t": 0.3, "aim": "ReceptionCounter"}\n' >"$script"
 "$game" --screenshot "$out/clinic.png" --scene FullPrototypeLevel04 --quality high --no-audio --seconds 1.5 \
