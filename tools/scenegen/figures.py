@@ -131,8 +131,8 @@ def _face_marks(p, s):
     out = []
     if p.get("earrings"):
         for side, x in (("L", -0.122), ("R", 0.122)):
-            out.append(part("Earring" + side, "LowSphere", _scaled((x, 0.08, 0.0), s), _scaled((0.025, 0.035, 0.025), s),
-                            GOLD))
+            out.append(part("Earring" + side, "LowSphere", _scaled((x, 0.08, 0.0), s),
+                            _scaled((0.025, 0.035, 0.025), s), GOLD))
     if p.get("glasses"):
         for side, x in (("L", -0.05), ("R", 0.05)):
             out.append(part("Glasses" + side, "Torus", _scaled((x, 0.135, 0.125), s), _scaled((0.075, 0.012, 0.06), s),
@@ -157,10 +157,10 @@ def _chest_marks(p, s):
     if p.get("stethoscope"):
         out += [part("StethoscopeNeck", "Torus", _scaled((0, 0.56, 0.02), s), _scaled((0.2, 0.03, 0.2), s), TUBE,
                      rot=(-25, 0, 0)),
-                part("StethoscopeTubeL", "LowCapsule", _scaled((-0.075, 0.42, 0.125), s), _scaled((0.022, 0.26, 0.022), s),
-                     TUBE, rot=(-14, 0, -6)),
-                part("StethoscopeTubeR", "LowCapsule", _scaled((0.075, 0.44, 0.125), s), _scaled((0.022, 0.22, 0.022), s),
-                     TUBE, rot=(-14, 0, 6)),
+                part("StethoscopeTubeL", "LowCapsule", _scaled((-0.075, 0.42, 0.125), s),
+                     _scaled((0.022, 0.26, 0.022), s), TUBE, rot=(-14, 0, -6)),
+                part("StethoscopeTubeR", "LowCapsule", _scaled((0.075, 0.44, 0.125), s),
+                     _scaled((0.022, 0.22, 0.022), s), TUBE, rot=(-14, 0, 6)),
                 part("StethoscopeChestPiece", "Cylinder", _scaled((-0.085, 0.29, 0.145), s),
                      _scaled((0.065, 0.012, 0.065), s), STEEL, rot=(80, 0, 0))]
     if p.get("badge"):

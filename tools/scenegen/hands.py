@@ -97,7 +97,7 @@ HANDS = "Hand"  # the hands' animator, below the eye camera
 # The holding poses: a clip parameter each, and for each hand the offset of its wrist from rest
 # and its turn after the rest rotation. "grip": the right hand turned palm in round a cup, a
 # kettle's handle or a remote; "plate": the right hand palm up under a plate; "tray": both hands
-# at the tray's short sides, palms in, the rim between thumb and fingers; "cradle": both hands
+# at the tray's short ends, palms in against them, the fingers over the rim; "cradle": both hands
 # palm up under the baby.
 POSES = {
     "grip": ("isGripping", {"Right": ((-0.03, 0.03, 0.04), (0, 0, -80))}),
@@ -120,24 +120,21 @@ def _rotation(rx, ry, rz):
     z = [[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]
     x = [[1, 0, 0], [0, cx, -sx], [0, sx, cx]]
     y = [[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]
-
-    def mul(a, b):
-        return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
-    return mul(y, mul(x, z))
+    return _mult(y, _mult(x, z))
 
 
 def _apply(m, v):
     return tuple(sum(m[i][k] * v[k] for k in range(3)) for i in range(3))
 
 
+def _mult(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
 def held_pose_wrist(side, pose):
     """Where the wrist of `side` is, and its rotation matrix, while holding in `pose`."""
     (pos, rest_rot), (off, turn) = WRISTS[side], POSES[pose][1][side]
     return tuple(p + o for p, o in zip(pos, off)), _mult(_rotation(*rest_rot), _rotation(*turn))
-
-
-def _mult(a, b):
-    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
 
 
 def held_position(pose):

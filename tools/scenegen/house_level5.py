@@ -122,8 +122,7 @@ def shirt(name, z, colour, turn):
         renderer("RoundedBox", colour), box_collider(), {"type": "Rigidbody", "mass": 0.2, "drag": 5}], [
         inner(name + "Collar", "Cylinder", size, (0.075, 0.022, 0), (0.055, 0.01, 0.07), dark),
         inner(name + "Sleeves", "Box", size, (0.05, 0.0, 0), (0.07, 0.036, 0.34), colour),
-        inner(name + "SleeveHems", "Box", size, (0.05, 0.0, 0), (0.072, 0.038, 0.02), light,
-              comps=None),
+        inner(name + "SleeveHems", "Box", size, (0.05, 0.0, 0), (0.072, 0.038, 0.02), light),
         inner(name + "Stripe", "Box", size, (0.0, 0.026, 0), (0.035, 0.004, 0.23), light)],
         tag="MovingCloth")
 
