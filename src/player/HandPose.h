@@ -1,7 +1,7 @@
 #pragma once
 // Holds a bool of the first-person hands' animator on while its object is shown: a carried
 // thing (the tray, a cup, a plate) puts the hands into the pose that holds it, and they let go
-// when it is put down.
+// when it is put down, unless another carried thing beside it (a sibling) holds the same pose.
 
 #include <string>
 
@@ -23,6 +23,9 @@ public:
     void OnDisable() override;
 
     static void Register(engine::TypeRegistry& types);
+
+private:
+    bool AnotherHolds() const;
 };
 
 }  // namespace game
