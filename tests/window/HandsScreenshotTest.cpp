@@ -49,25 +49,41 @@ TEST(HandsScreenshot, NearAWallBothHandsStayInView) {
     }
 }
 
-// The tray lies in the hands: at the rows the tray fills, a hand touches each of its ends.
+// Skin pixels in columns [x0, x1) of the image that touch the tray: teal within `reach` pixels
+// beside, above or below them.
+int SkinTouchingTheTray(const Image& image, int x0, int x1, int reach) {
+    int touching = 0;
+    for (int y = reach; y < image.height - reach; ++y) {
+        for (int x = std::max(x0, reach); x < std::min(x1, image.width - reach); ++x) {
+            if (!IsSkin(image.At(x, y))) continue;
+            bool near = false;
+            for (int d = 1; d <= reach && !near; ++d)
+                near = IsTray(image.At(x - d, y)) || IsTray(image.At(x + d, y)) ||
+                       IsTray(image.At(x, y - d)) || IsTray(image.At(x, y + d));
+            touching += near ? 1 : 0;
+        }
+    }
+    return touching;
+}
+
+// The tray lies in the hands: at each of its ends a hand touches it (fingers on its rim), where
+// a tray floating under open hands leaves a gap of floor between them.
 TEST(HandsScreenshot, TheHandsHoldTheTrayByItsEnds) {
     if (!std::getenv("HL_GAME_SCREENSHOTS")) GTEST_SKIP() << "set HL_GAME_SCREENSHOTS";
     for (const char* size : kSizes) {
         Image shot;
         ASSERT_TRUE(Load(shot, std::string("hands-tray-") + size + ".png")) << size;
-        // Where the tray is: the box round its teal in the lower half.
-        int x0 = shot.width, x1 = -1, y0 = shot.height, y1 = -1;
+        // Where the tray is: the columns its teal spans in the lower half.
+        int x0 = shot.width, x1 = -1;
         for (int y = shot.height / 2; y < shot.height; ++y)
             for (int x = 0; x < shot.width; ++x)
-                if (IsTray(shot.At(x, y)))
-                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y),
-                    y1 = std::max(y1, y);
+                if (IsTray(shot.At(x, y))) x0 = std::min(x0, x), x1 = std::max(x1, x);
         ASSERT_GT(x1 - x0, shot.width / 4) << size << ": the tray is carried in front";
-        const float w = float(shot.width), h = float(shot.height);
-        const float top = std::max(0.f, y0 / h - 0.04f), bottom = (y0 + 0.6f * (y1 - y0)) / h;
-        EXPECT_GT(Share(shot, x0 / w - 0.03f, top, x0 / w + 0.1f, bottom, IsSkin), 0.04f)
+        const int end = shot.width / 7, reach = std::max(3, shot.height / 120);
+        const int enough = shot.width * shot.height / 30000;
+        EXPECT_GT(SkinTouchingTheTray(shot, x0 - 20, x0 + end, reach), enough)
             << size << ": a hand at the tray's left end";
-        EXPECT_GT(Share(shot, x1 / w - 0.1f, top, x1 / w + 0.03f, bottom, IsSkin), 0.04f)
+        EXPECT_GT(SkinTouchingTheTray(shot, x1 - end, x1 + 20, reach), enough)
             << size << ": a hand at the tray's right end";
     }
 }

@@ -122,6 +122,7 @@ shoot() {
         echo "FAILED: homelife --screenshot $name"
         cat "$out/$name.log"
         status=1
+        return 1
     fi
 }
 shoot sandbox.png --seconds 1.5
@@ -160,6 +161,7 @@ shoot_level() {
         echo "FAILED: homelife --screenshot $name"
         cat "$out/$name.log"
         status=1
+        return 1
     fi
 }
 shoot_level store.png --seconds 1.5 --script "$out/store.jsonl"
@@ -170,11 +172,13 @@ echo "store screenshots: $out/store.png, hands.png, hands-ring.png"
 # to carrying breakfast), at 1280x720 and at a phone's size.
 printf '%s\n' '{"t": 0, "teleport": "FridgeViewPoint"}' '{"t": 0.1, "aim": "FridgeDirt"}' \
     '{"t": 0.3, "axis": "Vertical", "value": 1}' '{"t": 2.3, "axis": "Vertical", "value": 0}' >"$out/wall.jsonl"
+tray_shots=()
 for size in 1280x720 844x390; do
     shoot_level "hands-wall-$size.png" --seconds 3 --size "$size" --script "$out/wall.jsonl"
     shoot_level "hands-tray-$size.png" --seconds 142.8 --size "$size" --autoplay &
+    tray_shots+=($!)
 done
-wait
+for pid in "${tray_shots[@]}"; do wait "$pid" || status=1; done
 echo "hands screenshots: $out/hands-wall-*.png, hands-tray-*.png"
 # The nursery's cradle and the kids' shoe box (level 5), at both sizes.
 printf '%s\n' '{"t": 0, "teleport": "NurseryViewPoint"}' '{"t": 0.1, "aim": "Cradle"}' >"$out/cradle.jsonl"
