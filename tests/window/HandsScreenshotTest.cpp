@@ -66,19 +66,22 @@ int SkinTouchingTheTray(const Image& image, int x0, int x1, int reach) {
     return touching;
 }
 
-// The tray lies in the hands: at each of its ends a hand touches it (fingers on its rim), where
-// a tray floating under open hands leaves a gap of floor between them.
+// The tray lies in the hands: it is held up whole in the view, and at each of its ends a hand
+// touches it (fingers on its rim), where a tray floating under open hands sinks off the screen.
 TEST(HandsScreenshot, TheHandsHoldTheTrayByItsEnds) {
     if (!std::getenv("HL_GAME_SCREENSHOTS")) GTEST_SKIP() << "set HL_GAME_SCREENSHOTS";
     for (const char* size : kSizes) {
         Image shot;
         ASSERT_TRUE(Load(shot, std::string("hands-tray-") + size + ".png")) << size;
-        // Where the tray is: the columns its teal spans in the lower half.
-        int x0 = shot.width, x1 = -1;
+        // Where the tray is: the columns and the last row its teal reaches in the lower half.
+        int x0 = shot.width, x1 = -1, bottom = -1;
         for (int y = shot.height / 2; y < shot.height; ++y)
             for (int x = 0; x < shot.width; ++x)
-                if (IsTray(shot.At(x, y))) x0 = std::min(x0, x), x1 = std::max(x1, x);
+                if (IsTray(shot.At(x, y)))
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), bottom = std::max(bottom, y);
         ASSERT_GT(x1 - x0, shot.width / 4) << size << ": the tray is carried in front";
+        // Held up in the hands, its near edge shows; sunk under them, it runs off the screen.
+        EXPECT_LT(bottom, shot.height * 0.95f) << size << ": the whole tray is in view";
         const int end = shot.width / 7, reach = std::max(3, shot.height / 120);
         const int enough = shot.width * shot.height / 30000;
         EXPECT_GT(SkinTouchingTheTray(shot, x0 - 20, x0 + end, reach), enough)
