@@ -86,6 +86,10 @@ BENCHMARK_CAPTURE(BM_HouseFrame, LivingRoom, View::LivingRoom, Look::Default)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_HouseFrame, LivingRoomGreybox, View::LivingRoom, Look::Greybox)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 BENCHMARK_CAPTURE(BM_HouseFrame, LivingRoomHigh, View::LivingRoom, Look::High)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

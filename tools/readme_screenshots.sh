@@ -6,9 +6,10 @@
 #
 # The bedroom, bathroom and kitchen shots let the autoplay bot play to the moment (the talk
 # with the husband, the brushing at the mirror, breakfast carried on the tray to the husband
-# at the table); the living room one stands the player before the television. At the end,
-# what guides a new player: the controls card of a first start, the beacon at the first
-# destination seen from the bedroom door, and the count beside the potato task. Needs a
+# at the table: the hands holding the tray); the living room one stands the player before the
+# television; the fridge's dirt is shown before and while it is rubbed clean. At the end, what
+# guides a new player: the controls card of a first start, the beacon at the first destination
+# seen from the bedroom door, and the count beside the potato task. Needs a
 # display (tools/with_display.sh runs it on a virtual one when there is none).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,7 +26,21 @@ shot() {
 shot living-room.png --seconds 1.5 --script "$script"
 shot bedroom.png --seconds 3.5 --autoplay
 shot bathroom.png --seconds 18 --autoplay
-shot kitchen.png --seconds 142.8 --autoplay
+# The three long runs side by side on the one display.
+shot kitchen.png --seconds 142.8 --autoplay &
+long=($!)
+# The fridge's dirt (level 1's walkthrough up to the rubbing): before it, and half rubbed clean.
+walk=$(mktemp)
+trap 'rm -f "$script" "$walk"' EXIT
+sed -n '/"FridgeDirt"/q;p' "$root/tools/scenegen/level01_walkthrough.jsonl" >"$walk"
+grep '"FridgeDirt"' "$root/tools/scenegen/level01_walkthrough.jsonl" >>"$walk"
+shot fridge-dirty.png --seconds 134.4 --script "$walk" &
+long+=($!)
+shot fridge-half-clean.png --seconds 136.0 --script "$walk" &
+long+=($!)
+for pid in "${long[@]}"; do wait "$pid"; done
+# The film on the television (level 3), seen by the mother from the couch.
+"$game" --screenshot "$out/tv-film.png" --scene FullPrototypeLevel03 --quality high --no-audio --seconds 12 --autoplay
 # The clinic's reception (level 4), from the waiting area past the patient.
 printf '%s\n{"t": 0.2, "teleport": "ReceptionViewPoint"}\n{"t": 0.3, "aim": "ReceptionCounter"}\n' "$seen" >"$script"
 "$game" --screenshot "$out/clinic.png" --scene FullPrototypeLevel04 --quality high --no-audio --seconds 1.5 \

@@ -17,8 +17,11 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.path.insert(0, os.path.join(ROOT, "tools", "scenegen"))
 
 import chore_effects  # noqa: E402
+import contact_shadows  # noqa: E402
+import hands  # noqa: E402
 import includes  # noqa: E402
 import level01  # noqa: E402
+import level_rig  # noqa: E402
 import scenegen  # noqa: E402
 
 HOMELIFE = None
@@ -125,6 +128,57 @@ class EffectLives(unittest.TestCase):
                     self.assertAlmostEqual(max(ys), highest, delta=0.02)
                     if points is fall:  # started `phase` of a life in: that far down
                         self.assertAlmostEqual(ys[0], -phase, delta=0.01)
+
+
+class HoldingPoses(unittest.TestCase):
+    def test_each_carried_thing_switches_the_hands_into_a_pose_that_holds_it(self):
+        rig = level_rig.player_rig()
+        eye = next(c for c in rig["children"] if c["name"] == "MainCamera")
+        hand_group = next(c for c in eye["children"] if c["name"] == "Hand")
+        animator = hand_group["components"][0]
+        posed = {c["parameter"] for c in animator["clips"]}
+        carried = next(c for c in eye["children"] if c["name"] == "HandItems")["children"]
+        self.assertIn("trayOnHand", [c["name"] for c in carried])
+        for item in carried:
+            with self.subTest(item=item["name"]):
+                poses = [c for c in item.get("components", []) if c["type"] == "HandPose"]
+                self.assertEqual(len(poses), 1)
+                self.assertEqual(poses[0]["hands"], level_rig.EYE + "/Hand")
+                self.assertIn(poses[0]["parameter"], posed)
+                self.assertIn(poses[0]["parameter"], animator["parameters"])
+        # The tray lies between the posed wrists, its rim at their height.
+        tray = next(c for c in carried if c["name"] == "trayOnHand")
+        left, right = (hands.held_pose_wrist(side, "tray")[0] for side in ("Left", "Right"))
+        self.assertLess(left[0], tray["position"][0])
+        self.assertLess(tray["position"][0], right[0])
+        self.assertAlmostEqual(tray["position"][1], (left[1] + right[1]) / 2, delta=0.05)
+
+
+class ContactShadows(unittest.TestCase):
+    def test_furniture_on_the_floor_gets_a_patch_and_nothing_else_does(self):
+        def piece(name, pos, scale, **extra):
+            return dict({"name": name, "position": list(pos), "scale": list(scale),
+                         "components": [{"type": "Renderer", "mesh": "Box", "color": [1, 1, 1, 1]}]}, **extra)
+        room = {"name": "Room", "position": [10, 0, 0], "children": [
+            {"name": "Table", "position": [1, 0, 2], "children": [
+                piece("TableTop", (0, 0.75, 0), (1.2, 0.05, 0.8)),
+                piece("TableLeg", (0.5, 0.37, 0.3), (0.05, 0.74, 0.05))]},
+            piece("HangingLamp", (0, 2.5, 0), (0.3, 0.3, 0.3)),
+            piece("Rug", (0, 0.006, 0), (2, 0.012, 2)),
+            piece("Shirt", (3, 0.05, 0), (0.2, 0.2, 0.2),
+                  components=[{"type": "Renderer", "mesh": "Box", "color": [1, 1, 1, 1]}, {"type": "Rigidbody"}]),
+            piece("Hidden", (4, 0.5, 0), (1, 1, 1), active=False)]}
+        patches = contact_shadows.ground([room])["children"]
+        self.assertEqual([p["name"] for p in patches], ["TableShadow", "TableShadowCore"])
+        for p in patches:
+            self.assertEqual(p["tag"], contact_shadows.TAG)
+            self.assertTrue(p["components"][0]["transparent"])
+            self.assertNotIn("BoxCollider", [c["type"] for c in p["components"]])
+        wide = patches[0]
+        self.assertAlmostEqual(wide["position"][0], 11.0, places=2)  # the room's offset counts
+        self.assertAlmostEqual(wide["position"][2], 2.0, places=2)
+        self.assertAlmostEqual(wide["scale"][0], 1.2 + 2 * contact_shadows.MARGIN, places=2)
+        self.assertLess(wide["position"][1], 0.03)
 
 
 if __name__ == "__main__":

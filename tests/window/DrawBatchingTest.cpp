@@ -226,6 +226,38 @@ TEST(DrawBatching, LeavesOutWhatTheWallsHideAndDrawsTheMostlyHiddenLast) {
     EXPECT_EQ(b.instances.size(), 5u);
 }
 
+// A hand held so close that a wall stands nearer than it is still drawn, after the world and in
+// batches of its own (the renderer gives those the near depth range), opaque and see-through.
+TEST(DrawBatching, TheHandsInFrontAreNeverHiddenAndComeAfterTheWorld) {
+    render::CameraPass pass;
+    pass.view = glm::lookAtLH(glm::vec3(0, 1.5f, 0), glm::vec3(0, 1.5f, 1), glm::vec3(0, 1, 0));
+    pass.projection = glm::perspectiveLH_NO(glm::radians(60.f), 16.f / 9.f, 0.05f, 100.f);
+    auto box = [](glm::vec3 at, glm::vec3 size, bool inFront = false, float alpha = 1.f) {
+        return render::DrawItem{.mesh = MeshPrimitive::Box,
+                                .world = glm::scale(glm::translate(glm::mat4(1.f), at), size),
+                                .color = {1, 1, 1, alpha},
+                                .transparent = alpha < 1.f,
+                                .inFront = inFront};
+    };
+    pass.items = {box({0.1f, 1.4f, 0.5f}, {0.1f, 0.05f, 0.15f}, true),  // a hand past the wall
+                  box({0, 1.5f, 0.3f}, {20, 3, 0.1f}),                  // the wall at her nose
+                  box({-0.1f, 1.4f, 0.5f}, {0.08f, 0.2f, 0.08f}, true, 0.5f),  // a bottle held
+                  box({0, 1.5f, 0.2f}, {0.05f, 0.05f, 0.01f}, false, 0.5f)};   // glass before it
+    render::PassBatches b;
+    render::BuildPassBatches(pass, b, render::ViewDetail::For(pass, {1280.f, 720.f}));
+    EXPECT_EQ(b.hidden, 0);
+    ASSERT_EQ(b.batches.size(), 4u);
+    const bool order[4][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(b.batches[i].inFront, order[i][0]) << i;
+        EXPECT_EQ(b.batches[i].transparent, order[i][1]) << i;
+    }
+    // Without the mark, the wall hides the hand.
+    pass.items[0].inFront = false;
+    render::BuildPassBatches(pass, b, render::ViewDetail::For(pass, {1280.f, 720.f}));
+    EXPECT_EQ(b.hidden, 1);
+}
+
 // The map looks straight down through an orthographic-like lens that is also mirrored; sizes
 // must come out the same as without the mirror.
 TEST(DrawBatching, ScreenSizeIgnoresAMirroredProjection) {

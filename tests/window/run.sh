@@ -131,6 +131,7 @@ shoot() {
         echo "FAILED: homelife --screenshot $name"
         cat "$out/$name.log"
         status=1
+        return 1
     fi
 }
 shoot sandbox.png --seconds 1.5
@@ -169,12 +170,37 @@ shoot_level() {
         echo "FAILED: homelife --screenshot $name"
         cat "$out/$name.log"
         status=1
+        return 1
     fi
 }
 shoot_level store.png --seconds 1.5 --script "$out/store.jsonl"
 shoot_level hands.png --seconds 1
 shoot_level hands-ring.png --seconds 2.2 --script "$out/ring.jsonl"
 echo "store screenshots: $out/store.png, hands.png, hands-ring.png"
+# The hands walked up against the fridge's door, and holding the tray (the bot plays level 1 up
+# to carrying breakfast), at 1280x720 and at a phone's size.
+printf '%s\n' '{"t": 0, "teleport": "FridgeViewPoint"}' '{"t": 0.1, "aim": "FridgeDirt"}' \
+    '{"t": 0.3, "axis": "Vertical", "value": 1}' '{"t": 2.3, "axis": "Vertical", "value": 0}' >"$out/wall.jsonl"
+tray_shots=()
+for size in 1280x720 844x390; do
+    shoot_level "hands-wall-$size.png" --seconds 3 --size "$size" --script "$out/wall.jsonl"
+    shoot_level "hands-tray-$size.png" --seconds 142.8 --size "$size" --autoplay &
+    tray_shots+=($!)
+done
+for pid in "${tray_shots[@]}"; do wait "$pid" || status=1; done
+echo "hands screenshots: $out/hands-wall-*.png, hands-tray-*.png"
+# The nursery's cradle and the kids' shoe box (level 5), at both sizes.
+printf '%s\n' '{"t": 0, "teleport": "NurseryViewPoint"}' '{"t": 0.1, "aim": "Cradle"}' >"$out/cradle.jsonl"
+printf '%s\n' '{"t": 0, "teleport": "KidsRoomViewPoint"}' '{"t": 0.1, "aim": "ShoeBoxLabelCard"}' >"$out/box.jsonl"
+for size in 1280x720 844x390; do
+    for prop in cradle:cradle shoe-box:box; do
+        if ! "$game" --screenshot "$out/${prop%%:*}-$size.png" --scene FullPrototypeLevel05_Medical --no-audio \
+            --seconds 1.5 --size "$size" --script "$out/${prop##*:}.jsonl" >"$out/${prop%%:*}-$size.log" 2>&1; then
+            echo "FAILED: homelife --screenshot ${prop%%:*}-$size.png"
+            status=1
+        fi
+    done
+done
 shoot_level living-room.png --seconds 1.5 --script "$out/living.jsonl"
 shoot_level living-room-greybox.png --seconds 1.5 --script "$out/living.jsonl" --greybox
 shoot_level bathroom.png --seconds 1.5 --script "$out/basin.jsonl"

@@ -42,12 +42,18 @@ CROSS_RED = [0.9, 0.25, 0.25, 1]
 DOOR_PANEL = [0.8, 0.86, 0.9, 1]
 PLATE = [0.2, 0.3, 0.45, 1]
 
+# Who they are at a glance: the receptionist in the clinic's teal with a headset and a name
+# badge; Dr. Jane, a woman with long hair, in a white coat over blue scrubs with a stethoscope
+# round her neck; Mrs. Green, an old lady with grey hair in a bun and glasses, waiting with her
+# handbag on her lap.
 RECEPTIONIST = {"shirt": TEAL, "legs": [0.22, 0.26, 0.34, 1], "hair": [0.12, 0.08, 0.06, 1],
-                "skin": fig.SKIN_DARK, "dress": TEAL}
-DOCTOR = {"shirt": [0.97, 0.97, 0.98, 1], "legs": [0.3, 0.34, 0.48, 1], "hair": [0.78, 0.56, 0.26, 1],
-          "skin": fig.SKIN, "dress": [0.97, 0.97, 0.98, 1]}
-PATIENT = {"shirt": [0.62, 0.48, 0.72, 1], "legs": [0.3, 0.3, 0.36, 1], "hair": [0.55, 0.55, 0.58, 1],
-           "skin": fig.SKIN}
+                "skin": fig.SKIN_DARK, "dress": TEAL, "hair_style": "bun", "lips": [0.72, 0.3, 0.36, 1],
+                "earrings": True, "headset": True, "badge": WHITE}
+DOCTOR = {"shirt": [0.45, 0.68, 0.86, 1], "legs": [0.45, 0.68, 0.86, 1], "hair": [0.78, 0.56, 0.26, 1],
+          "skin": fig.SKIN, "coat": [0.97, 0.97, 0.98, 1], "hair_style": "long", "lips": [0.82, 0.32, 0.38, 1],
+          "earrings": True, "stethoscope": True, "badge": [0.3, 0.55, 0.85, 1]}
+PATIENT = {"shirt": [0.62, 0.48, 0.72, 1], "legs": [0.3, 0.3, 0.36, 1], "hair": [0.72, 0.72, 0.75, 1],
+           "skin": fig.SKIN, "hair_style": "bun", "glasses": True}
 
 
 # --- structure ---------------------------------------------------------------------------
@@ -198,6 +204,9 @@ def waiting_area():
         parts.append(chair(f"EntranceSeat{i}", -2.8, z, 90, SEAT_BLUE))
     patient = fig.person("WaitingPatient", PATIENT, pose="sit", clips=fig.talk_clips(period=3.4),
                          pos=(-2.8, 0, -4.7), rot=(0, 90, 0), look="player", speaker="Mrs. Green")
+    patient["children"] += [
+        rbox("PatientHandbag", (0, 0.62, 0.3), (0.3, 0.2, 0.12), [0.55, 0.3, 0.22, 1]),
+        part("PatientHandbagHandle", "Torus", (0, 0.74, 0.3), (0.2, 0.02, 0.16), [0.45, 0.24, 0.18, 1], rot=(90, 0, 0))]
     parts.append(patient)
     parts += [
         rug("WaitingRug", -8.2, -3.0, 4.4, 3.4, [0.62, 0.78, 0.8, 1]),

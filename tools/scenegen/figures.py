@@ -6,7 +6,8 @@ A figure's root sits at its feet (lying: at its feet on the mattress, head towar
 +z. Animated parts: "Body/LegL", "Body/LegR" (hip pivots, standing), "Body/Upper" (turns at the
 hips), "Body/Upper/Head" (the neck pivot; clips nod and sway it), "Body/Upper/Head/Look" (the face,
 turned toward someone by a HeadTurn; no clip touches it), "Body/Upper/ArmL", "Body/Upper/ArmR"
-(shoulder pivots; an arm hangs along -y), the face's "EyeL", "EyeR" and "Mouth", and anything
+(shoulder pivots; an arm hangs along -y), "Body/Upper/ArmL/ElbowL", "Body/Upper/ArmR/ElbowR"
+(the elbows, 0.3 s below the shoulders), the face's "EyeL", "EyeR" and "Mouth", and anything
 given in `hand_items` (hung at the right hand, 0.63 s below the shoulder).
 
 Parts use the coarse meshes (LowSphere, LowCapsule), so that a figure costs about 1300 triangles.
@@ -21,7 +22,8 @@ SHOES = [0.25, 0.2, 0.18, 1]
 
 # A palette: shirt, legs (trousers or tights), hair, skin; optional: dress (the skirt), shoes,
 # sleeves ("long" or "short"), hair_style ("short", "long", "bun", "pigtails"), coat (a long
-# coat's colour over the shirt).
+# coat's colour over the shirt), and what marks who someone is: lips (a colour: a woman's
+# painted lips), earrings, glasses, stethoscope, headset, badge (a name badge's colour).
 MOTHER = {"shirt": [0.93, 0.42, 0.5, 1], "legs": [0.36, 0.3, 0.45, 1], "hair": [0.35, 0.2, 0.12, 1],
           "skin": SKIN, "dress": [0.93, 0.42, 0.5, 1], "hair_style": "long", "shoes": [0.55, 0.3, 0.35, 1]}
 FATHER = {"shirt": [0.3, 0.5, 0.75, 1], "legs": [0.25, 0.27, 0.33, 1], "hair": [0.18, 0.12, 0.08, 1],
@@ -53,20 +55,33 @@ def _scaled(v, s):
     return _c(x * s for x in v)
 
 
+ELBOW = 0.3  # metres below the shoulder, for a figure of scale 1
+
+
 def _arm(name, x, s, p, items=None):
+    """The upper arm from the shoulder pivot, and below it the elbow's pivot ("Elbow" + the arm's
+    side letter) with the forearm, the hand and `items` (given below the shoulder, as for a
+    straight arm), so that a clip can bend the arm: a hand brought to the mouth."""
     sleeve_colour = p.get("coat", p["shirt"])
     short = p.get("sleeves") == "short" and "coat" not in p
+    e = ELBOW
     if short:  # a short sleeve over the upper arm, the forearm bare
-        parts = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0), s), _scaled((0.115, 0.32, 0.115), s),
-                      sleeve_colour),
-                 part(name + "Forearm", "LowCapsule", _scaled((0, -0.41, 0.01), s), _scaled((0.085, 0.36, 0.085), s),
-                      p["skin"])]
-    else:
-        parts = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.28, 0.005), s), _scaled((0.11, 0.64, 0.11), s),
+        upper = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0), s), _scaled((0.115, 0.32, 0.115), s),
                       sleeve_colour)]
-    parts.append(part(name + "Hand", "LowCapsule", _scaled((0, -0.63, 0.015), s), _scaled((0.085, 0.13, 0.065), s),
+        lower = [part(name + "Forearm", "LowCapsule", _scaled((0, -0.41 + e, 0.01), s),
+                      _scaled((0.085, 0.36, 0.085), s), p["skin"])]
+    else:
+        upper = [part(name + "Sleeve", "LowCapsule", _scaled((0, -0.15, 0.005), s), _scaled((0.11, 0.38, 0.11), s),
+                      sleeve_colour)]
+        lower = [part(name + "SleeveLower", "LowCapsule", _scaled((0, -0.43 + e, 0.005), s),
+                      _scaled((0.105, 0.34, 0.105), s), sleeve_colour)]
+    lower.append(part(name + "Hand", "LowCapsule", _scaled((0, -0.63 + e, 0.015), s), _scaled((0.085, 0.13, 0.065), s),
                       p["skin"]))
-    return group(name, _scaled((x, 0.5, 0), s), parts + (items or []))
+    for item in items or []:
+        at = item.get("position", [0, 0, 0])
+        lower.append(dict(item, position=[at[0], round(at[1] + e * s, 4), at[2]]))
+    elbow = group("Elbow" + name[-1], _scaled((0, -e, 0), s), lower)
+    return group(name, _scaled((x, 0.5, 0), s), upper + [elbow])
 
 
 def _hair(p, s):
@@ -93,7 +108,10 @@ def _face(p, s, look=None, asleep=False):
                           _scaled((0.04, 0.045 * (SHUT if asleep else 1), 0.02), s), EYES))
         parts.append(part("Brow" + side, "Box", _scaled((x, 0.182, 0.116), s), _scaled((0.05, 0.012, 0.012), s),
                           p["hair"], rot=(0, 0, 8 if side == "L" else -8)))
-    parts.append(part("Mouth", "Box", _scaled((0, 0.055, 0.113), s), _scaled((0.06, 0.014, 0.012), s), LIPS))
+    lips = p.get("lips")
+    parts.append(part("Mouth", "Box", _scaled((0, 0.055, 0.113), s),
+                      _scaled((0.065, 0.02, 0.014) if lips else (0.06, 0.014, 0.012), s), lips or LIPS))
+    parts += _face_marks(p, s)
     comps = None
     if look is not None:
         head_turn = {"type": "HeadTurn", "maxYaw": 65, "maxPitch": 30}
@@ -101,6 +119,53 @@ def _face(p, s, look=None, asleep=False):
             head_turn["target"] = look
         comps = [head_turn]
     return group("Look", children=parts, comps=comps)
+
+
+GOLD = [0.9, 0.75, 0.3, 1]
+STEEL = [0.62, 0.65, 0.7, 1]
+TUBE = [0.16, 0.18, 0.22, 1]
+
+
+def _face_marks(p, s):
+    """Earrings, glasses and a headset, on the face's pivot."""
+    out = []
+    if p.get("earrings"):
+        for side, x in (("L", -0.122), ("R", 0.122)):
+            out.append(part("Earring" + side, "LowSphere", _scaled((x, 0.08, 0.0), s),
+                            _scaled((0.025, 0.035, 0.025), s), GOLD))
+    if p.get("glasses"):
+        for side, x in (("L", -0.05), ("R", 0.05)):
+            out.append(part("Glasses" + side, "Torus", _scaled((x, 0.135, 0.125), s), _scaled((0.075, 0.012, 0.06), s),
+                            [0.3, 0.22, 0.2, 1], rot=(90, 0, 0)))
+        out.append(part("GlassesBridge", "Box", _scaled((0, 0.14, 0.127), s), _scaled((0.03, 0.008, 0.008), s),
+                        [0.3, 0.22, 0.2, 1]))
+    if p.get("headset"):
+        out += [part("HeadsetBand", "Torus", _scaled((0, 0.16, 0.0), s), _scaled((0.29, 0.025, 0.27), s), TUBE,
+                     rot=(90, 0, 0)),
+                part("HeadsetEar", "Cylinder", _scaled((0.125, 0.11, 0.0), s), _scaled((0.07, 0.02, 0.07), s), TUBE,
+                     rot=(0, 0, 90)),
+                part("HeadsetMic", "Box", _scaled((0.09, 0.06, 0.085), s), _scaled((0.012, 0.012, 0.13), s), TUBE,
+                     rot=(0, -38, 0)),
+                part("HeadsetMicTip", "LowSphere", _scaled((0.045, 0.058, 0.135), s), _scaled((0.03, 0.03, 0.03), s),
+                     TUBE)]
+    return out
+
+
+def _chest_marks(p, s):
+    """A stethoscope round the neck and a name badge, on the upper body."""
+    out = []
+    if p.get("stethoscope"):
+        out += [part("StethoscopeNeck", "Torus", _scaled((0, 0.56, 0.02), s), _scaled((0.2, 0.03, 0.2), s), TUBE,
+                     rot=(-25, 0, 0)),
+                part("StethoscopeTubeL", "LowCapsule", _scaled((-0.075, 0.42, 0.125), s),
+                     _scaled((0.022, 0.26, 0.022), s), TUBE, rot=(-14, 0, -6)),
+                part("StethoscopeTubeR", "LowCapsule", _scaled((0.075, 0.44, 0.125), s),
+                     _scaled((0.022, 0.22, 0.022), s), TUBE, rot=(-14, 0, 6)),
+                part("StethoscopeChestPiece", "Cylinder", _scaled((-0.085, 0.29, 0.145), s),
+                     _scaled((0.065, 0.012, 0.065), s), STEEL, rot=(80, 0, 0))]
+    if p.get("badge"):
+        out.append(part("NameBadge", "Box", _scaled((0.1, 0.4, 0.135), s), _scaled((0.08, 0.045, 0.01), s), p["badge"]))
+    return out
 
 
 def _upper(p, s, pregnant, hand_items, rest_rot=None, look=None, asleep=False):
@@ -116,9 +181,14 @@ def _upper(p, s, pregnant, hand_items, rest_rot=None, look=None, asleep=False):
         parts.insert(1, part("Coat", "LowCapsule", _scaled((0, 0.22, -0.005), s), _scaled((0.41, 0.8, 0.27), s),
                              p["coat"]))
         parts.insert(2, part("CoatTail", "Cone", _scaled((0, -0.18, 0), s), _scaled((0.44, 0.5, 0.3), s), p["coat"]))
+    parts += _chest_marks(p, s)
     if pregnant:
-        parts.insert(1, part("Belly", "LowSphere", _scaled((0, 0.1, 0.12), s), _scaled((0.34, 0.34, 0.3), s),
-                             p.get("dress", p["shirt"])))
+        # The bump grows out of the dress: a wide, soft swell sunk half into the torso, over a
+        # fuller waist, so body and bump read as one shape.
+        dress = p.get("dress", p["shirt"])
+        parts.insert(1, part("Belly", "LowSphere", _scaled((0, 0.08, 0.085), s), _scaled((0.37, 0.4, 0.32), s), dress))
+        parts.insert(2, part("BellyWaist", "LowSphere", _scaled((0, 0.2, 0.04), s), _scaled((0.39, 0.36, 0.28), s),
+                             dress))
     return group("Upper", _scaled((0, 0.9, 0), s), parts, rot=rest_rot)
 
 
@@ -206,17 +276,24 @@ def baby(name, pos, rot=None, active=None, comps=None, children=None):
     """A swaddled baby lying on its back, head towards -z. The head and both hands are its skin
     (a level's BabySkinWearer dresses them, and the nose a shade darker, in the current baby
     skin); the face beside the head shares its pivot, so a clip turns both (`baby_fuss_tracks`)."""
+    # A baby reads by its big round head and face: the head is large for the body, the face
+    # (shut eyes, rosy cheeks, a small mouth) turned up out of a blanket folded back round it.
     swaddle = [0.98, 0.88, 0.92, 1]
+    fold = [1.0, 0.96, 0.97, 1]
     parts = [
-        part("Swaddle", "LowCapsule", (0, 0.09, -0.2), (0.2, 0.46, 0.16), swaddle, rot=(90, 0, 0)),
-        part("BabyHandL", "LowSphere", (-0.06, 0.17, -0.33), (0.045, 0.04, 0.045), SKIN),
-        part("BabyHandR", "LowSphere", (0.06, 0.17, -0.33), (0.045, 0.04, 0.045), SKIN),
-        part("BabyHead", "LowSphere", (0, 0.1, -0.5), (0.16, 0.15, 0.16), SKIN),
-        group("BabyFace", (0, 0.1, -0.5), [
-            part("BabyCap", "LowSphere", (0, 0.04, -0.03), (0.17, 0.12, 0.17), [0.7, 0.85, 0.98, 1]),
-            part("BabyEyeL", "Box", (-0.03, 0.068, 0.04), (0.025, 0.006, 0.012), EYES),
-            part("BabyEyeR", "Box", (0.03, 0.068, 0.04), (0.025, 0.006, 0.012), EYES),
-            part("BabyNose", "LowSphere", (0, 0.076, 0.0), (0.02, 0.018, 0.02), SKIN_DARK)]),
+        part("Swaddle", "LowCapsule", (0, 0.09, -0.18), (0.2, 0.4, 0.16), swaddle, rot=(90, 0, 0)),
+        part("SwaddleFold", "Torus", (0, 0.11, -0.42), (0.23, 0.06, 0.21), fold, rot=(90, 0, 0)),
+        part("BabyHandL", "LowSphere", (-0.055, 0.175, -0.33), (0.05, 0.045, 0.05), SKIN),
+        part("BabyHandR", "LowSphere", (0.055, 0.175, -0.33), (0.05, 0.045, 0.05), SKIN),
+        part("BabyHead", "LowSphere", (0, 0.11, -0.5), (0.19, 0.18, 0.2), SKIN),
+        group("BabyFace", (0, 0.11, -0.5), [
+            part("BabyCap", "LowSphere", (0, 0.03, -0.045), (0.2, 0.14, 0.17), [0.7, 0.85, 0.98, 1]),
+            part("BabyEyeL", "Box", (-0.035, 0.085, 0.03), (0.032, 0.008, 0.012), EYES),
+            part("BabyEyeR", "Box", (0.035, 0.085, 0.03), (0.032, 0.008, 0.012), EYES),
+            part("BabyCheekL", "LowSphere", (-0.055, 0.07, 0.045), (0.04, 0.02, 0.035), [0.98, 0.6, 0.6, 1]),
+            part("BabyCheekR", "LowSphere", (0.055, 0.07, 0.045), (0.04, 0.02, 0.035), [0.98, 0.6, 0.6, 1]),
+            part("BabyNose", "LowSphere", (0, 0.092, 0.055), (0.022, 0.02, 0.022), SKIN_DARK),
+            part("BabyMouth", "Box", (0, 0.082, 0.085), (0.028, 0.008, 0.01), LIPS)]),
     ]
     return obj(name, pos, rot, None, comps, parts + (children or []), active=active)
 
@@ -290,7 +367,9 @@ def kid_wake_clips(period=2.0):
 
 
 def brush_teeth_clips():
-    return [clip("Brush", [swing("Body/Upper/ArmR", "rotation", (-108, -32, 0), (-116, -18, 0), 0.5),
+    """The right arm bent up so that the brush is at her mouth, scrubbing side to side."""
+    return [clip("Brush", [swing("Body/Upper/ArmR", "rotation", (-70, 15, -20), (-67, 11, -20), 0.5),
+                           swing("Body/Upper/ArmR/ElbowR", "rotation", (-130, 0, -46), (-130, 0, -34), 0.25),
                            swing("Body/Upper/Head", "rotation", (0, 0, 0), (4, 0, 0), 1.0)])]
 
 

@@ -7,6 +7,8 @@ running back and down along -z. Skin parts and what is worn are kept in separate
 take the same pose, because a store look goes to every renderer below its wearer: the skin
 look must not reach the ring.
 """
+import math
+
 from dsl import animator, clip, group, part, track
 import figures as fig
 
@@ -89,6 +91,93 @@ def _arm_tracks(side_name, prop, keys):
     return [track("playerHand/Hand" + side_name, prop, keys), track("Hand" + side_name + "Gear", prop, keys)]
 
 
+# --- holding what she carries ----------------------------------------------------------------
+
+HANDS = "Hand"  # the hands' animator, below the eye camera
+# The holding poses: a clip parameter each, and for each hand the offset of its wrist from rest
+# and its turn after the rest rotation. "grip": the right hand turned palm in round a cup, a
+# kettle's handle or a remote; "plate": the right hand palm up under a plate; "tray": both hands
+# at the tray's short ends, palms in against them, the fingers over the rim; "cradle": both hands
+# palm up under the baby.
+POSES = {
+    "grip": ("isGripping", {"Right": ((-0.03, 0.03, 0.04), (0, 0, -80))}),
+    "plate": ("isHoldingPlate", {"Right": ((-0.05, 0.04, 0.06), (8, 0, -165))}),
+    "tray": ("isHoldingTray", {"Left": ((-0.04, 0.02, 0.09), (0, 14, 78)),
+                               "Right": ((0.04, 0.03, 0.09), (0, -14, -78))}),
+    "cradle": ("isCradling", {"Left": ((0.05, -0.04, 0.08), (0, 20, -160)),
+                              "Right": ((-0.05, -0.03, 0.08), (0, -20, 160))}),
+}
+# Which pose each carried thing takes (the others grip); where it sits, given in the holding
+# hand's frame (x across the back of the hand, y out of its back, z along the fingers).
+HELD = {"trayOnHand": "tray", "babyOnHand": "cradle", "plateOnHand": "plate", "fishPlateOnHand": "plate",
+        "pizzaPlateOnHand": "plate"}
+GRIP_AT = {"grip": (0.0, -0.075, 0.06), "plate": (0.0, -0.03, 0.09)}
+
+
+def _rotation(rx, ry, rz):
+    """3x3 rows of Euler degrees applied z, then x, then y (as the scenes turn things)."""
+    cx, sx, cy, sy, cz, sz = (f(math.radians(a)) for a in (rx, ry, rz) for f in (math.cos, math.sin))
+    z = [[cz, -sz, 0], [sz, cz, 0], [0, 0, 1]]
+    x = [[1, 0, 0], [0, cx, -sx], [0, sx, cx]]
+    y = [[cy, 0, sy], [0, 1, 0], [-sy, 0, cy]]
+    return _mult(y, _mult(x, z))
+
+
+def _apply(m, v):
+    return tuple(sum(m[i][k] * v[k] for k in range(3)) for i in range(3))
+
+
+def _mult(a, b):
+    return [[sum(a[i][k] * b[k][j] for k in range(3)) for j in range(3)] for i in range(3)]
+
+
+def held_pose_wrist(side, pose):
+    """Where the wrist of `side` is, and its rotation matrix, while holding in `pose`."""
+    (pos, rest_rot), (off, turn) = WRISTS[side], POSES[pose][1][side]
+    return tuple(p + o for p, o in zip(pos, off)), _mult(_rotation(*rest_rot), _rotation(*turn))
+
+
+def held_position(pose):
+    """Where a carried thing's group sits in the eye's frame, so that the posed hands hold it."""
+    if pose == "cradle":
+        # The baby lies across both palms, its head (the far end from its root) on the left one.
+        return (0.19, -0.29, 0.68)
+    if pose == "tray":
+        left, right = held_pose_wrist("Left", pose)[0], held_pose_wrist("Right", pose)[0]
+        mid = [(a + b) / 2 for a, b in zip(left, right)]
+        # Between the palms, a little along the fingers, the rim level with the fingers.
+        return tuple(round(v, 4) for v in (mid[0], mid[1] + 0.03, mid[2] + 0.06))
+    wrist, m = held_pose_wrist("Right", pose)
+    off = _apply(m, GRIP_AT[pose])
+    return tuple(round(w + o, 4) for w, o in zip(wrist, off))
+
+
+def held_in_hands(items, hands_path):
+    """The carried things, each placed in its holding pose and switching the hands (the animator
+    at `hands_path`) into it while it is shown (a HandPose)."""
+    out = []
+    for item in items:
+        pose = HELD.get(item["name"], "grip")
+        item = dict(item, position=list(held_position(pose)))
+        if pose == "cradle":  # seen this close, a life-size baby would fill the view
+            item["scale"] = [0.75, 0.75, 0.75]
+        item["components"] = list(item.get("components", [])) + [
+            {"type": "HandPose", "hands": hands_path, "parameter": POSES[pose][0]}]
+        out.append(item)
+    return out
+
+
+def _holding_clips():
+    clips = []
+    for pose, (parameter, sides) in POSES.items():
+        tracks = []
+        for side, (off, turn) in sides.items():
+            tracks += _arm_tracks(side, "position", [(0, (0, 0, 0)), (0.25, off)])
+            tracks += _arm_tracks(side, "rotation", [(0, (0, 0, 0)), (0.25, turn)])
+        clips.append(clip("Hold" + pose.capitalize(), tracks, parameter=parameter, loop=False))
+    return clips
+
+
 def hand_clips():
     """Idle breathing always; itching (stroking the belly) when standing with empty hands;
     drinking raises the right hand with the bottle; eating brings the sandwich up bite by bite.
@@ -102,16 +191,19 @@ def hand_clips():
     itch = _arm_tracks("Left", "position", [(0, rest), (3.0, rest), (3.6, rub_a), (4.0, rub_b), (4.4, rub_a),
                                             (4.8, rub_b), (5.2, rub_a), (5.8, rest), (6.0, rest)])
     itch += _arm_tracks("Left", "rotation", [(0, rest), (3.0, rest), (3.6, (0, 0, 25)), (5.2, (0, 0, 25)), (5.8, rest)])
-    lift = (-0.13, 0.19, -0.12)
+    # Drinking and eating bring the right hand in to the mouth, just below the eye: close, low
+    # and in the middle of the view, the bottle tipped up towards the face.
+    lift = (-0.2, 0.03, -0.24)
     drink = _arm_tracks("Right", "position", [(0, rest), (0.5, lift)])
-    drink += _arm_tracks("Right", "rotation", [(0, rest), (0.5, (-30, 0, -25)), (1.5, (-38, 0, -35))])
+    drink += _arm_tracks("Right", "rotation", [(0, rest), (0.5, (40, 0, -8)), (1.5, (55, 0, -12))])
     drink.append(track("HandRightGear/HeldBottle", "position", [(0, (0, 1, 0))]))
-    bite_a, bite_b = (-0.12, 0.15, -0.1), (-0.12, 0.18, -0.13)
+    bite_a, bite_b = (-0.18, 0.07, -0.24), (-0.19, 0.09, -0.29)
     eat = _arm_tracks("Right", "position", [(0, rest), (0.4, bite_a), (0.8, bite_b), (1.2, bite_a), (1.6, bite_b),
                                             (2.0, bite_a), (2.4, rest)])
     eat.append(track("HandRightGear/HeldSandwich", "position", [(0, (0, 1, 0))]))
     return [clip("Breathe", breathe), clip("Itch", itch, parameter="isItching"),
-            clip("Drink", drink, parameter="isDrinking", loop=False), clip("Eat", eat, parameter="isEating")]
+            clip("Drink", drink, parameter="isDrinking", loop=False),
+            clip("Eat", eat, parameter="isEating")] + _holding_clips()
 
 
 def first_person_hands():
@@ -130,7 +222,9 @@ def first_person_hands():
                          transparent=True),
                     part("HeldSandwich", "Box", (0.0, -0.96, 0.08), (0.15, 0.06, 0.12), [0.93, 0.78, 0.5, 1])]
         gear.append(group("Hand" + side_name + "Gear", pos, worn, rot=rot))
-    return group("Hand", comps=[animator(hand_clips(), {"isDrinking": False, "isEating": False, "isItching": False})],
+    params = {"isDrinking": False, "isEating": False, "isItching": False}
+    params.update({parameter: False for parameter, _ in POSES.values()})
+    return group(HANDS, comps=[animator(hand_clips(), params)],
                  children=[group("playerHand", children=skin)] + gear)
 
 

@@ -11,6 +11,7 @@ of level 1 and the doors. World coordinates (the prefab is placed at the origin)
     z=-26 +---------+---------+----------+----------+-----------+
 """
 import chore_effects as fx
+import contact_shadows
 import figures as fig
 import materials as mat
 import occlusion
@@ -406,6 +407,8 @@ def bathroom():
         solid_box("ShowerGlassN", (-12.9, 1.1, -23.9), (2.0, 2.0, 0.04), [0.75, 0.88, 0.95, 0.45], transparent=True),
         box("ShowerPipe", (-13.85, 1.3, -25.0), (0.04, 1.8, 0.04), CHROME),
         part("ShowerHead", "Cylinder", (-13.7, 2.2, -25.0), (0.22, 0.05, 0.22), CHROME),
+        # The outer wall behind the shower and the bath is tiled like the others of the room.
+        box("BathTilesSouth", (-10.5, H / 2, -26 + T / 2 + 0.006), (7.0, H, 0.01), WALLS["BathRoom"]),
         box("TowelRail", (-9.5, 1.2, -25.88), (0.8, 0.04, 0.04), CHROME),
         rbox("Towel", (-9.5, 0.95, -25.86), (0.6, 0.5, 0.04), [0.55, 0.8, 0.75, 1]),
         rug("BathMat", -8.3, -12.6, 0.7, 1.0, [0.55, 0.8, 0.75, 1]),
@@ -455,6 +458,21 @@ def kids_room():
     return group("KidsBedroom", children=parts)
 
 
+def cradle_stand(name, at):
+    """Crossed wooden legs at both ends of the basket, standing on two curved rockers."""
+    x, y, z = at
+    parts = []
+    for end, dz in (("N", 0.38), ("S", -0.38)):
+        for side, turn in (("A", 28), ("B", -28)):
+            parts.append(box(name + "Leg" + end + side, (x, y + 0.22, z + dz), (0.04, 0.46, 0.04), WOOD,
+                             rot=(0, 0, turn)))
+    for side, dx in (("W", -0.24), ("E", 0.24)):
+        parts.append(part(name + "Rocker" + side, "Capsule", (x + dx, y + 0.025, z), (0.05, 1.0, 0.05), DARK_WOOD,
+                          rot=(90, 0, 0)))
+    parts.append(box(name + "Bar", (x, y + 0.24, z), (0.03, 0.03, 0.76), WOOD))
+    return group(name, children=parts)
+
+
 def baby_room():
     baby = fig.baby("BabyOnCradle", (6.5, 0.62, -21.7), comps=[animator(
         [clip("Fuss", fig.baby_fuss_tracks(), parameter="isBabyHungry")],
@@ -463,10 +481,14 @@ def baby_room():
         obj("BabyCollider", (0, 0.12, -0.3), comps=[box_collider((0.3, 0.25, 0.7), enabled=False)])])
     parts = [
         # The cradle is used by the view ray in later levels: renderer and collider on the object.
-        part("Cradle", "Box", (6.5, 0.55, -22.0), (0.7, 0.3, 1.1), [0.98, 0.92, 0.8, 1], solid=True,
+        # A bassinet: an open basket with a frilled rim and a hood over the head end, on crossed
+        # legs standing on two rockers.
+        part("Cradle", "Bowl", (6.5, 0.55, -22.0), (0.7, 0.3, 1.1), [0.98, 0.92, 0.8, 1], solid=True,
              collider_on=False),
-        box("CradleStand", (6.5, 0.2, -22.0), (0.5, 0.4, 0.9), WOOD),
-        box("CradleCanopy", (6.5, 1.05, -22.55), (0.74, 0.5, 0.06), [0.99, 0.8, 0.85, 1]),
+        part("CradleRim", "Torus", (6.5, 0.69, -22.0), (0.72, 0.05, 1.12), [0.99, 0.8, 0.85, 1]),
+        part("CradleMattress", "RoundedBox", (6.5, 0.56, -22.0), (0.6, 0.06, 0.98), [0.7, 0.85, 0.98, 1]),
+        cradle_stand("CradleStand", (6.5, 0, -22.0)),
+        part("CradleCanopy", "Sphere", (6.5, 0.72, -22.42), (0.7, 0.56, 0.46), [0.99, 0.8, 0.85, 1]),
         baby,
         table("BabyTable", 8.8, -19.0, 0.7, 0.6, 0.7, WHITE),
         part("Pacifier", "Sphere", (8.8, 0.74, -19.0), (0.08, 0.06, 0.08), [0.4, 0.75, 0.95, 1], solid=True,
@@ -886,8 +908,9 @@ def waypoints():
 MATERIAL_BY_NAME = [
     ("WallShelf", mat.WOOD), ("WallBedBath0E", mat.TILES), ("WallBathKids0W", mat.TILES), ("FloorLampShade", mat.FABRIC), ("FloorLamp", mat.METAL),
     ("BathRoomFloor", mat.TILES), ("KitchenFloor", mat.TILES), ("Floor", mat.WOOD),
-    ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES),
-    ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", mat.PLASTER),
+    ("Ground", mat.PLASTER), ("Backsplash", mat.TILES), ("ShowerTray", mat.TILES), ("BathTiles", mat.TILES),
+    # Ceilings stay smooth paint: a plaster grain over the whole ceiling reads as noise.
+    ("Wall", mat.PLASTER), ("Lintel", mat.PLASTER), ("Ceiling", None),
     ("Rug", mat.FABRIC), ("Mat", mat.FABRIC), ("Runner", mat.FABRIC), ("Blanket", mat.FABRIC),
     ("Mattress", mat.FABRIC), ("Pillow", mat.FABRIC), ("Sofa", mat.FABRIC), ("Armchair", mat.FABRIC),
     ("Towel", mat.FABRIC), ("Cushion", mat.FABRIC), ("Canopy", mat.FABRIC), ("Curtain", mat.FABRIC),
@@ -901,6 +924,7 @@ MATERIAL_BY_COLOUR = [
 
 
 def house():
-    objects = [structure(), bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(),
-               living_room(), kitchen(), doors(), arrows(), view_points(), waypoints()]
-    return {"objects": occlusion.bake(mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR))}
+    rooms = [bedroom(), bathroom(), kids_room(), baby_room(), study_room(), corridor(), living_room(), kitchen()]
+    objects = [structure()] + rooms + [doors(), arrows(), view_points(), waypoints()]
+    objects = occlusion.bake(mat.dress(objects, MATERIAL_BY_NAME, MATERIAL_BY_COLOUR))
+    return {"objects": objects + [contact_shadows.ground(rooms)]}

@@ -226,7 +226,8 @@ def film():
         track("FilmBird", "position", [(0, (0, 0, 0)), (4.5, (-0.65, 0.05, 0)), (9, (-1.3, -0.04, 0))]),
         swing("FilmBird", "scale", (1, 1, 1), (1, 0.3, 1), 0.4),
         swing("FilmSun", "scale", (1, 1, 1), (1.1, 1.1, 1), 2.0)])]
-    screen = obj("FilmScreen", (-25.635, 1.35, 1.0), (0, -90, 0), None, [animator(clips)], [
+    # Just before the television's glass (its screen box ends at -25.63), so none of it sinks in.
+    screen = obj("FilmScreen", (-25.6, 1.35, 1.0), (0, -90, 0), None, [animator(clips)], [
         obj("FilmSky", (0, 0.12, 0), None, (1.55, 0.61, 1), [renderer("Quad", sky)]),
         obj("FilmGrass", (0, -0.305, -0.001), None, (1.55, 0.24, 1), [renderer("Quad", grass)]),
         part("FilmSun", "Sphere", (0.55, 0.27, -0.01), (0.14, 0.14, 0.01), [1.0, 0.88, 0.35, 1]),
@@ -238,7 +239,8 @@ def film():
         screen,
         _mother("MotherWatchingTv", [clip("Watch", [swing("Body/Upper/Head", "rotation", (0, -4, 0), (0, 4, 0), 3)])],
                 (-19.75, 0, 1.0), (0, -90, 0), pose="sit"),
-        camera("TvWatchCamera", (-18.7, 1.75, 1.5), (-25.6, 1.25, 0.95), fov=42)])
+        # Her own view from the couch, from just before her eyes: her head stays out of it.
+        camera("TvWatchCamera", (-20.0, 1.38, 1.0), (-25.6, 1.3, 0.97), fov=42)])
 
 
 def living_room_chores():

@@ -90,26 +90,56 @@ def lidded_box(name, prefix, sensor_type, z, colour, lid_colour):
         obj(prefix + "BoxCapOpenPos", (0.12, BOX_TOP + 0.42, 0)),
         volume,
         # Where a finger lets go: over the middle of the opening.
-        obj(name + "Top", (0, BOX_TOP + 0.2, 0))])
+        obj(name + "Top", (0, BOX_TOP + 0.2, 0)),
+        # What goes in, drawn on the side that faces the room.
+        label(name + "Label", (-w / 2 - 0.004, BOX_TOP * 0.5, 0), prefix)])
+
+
+def label(name, at, what):
+    """A white card with a dark pictogram of a shoe or a T-shirt, on a box's -x side."""
+    x, y, z = at
+    ink = [0.2, 0.2, 0.25, 1]
+    parts = [box(name + "Card", (x, y, z), (0.006, 0.24, 0.3), WHITE)]
+    if what == "Shoe":
+        parts += [box(name + "ShoeSole", (x - 0.004, y - 0.06, z), (0.004, 0.03, 0.2), ink),
+                  box(name + "ShoeUpper", (x - 0.004, y - 0.02, z - 0.035), (0.004, 0.06, 0.13), ink),
+                  box(name + "ShoeHeel", (x - 0.004, y + 0.02, z - 0.075), (0.004, 0.06, 0.05), ink)]
+    else:
+        parts += [box(name + "ShirtBody", (x - 0.004, y - 0.02, z), (0.004, 0.14, 0.1), ink),
+                  box(name + "ShirtSleeves", (x - 0.004, y + 0.04, z), (0.004, 0.04, 0.2), ink),
+                  box(name + "ShirtNeck", (x - 0.006, y + 0.052, z), (0.004, 0.02, 0.04), WHITE)]
+    return group(name, children=parts)
 
 
 def shirt(name, z, colour, turn):
-    """A folded shirt: the body, a collar and the sleeves folded over."""
+    """A child's T-shirt laid flat, neck to the wall: the body, the short sleeves standing out at
+    the shoulders, a round neck and a stripe across the chest, so it reads as a shirt and not as
+    a folded block."""
     size = (0.2, 0.05, 0.24)
+    light = [min(1, c + 0.2) for c in colour[:3]] + [1]
+    dark = [c * 0.75 for c in colour[:3]] + [1]
     return obj(name, (ROW_X, BENCH_TOP + 0.03, z), (0, turn, 0), size, [
         renderer("RoundedBox", colour), box_collider(), {"type": "Rigidbody", "mass": 0.2, "drag": 5}], [
-        inner(name + "Collar", "Box", size, (0.07, 0.028, 0), (0.03, 0.006, 0.1), [min(1, c + 0.15) for c in colour]),
-        inner(name + "Sleeves", "Box", size, (-0.02, 0.028, 0), (0.05, 0.006, 0.2), [c * 0.85 for c in colour[:3]] + [1])],
+        inner(name + "Collar", "Cylinder", size, (0.075, 0.022, 0), (0.055, 0.01, 0.07), dark),
+        inner(name + "Sleeves", "Box", size, (0.05, 0.0, 0), (0.07, 0.036, 0.34), colour),
+        inner(name + "SleeveHems", "Box", size, (0.05, 0.0, 0), (0.072, 0.038, 0.02), light),
+        inner(name + "Stripe", "Box", size, (0.0, 0.026, 0), (0.035, 0.004, 0.23), light)],
         tag="MovingCloth")
 
 
 def shoe(name, z, colour):
-    """A child's trainer, toe to the wall: the sole, the upper and the laces."""
+    """A child's trainer, toe to the wall: a thick white sole, a low rounded toe, the upper rising
+    to the heel round a dark opening, the laces across the instep."""
     size = (0.2, 0.08, 0.1)
     return obj(name, (ROW_X, BENCH_TOP + 0.045, z), None, size, [
         renderer("RoundedBox", colour), box_collider(), {"type": "Rigidbody", "mass": 0.2, "drag": 5}], [
-        inner(name + "Sole", "Box", size, (0, -0.035, 0), (0.205, 0.015, 0.105), WHITE),
-        inner(name + "Laces", "Box", size, (-0.02, 0.041, 0), (0.08, 0.004, 0.05), WHITE)],
+        inner(name + "Sole", "RoundedBox", size, (0, -0.034, 0), (0.215, 0.022, 0.108), WHITE),
+        inner(name + "Toe", "LowSphere", size, (0.07, -0.012, 0), (0.09, 0.05, 0.098), colour),
+        inner(name + "ToeCap", "LowSphere", size, (0.085, -0.022, 0), (0.06, 0.03, 0.09), WHITE),
+        inner(name + "Heel", "RoundedBox", size, (-0.06, 0.02, 0), (0.085, 0.1, 0.1), colour),
+        inner(name + "Opening", "Cylinder", size, (-0.055, 0.071, 0), (0.07, 0.004, 0.065), [0.12, 0.1, 0.1, 1]),
+        inner(name + "Laces", "Box", size, (0.015, 0.041, 0), (0.07, 0.005, 0.06), WHITE),
+        inner(name + "Stripe", "Box", size, (-0.01, 0.0, 0.051), (0.1, 0.018, 0.004), WHITE)],
         tag="MovingShoe")
 
 

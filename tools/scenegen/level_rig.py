@@ -75,8 +75,8 @@ def hand_items(extra=()):
     phone = group("mobileOnhand", at, active=False, children=[
         box("HandPhone", (0, 0.02, 0), (0.08, 0.15, 0.012), [0.2, 0.22, 0.3, 1], rot=(-20, 0, 0)),
         box("HandPhoneScreen", (0, 0.02, -0.007), (0.068, 0.13, 0.002), [0.4, 0.7, 0.95, 1], rot=(-20, 0, 0))])
-    return group("HandItems", children=[kettle, bread, cup, plate, tray, pacifier, baby, fish, disc, remote,
-                                        phone] + list(extra))
+    return group("HandItems", children=hands.held_in_hands([kettle, bread, cup, plate, tray, pacifier, baby, fish,
+                                                             disc, remote, phone] + list(extra), EYE + "/Hand"))
 
 
 def player_controls():
@@ -185,6 +185,13 @@ def gems():
                  extra=[animator([clip("Rise", tracks)])], children=children)
 
 
+def reward_show():
+    """The reward itself in the panel's middle: a big gem and the amount a collect gives."""
+    return obj("RewardShow", comps=[center([0, -5], [300, 120])], children=[
+        icon("RewardGem", center([-70, 0], [104, 104]), "Gem", [0.3, 0.8, 0.98, 1]),
+        text("RewardAmount", center([60, 0], [150, 100]), "20", 72, "MiddleLeft", [0.5, 0.25, 0.15, 1], True)])
+
+
 def canvas():
     """The main canvas as every level has it; a level adds its meters and panels after the HUD
     and sets the level-end panel's words (overrides)."""
@@ -215,6 +222,7 @@ def canvas():
              color=[0.5, 0.25, 0.15, 1], bold=True),
         text("RewardSubtitle", rect([0, 1], [1, 1], [0.5, 1], [0, -78], [0, 36]), "Collect your reward", 24,
              color=[0.45, 0.3, 0.2, 1]),
+        reward_show(),
         gems(),
         menus.with_click(button("button20", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [230, 70]), "Collect 20",
                                 "Level01.CollectScore20")),

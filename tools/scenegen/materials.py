@@ -14,16 +14,19 @@ def _colour_key(c):
 
 
 def dress(objects, by_name, by_colour):
-    """by_name: [(substring, material)], tried in order; by_colour: {rgb tuple: material}."""
+    """by_name: [(substring, material or None for plain)], tried in order; by_colour: {rgb tuple:
+    material}."""
     colours = {_colour_key(c): m for c, m in by_colour}
     for o in objects:
         for comp in o.get("components", []):
             if comp.get("type") != "Renderer" or "material" in comp:
                 continue
             name = o["name"]
-            material = next((m for key, m in by_name if key in name), None)
-            if material is None:
+            rule = next(((key, m) for key, m in by_name if key in name), None)
+            if rule is None:  # a rule naming no material keeps the piece plain
                 material = colours.get(_colour_key(comp["color"]))
+            else:
+                material = rule[1]
             if material:
                 comp["material"] = material
         dress(o.get("children", []), by_name, by_colour)

@@ -26,6 +26,7 @@
 #include "player/DoorController.h"
 #include "player/DropSensors.h"
 #include "player/Footsteps.h"
+#include "player/HandPose.h"
 #include "player/HeadTurn.h"
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
@@ -56,7 +57,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Add<RigidbodyFirstPersonController, DetectObject, MoveObect, DoorController, RotateObject,
               Minimap, TargetFPS, MestReadable, HeadTurn, SpeakingCharacter, BasketSensor,
               BoxTopSensor, BoxTopSensor1, DIalogueManager, DialogueTrigger, ShowWhileNear,
-              FloorSurface, Footsteps>();
+              FloorSurface, Footsteps, HandPose>();
     types.Add<GameAdManager, AdInitialize, BannerAdScript, AppServicesInit, AudioManager,
               ButtonAudioManager>();
     types.Add<FirstScene, MainMenu, LevelMenu, LinksManager, NextMenu, MyReviewManager>();

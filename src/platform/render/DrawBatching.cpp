@@ -45,7 +45,8 @@ struct Keyed {
 std::uint64_t GroupKey(const DrawItem& item, MeshDetail detail) {
     return (static_cast<std::uint64_t>(item.mesh) << 40) |
            (static_cast<std::uint64_t>(detail) << 36) |
-           (static_cast<std::uint64_t>(IsMirrored(item)) << 32) | item.texture.value;
+           (static_cast<std::uint64_t>(IsMirrored(item)) << 32) | item.texture.value |
+           (static_cast<std::uint64_t>(item.inFront) << 49);
 }
 
 // Only round meshes have a coarser cut; the others keep one batch whatever their size.
@@ -80,7 +81,8 @@ void Emit(const std::vector<DrawItem>& items, const std::vector<Keyed>& order, b
     for (std::size_t i = 0; i < order.size(); ++i) {
         const DrawItem& item = items[order[i].index];
         bool extend = !out.batches.empty() && i > 0 && order[i - 1].key == order[i].key &&
-                      out.batches.back().transparent == transparent;
+                      out.batches.back().transparent == transparent &&
+                      out.batches.back().inFront == item.inFront;
         if (!extend) {
             DrawBatch b;
             b.mesh = item.mesh;
@@ -88,6 +90,7 @@ void Emit(const std::vector<DrawItem>& items, const std::vector<Keyed>& order, b
             b.texture = item.texture;
             b.mirrored = IsMirrored(item);
             b.transparent = transparent;
+            b.inFront = item.inFront;
             b.firstInstance = static_cast<std::uint32_t>(out.instances.size());
             out.batches.push_back(b);
         }
@@ -210,16 +213,18 @@ void BuildPassBatches(const CameraPass& pass, PassBatches& out, const ViewDetail
         const DrawItem& item = pass.items[k.index];
         // Big pieces are tested face by face on their bounding box (a floor's sphere would
         // reach the eye), small ones by the rectangle around their sphere.
+        // What is drawn in front of the world is never behind its occluders.
+        const bool tested = occlude && !item.inFront;
         bool mostlyHidden = false;
-        if (occlude && k.diameter >= detail.occluderAbove) {
+        if (tested && k.diameter >= detail.occluderAbove) {
             const float share = out.occlusion.HiddenShare(BoundingBox(item.mesh, item.world));
             if (share >= 1.f) {
                 ++out.hidden;
                 continue;
             }
             mostlyHidden = share >= 0.5f;
-        } else if (occlude && out.occlusion.IsHidden(glm::vec3(item.world[3]),
-                                                     BoundingRadius(item.mesh, item.world))) {
+        } else if (tested && out.occlusion.IsHidden(glm::vec3(item.world[3]),
+                                                    BoundingRadius(item.mesh, item.world))) {
             ++out.hidden;
             continue;
         }
@@ -234,9 +239,11 @@ void BuildPassBatches(const CameraPass& pass, PassBatches& out, const ViewDetail
     std::sort(opaque.begin(), opaque.end(), [](const Keyed& a, const Keyed& b) {
         return a.key != b.key ? a.key < b.key : a.depth < b.depth;
     });
-    // Transparent: far to near; equal depths keep scene order.
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.depth > b.depth; });
+    // Transparent: far to near, those in front after the world's; equal depths keep scene order.
+    std::stable_sort(blended.begin(), blended.end(), [&](const Keyed& a, const Keyed& b) {
+        const bool frontA = pass.items[a.index].inFront, frontB = pass.items[b.index].inFront;
+        return frontA != frontB ? frontB : a.depth > b.depth;
+    });
     Emit(pass.items, opaque, false, out);
     Emit(pass.items, blended, true, out);
 }

@@ -33,11 +33,15 @@ struct DrawBatch {
     TextureId texture{};
     bool mirrored = false;     ///< world matrix flips handedness: front faces wind the other way
     bool transparent = false;  ///< blended, no depth writes
+    bool inFront = false;      ///< drawn in the depth range in front of the world
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
 };
 
-/// Instances and batches of one pass (opaque batches first).
+/// The share of the depth range, at its near end, kept for the items drawn in front.
+inline constexpr float kInFrontDepthShare = 0.02f;
+
+/// Instances and batches of one pass (opaque batches first, the items in front last in each).
 struct PassBatches {
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> batches;

@@ -492,6 +492,9 @@ void GlRenderer::Impl::DrawBatches(const PassBatches& b, bool shadowPass, bool f
                  static_cast<GLsizeiptr>(b.instances.size() * sizeof(InstanceData)),
                  b.instances.data(), GL_STREAM_DRAW);
     bool blending = false;
+    // The world keeps the far part of the depth range, the items in front the near part.
+    bool inFront = false;
+    if (!shadowPass) glDepthRangef(kInFrontDepthShare, 1.f);
     for (const DrawBatch& batch : b.batches) {
         const GpuMesh& mesh = meshes[MeshIndex(batch.mesh, batch.detail)];
         glBindVertexArray(mesh.vao);
@@ -507,6 +510,13 @@ void GlRenderer::Impl::DrawBatches(const PassBatches& b, bool shadowPass, bool f
             }
             // Meshes wind clockwise on screen in a left-handed view; mirroring swaps that.
             glFrontFace((batch.mirrored != flipWinding) ? GL_CCW : GL_CW);
+            if (batch.inFront != inFront) {
+                inFront = batch.inFront;
+                if (inFront)
+                    glDepthRangef(0.f, kInFrontDepthShare);
+                else
+                    glDepthRangef(kInFrontDepthShare, 1.f);
+            }
             if (batch.transparent != blending) {
                 blending = batch.transparent;
                 if (blending) {
@@ -528,6 +538,7 @@ void GlRenderer::Impl::DrawBatches(const PassBatches& b, bool shadowPass, bool f
         glDisable(GL_BLEND);
         glDepthMask(GL_TRUE);
     }
+    glDepthRangef(0.f, 1.f);
     glBindVertexArray(0);
 }
 

@@ -112,9 +112,9 @@ float Glass(float u, float v) {
 float MaterialRepeatsPerMetre(MaterialKind kind) {
     switch (kind) {
         case MaterialKind::Wood:
-            return 0.8f;  // planks of 25 cm
+            return 1.25f;  // planks of 16 cm, as floorboards and a table's boards are
         case MaterialKind::Tiles:
-            return 2.5f;  // tiles of 10 cm
+            return 1.25f;  // tiles of 20 cm
         case MaterialKind::Fabric:
             return 3.f;
         case MaterialKind::Plaster:

@@ -7,11 +7,7 @@
 namespace engine::render {
 namespace {
 
-std::span<const std::uint8_t> Bytes(const PaintLayer& layer) {
-    static_assert(sizeof(Rgba8) == 4, "texels are packed RGBA8");
-    return {reinterpret_cast<const std::uint8_t*>(layer.texels().data()),
-            layer.texels().size() * sizeof(Rgba8)};
-}
+static_assert(sizeof(Rgba8) == 4, "texels are packed RGBA8");
 
 }  // namespace
 
@@ -24,6 +20,14 @@ void PaintTextureCache::BeginFrame() {
     uploads_ = 0;
     for (auto& [layer, entry] : entries_)
         entry.used = false;
+}
+
+std::span<const std::uint8_t> PaintTextureCache::Bytes(const PaintLayer& layer) {
+    // The dirt shows as grime over the layer's own colour and alpha.
+    if (grime_.width() != layer.width() || grime_.height() != layer.height())
+        grime_ = GrimePattern(layer.width(), layer.height());
+    grime_.Apply(layer, scratch_);
+    return scratch_;
 }
 
 TextureId PaintTextureCache::TextureFor(const PaintLayer& layer) {

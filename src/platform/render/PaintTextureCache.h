@@ -8,8 +8,11 @@
 //   cache.EndFrame();
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/render/DirtGrime.h"
 #include "platform/render/GlRenderer.h"
 
 namespace engine {
@@ -35,6 +38,10 @@ public:
     int UploadsThisFrame() const { return uploads_; }               ///< creates and updates
 
 private:
+    std::span<const std::uint8_t> Bytes(const PaintLayer& layer);
+
+    GrimePattern grime_;                 ///< of the last size asked for (layers share one)
+    std::vector<std::uint8_t> scratch_;  ///< the texels of the upload at hand
     struct Entry {
         TextureId texture{};
         std::uint64_t version = 0;

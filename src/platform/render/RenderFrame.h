@@ -75,6 +75,9 @@ struct DrawItem {
     float occlusion = 0.f;    ///< baked: 0 open to the room's light, 1 fully shut away from it
     bool castsShadow = true;  ///< walls, floors and ceilings usually should not
     bool unlit = false;       ///< shown in its own colour, without light (screens, the sky outside)
+    /// Carried in the eye's own frame (the first-person hands and what they hold): drawn in a
+    /// depth range of its own in front of the world, so it never sinks into a wall it nears.
+    bool inFront = false;
 };
 
 /// Part of the screen in normalised units: (0,0) bottom-left, (1,1) top-right.

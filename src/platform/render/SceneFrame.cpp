@@ -119,13 +119,26 @@ UiRect ToTopLeft(const ScreenRect& r, float screenHeight) {
     return {{r.x, screenHeight - (r.y + r.h)}, {r.w, r.h}};
 }
 
-void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
+namespace {
+
+// True when `o` hangs below `ancestor` (or is it).
+bool IsBelow(const GameObject& o, const GameObject* ancestor) {
+    for (const GameObject* at = &o; at; at = at->parent())
+        if (at == ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes, const Camera* eye) {
+    const GameObject* eyeObject = eye ? &eye->gameObject() : nullptr;
     items_.clear();
     mapOnly_.clear();
     paint_.BeginFrame();
     for (const Scene* s : scenes) {
         for (Renderer* r : s->ComponentsOf<Renderer>()) {
             if (!Live(*r)) continue;
+            if (look.greybox && r->gameObject().tag == kContactShadowTag) continue;
             DrawItem item;
             item.mesh = ToMesh(r->mesh);
             item.world = r->transform().WorldMatrix();
@@ -138,6 +151,7 @@ void SceneFrameBuilder::AddItems(const std::vector<const Scene*>& scenes) {
             }
             item.unlit = r->unlit;
             item.castsShadow = LargestSide(item.world) <= look.noShadowAbove;
+            item.inFront = eyeObject && IsBelow(r->gameObject(), eyeObject);
             if (r->gameObject().tag == kMapOnlyTag) {
                 item.castsShadow = false;
                 mapOnly_.push_back(item);
@@ -251,17 +265,19 @@ void SceneFrameBuilder::Build(UiHost& engine, RenderFrame& out) {
 
     const std::vector<const Scene*> scenes = engine.Scenes();
     icons_ = IconTexture();
-    AddItems(scenes);
     // Between two views (a chore's camera off, the player not yet back, the reward panel up)
     // the last view stays on screen rather than an empty sky.
     ViewCameras cameras = FindViewCameras(scenes, static_cast<Camera*>(lastMain_.Get()));
     lastMain_ = WeakRef<Component>(cameras.main);
+    AddItems(scenes, cameras.main);
     if (cameras.main) {
         CameraPass& main = out.passes.emplace_back(PassOf(*cameras.main, items_));
         main.viewport = {};  // it fills the screen, whatever rounding its data has
     }
     for (Camera* c : cameras.corners) {
         CameraPass& corner = out.passes.emplace_back(PassOf(*c, items_));
+        for (DrawItem& item : corner.items)
+            item.inFront = false;  // the eye's hands are the eye's alone
         corner.items.insert(corner.items.end(), mapOnly_.begin(), mapOnly_.end());
         corner.receivesShadows = false;  // a flat-lit map reads better and costs less
         corner.cullHidden = false;       // from above, hardly anything lies behind another

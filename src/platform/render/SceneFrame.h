@@ -42,13 +42,16 @@ struct SceneLook {
     glm::vec4 cornerFrame{1.f, 0.97f, 0.9f, 0.85f};  ///< outline of corner views (alpha 0: none)
     glm::vec4 textShadow{0.f, 0.f, 0.f, 0.45f};  ///< soft shadow under light text (alpha 0: none)
     float cornerFrameWidth = 3.f;                ///< pixels
-    /// The grey-box look: plain colours without material textures or baked occlusion (for
-    /// comparing the cost of the full look).
+    /// The grey-box look: plain colours without material textures, baked occlusion or contact
+    /// shadows (for comparing the cost of the full look).
     bool greybox = false;
 };
 
 /// Objects with this tag are drawn by the corner cameras only.
 inline constexpr const char* kMapOnlyTag = "MapOnly";
+/// The soft patches on the floor under the furniture; part of the full look's baked light, so
+/// the grey-box look leaves them out.
+inline constexpr const char* kContactShadowTag = "ContactShadow";
 
 /// The cameras a frame draws: the one that fills the screen and the corner views over it.
 struct ViewCameras {
@@ -77,7 +80,8 @@ public:
     const PaintTextureCache& PaintTextures() const { return paint_; }
 
 private:
-    void AddItems(const std::vector<const Scene*>& scenes);
+    /// `eye`: the camera that fills the screen; what hangs below it is drawn in front.
+    void AddItems(const std::vector<const Scene*>& scenes, const Camera* eye);
     void AddUi(UiHost& engine, RenderFrame& out) const;
     TextureId IconTexture();
 
