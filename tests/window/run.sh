@@ -195,6 +195,7 @@ printf '%s\n' '{"t": 0, "teleport": "KidsRoomViewPoint"}' '{"t": 0.1, "aim": "Sh
 for size in 1280x720 844x390; do
     for prop in cradle:cradle shoe-box:box; do
         if ! "$game" --screenshot "$out/${prop%%:*}-$size.png" --scene FullPrototypeLevel05_Medical --no-audio \
+            --pref ControlsCardSeen=1 \
             --seconds 1.5 --size "$size" --script "$out/${prop##*:}.jsonl" >"$out/${prop%%:*}-$size.log" 2>&1; then
             echo "FAILED: homelife --screenshot ${prop%%:*}-$size.png"
             status=1
