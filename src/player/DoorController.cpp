@@ -34,19 +34,9 @@ void DoorController::Start() {
     isOvenDoorOpen = false;
 }
 
-void DoorController::Update() {
-    struct Row {
-        const char* viewName;
-        GameObject* door;
-        const char* openSound;
-        const char* closeSound;
-        bool* open;
-        Vec3 axis;
-        float openAngle;
-        float closeAngle;
-    };
+std::vector<DoorController::Row> DoorController::Rows() {
     const Vec3 y = kUp, z = kForward;
-    const Row rows[] = {
+    return {
         {"BATHROOM", bathRoomDoor, kDoorOpen, kDoorClose, &isBathroomOpen, y, -90.f, 90.f},
         {"KIDSROOM", kidsRoomDoor, kDoorOpen, kDoorClose, &isKidsroomOpen, y, -90.f, 90.f},
         {"STUDYROOM", studyRoomDoor, kDoorOpen, kDoorClose, &isStudyRoomOpen, y, -90.f, 90.f},
@@ -57,16 +47,37 @@ void DoorController::Update() {
          -90.f},
         {"DOCTOR_ROOM", doctorRoomDoor, kDoorOpen, kDoorClose, &isDoctorDoorOpen, z, 90.f, -90.f},
     };
+}
+
+void DoorController::Toggle(const Row& row) {
+    if (row.door) {
+        row.door->transform().RotateSelf(row.axis, *row.open ? row.closeAngle : row.openAngle);
+        engine().Sounds().PlayAt(*row.open ? row.closeSound : row.openSound, *row.door, 0.7f);
+    }
+    *row.open = !*row.open;
+}
+
+void DoorController::Update() {
     using P = RigidbodyFirstPersonController;
-    for (const Row& row : rows) {
+    for (const Row& row : Rows()) {
         if (!P::isActionStart || P::raycastHitObjectName != row.viewName) continue;
-        if (row.door) {
-            row.door->transform().RotateSelf(row.axis, *row.open ? row.closeAngle : row.openAngle);
-            engine().Sounds().PlayAt(*row.open ? row.closeSound : row.openSound, *row.door, 0.7f);
-        }
-        *row.open = !*row.open;
+        Toggle(row);
         P::isActionStart = false;  // one press, one door
     }
+}
+
+void DoorController::Shut(std::string_view viewName) {
+    for (const Row& row : Rows()) {
+        if (row.viewName == viewName && *row.open) Toggle(row);
+    }
+}
+
+void ShutDoorWhenShown::Describe(engine::TypeBuilder<ShutDoorWhenShown>& type) {
+    type.Field("doors", &ShutDoorWhenShown::doors).Field("door", &ShutDoorWhenShown::door);
+}
+
+void ShutDoorWhenShown::OnEnable() {
+    if (doors) doors->Shut(door);
 }
 
 }  // namespace game

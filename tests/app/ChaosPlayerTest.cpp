@@ -88,11 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChaosCase{"FullPrototypeLevel01", 1}, ChaosCase{"FullPrototypeLevel01", 2},
         ChaosCase{"FullPrototypeLevel01", 3},
         // 111 once lifted a thumb from the stick under an ad: she walked on by herself.
-        ChaosCase{"FullPrototypeLevel01", 111}, ChaosCase{"FullPrototypeLevel02_Medical", 1},
+        ChaosCase{"FullPrototypeLevel01", 111},
+        // 100 once left the fridge open, so its dirt turned away from the cleaning camera.
+        ChaosCase{"FullPrototypeLevel01", 100}, ChaosCase{"FullPrototypeLevel02_Medical", 1},
         ChaosCase{"FullPrototypeLevel02_Medical", 2}, ChaosCase{"FullPrototypeLevel02_Medical", 3},
         ChaosCase{"FullPrototypeLevel03", 1}, ChaosCase{"FullPrototypeLevel03", 2},
         ChaosCase{"FullPrototypeLevel03", 3}, ChaosCase{"FullPrototypeLevel04", 1},
         ChaosCase{"FullPrototypeLevel04", 2}, ChaosCase{"FullPrototypeLevel04", 3},
+        // 27 once left the mother where no waypoint could be seen (behind the reception desk).
+        ChaosCase{"FullPrototypeLevel04", 27},
         // 3, 4 and 6 once left the bot walking into a wall behind a door.
         ChaosCase{"FullPrototypeLevel05_Medical", 3}, ChaosCase{"FullPrototypeLevel05_Medical", 4},
         ChaosCase{"FullPrototypeLevel05_Medical", 6}),

@@ -604,7 +604,9 @@ def kitchen():
         part("FridgeHandle", "Cylinder", (-0.82, 1.15, -0.1), (0.035, 0.5, 0.035), CHROME),
         box("FridgeHandleTop", (-0.82, 1.38, -0.07), (0.025, 0.025, 0.06), CHROME),
         box("FridgeHandleFoot", (-0.82, 0.92, -0.07), (0.025, 0.025, 0.06), CHROME),
-        group("fridgeCleaningTask", active=False, children=[
+        # The dirt is rubbed on the closed door: a door the player left open swings shut first.
+        group("fridgeCleaningTask", active=False,
+              comps=[{"type": "ShutDoorWhenShown", "doors": "Doors:DoorController", "door": "FRIDGE"}], children=[
             camera("FridgeCam", (-0.45, 1.3, -1.2), (-0.45, 1.15, 0.0), fov=60),
             obj("FridgeDirt", (-0.45, 1.15, -0.065), None, (0.72, 0.8, 1), [
                 renderer("Quad", [1, 1, 1, 1]),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Elementary.h"
 #include "platform/runtime/Engine.h"
 #include "platform/runtime/PhysicsBridge.h"
 #include "platform/scene/Collider.h"
@@ -23,7 +24,9 @@ constexpr float kHalfWidth = 0.3f;      // a walker's half width: three rays sid
 constexpr float kOneFloor = 0.4f;       // ends further apart in height are on different levels
 constexpr float kSurfaceSlack = 0.6f;   // how far the ground may leave the straight line
 constexpr float kSurfaceStep = 0.35f;   // metres between the ground probes along a climb
-constexpr float kGapSpanned = 0.75f;    // a gap in the ground this long does not stop a walker
+// a gap in the ground this long does not stop a walker
+constexpr float kGapSpanned = 0.75f;
+constexpr float kPi = 3.14159265f;
 }  // namespace
 
 bool Navigator::IsDoorName(const std::string& viewName) {
@@ -143,6 +146,7 @@ std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self, fl
             open.push({dist[i], static_cast<int>(i)});
         }
     }
+    if (open.empty()) return Escape(from, to, self, stopShort);
     int best = -1;
     float bestTotal = std::numeric_limits<float>::infinity();
     while (!open.empty()) {
@@ -180,6 +184,29 @@ std::vector<Vec3> Navigator::Route(Vec3 from, Vec3 to, const Rigidbody* self, fl
     for (int i = best; i >= 0; i = prev[static_cast<std::size_t>(i)])
         route.push_back(points_[static_cast<std::size_t>(i)]);
     std::reverse(route.begin(), route.end());
+    return route;
+}
+
+std::vector<Vec3> Navigator::Escape(Vec3 from, Vec3 to, const Rigidbody* self, float stopShort) {
+    // Out of sight of every waypoint (a corner behind a counter, a nook between furniture):
+    // a short step, in the first of sixteen directions and three lengths that leads somewhere
+    // a waypoint or the goal can be seen from, then the way on from there.
+    if (escaping_) return {};
+    escaping_ = true;
+    std::vector<Vec3> route;
+    for (float length : {0.75f, 1.5f, 2.5f}) {
+        for (int k = 0; k < 16 && route.empty(); ++k) {
+            const float turn = static_cast<float>(k) * (2.f * kPi / 16.f);
+            const Vec3 step = from + Vec3(math::Sin(turn), 0.f, math::Cos(turn)) * length;
+            if (!Clear(from, step, self) || !GroundAlong(from, step, self)) continue;
+            std::vector<Vec3> on = Route(step, to, self, stopShort);
+            if (on.empty()) continue;
+            route.push_back(step);
+            route.insert(route.end(), on.begin(), on.end());
+        }
+        if (!route.empty()) break;
+    }
+    escaping_ = false;
     return route;
 }
 

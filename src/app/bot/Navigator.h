@@ -42,9 +42,13 @@ private:
     /// True when the ground under the straight line from a to b (body centres on different
     /// levels) climbs with it all the way, as on a staircase.
     bool GroundAlong(engine::Vec3 a, engine::Vec3 b, const engine::Rigidbody* self) const;
+    /// From a place no waypoint can be seen from: a short step out, then the route on.
+    std::vector<engine::Vec3> Escape(engine::Vec3 from, engine::Vec3 to,
+                                     const engine::Rigidbody* self, float stopShort);
 
     engine::Engine& engine_;
     bool built_ = false;
+    bool escaping_ = false;  // Escape asks Route again, which must not escape a second time
     std::vector<engine::Vec3> points_;
     std::vector<std::vector<int>> links_;
 };

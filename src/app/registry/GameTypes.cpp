@@ -57,7 +57,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Add<RigidbodyFirstPersonController, DetectObject, MoveObect, DoorController, RotateObject,
               Minimap, TargetFPS, MestReadable, HeadTurn, SpeakingCharacter, BasketSensor,
               BoxTopSensor, BoxTopSensor1, DIalogueManager, DialogueTrigger, ShowWhileNear,
-              FloorSurface, Footsteps, HandPose>();
+              FloorSurface, Footsteps, HandPose, ShutDoorWhenShown>();
     types.Add<GameAdManager, AdInitialize, BannerAdScript, AppServicesInit, AudioManager,
               ButtonAudioManager>();
     types.Add<FirstScene, MainMenu, LevelMenu, LinksManager, NextMenu, MyReviewManager>();
