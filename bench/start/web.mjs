@@ -45,8 +45,8 @@ if (dirs.length !== 2) {
 const chromiumPath = findChromium();
 
 
-// One visit in a browser of its own: navigation to first frame, the marks, the files fetched.
-async function visit(url) {
+// Calls use(page) in a fresh browser of its own (a new profile), closed afterwards.
+async function inFreshBrowser(use) {
   const profile = mkdtempSync(path.join(tmpdir(), 'hl-bench-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
@@ -56,7 +56,16 @@ async function visit(url) {
     args: chromiumFlags,
   });
   try {
-    const page = context.pages()[0] || (await context.newPage());
+    return await use(context.pages()[0] || (await context.newPage()));
+  } finally {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// One visit in a browser of its own: navigation to first frame, the marks, the files fetched.
+async function visit(url) {
+  return inFreshBrowser(async (page) => {
     const files = [];
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
@@ -82,32 +91,17 @@ async function visit(url) {
     result.files = (await Promise.all(files)).filter(Boolean);
     result.errors = errors;
     return result;
-  } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 // The bot plays for `seconds` in a browser of its own; the page's own frame times.
 async function play(url, seconds) {
-  const profile = mkdtempSync(path.join(tmpdir(), 'hl-bench-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath,
-    headless: true,
-    viewport: { width: 1280, height: 720 },
-    deviceScaleFactor: 1,
-    args: chromiumFlags,
-  });
-  try {
-    const page = context.pages()[0] || (await context.newPage());
+  return inFreshBrowser(async (page) => {
     await page.goto(url, { waitUntil: 'commit' });
     await page.waitForFunction(() => window.hlFirstFrameAt !== undefined, null, { timeout: 60000, polling: 50 });
     await page.waitForTimeout(seconds * 1000);
-    return await page.evaluate(() => window.hl.status().frameTimes);
-  } finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  }
+    return page.evaluate(() => window.hl.status().frameTimes);
+  });
 }
 
 const median = (values) => {
