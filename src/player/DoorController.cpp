@@ -34,9 +34,9 @@ void DoorController::Start() {
     isOvenDoorOpen = false;
 }
 
-std::vector<DoorController::Row> DoorController::Rows() {
+std::array<DoorController::Row, DoorController::kDoors> DoorController::Rows() {
     const Vec3 y = kUp, z = kForward;
-    return {
+    return {{
         {"BATHROOM", bathRoomDoor, kDoorOpen, kDoorClose, &isBathroomOpen, y, -90.f, 90.f},
         {"KIDSROOM", kidsRoomDoor, kDoorOpen, kDoorClose, &isKidsroomOpen, y, -90.f, 90.f},
         {"STUDYROOM", studyRoomDoor, kDoorOpen, kDoorClose, &isStudyRoomOpen, y, -90.f, 90.f},
@@ -46,7 +46,7 @@ std::vector<DoorController::Row> DoorController::Rows() {
         {kOvenViewName, ovenDoor, "microwave_door", "microwave_door", &isOvenDoorOpen, y, 90.f,
          -90.f},
         {"DOCTOR_ROOM", doctorRoomDoor, kDoorOpen, kDoorClose, &isDoctorDoorOpen, z, 90.f, -90.f},
-    };
+    }};
 }
 
 void DoorController::Toggle(const Row& row) {
@@ -70,14 +70,6 @@ void DoorController::Shut(std::string_view viewName) {
     for (const Row& row : Rows()) {
         if (row.viewName == viewName && *row.open) Toggle(row);
     }
-}
-
-void ShutDoorWhenShown::Describe(engine::TypeBuilder<ShutDoorWhenShown>& type) {
-    type.Field("doors", &ShutDoorWhenShown::doors).Field("door", &ShutDoorWhenShown::door);
-}
-
-void ShutDoorWhenShown::OnEnable() {
-    if (doors) doors->Shut(door);
 }
 
 }  // namespace game

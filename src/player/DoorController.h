@@ -3,9 +3,8 @@
 // at a door and pressing the action button turns it a quarter turn at once: open if it was
 // closed, closed if it was open. One press toggles exactly one door.
 
-#include <string>
+#include <array>
 #include <string_view>
-#include <vector>
 
 #include "platform/math/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -60,21 +59,9 @@ private:
         float openAngle;
         float closeAngle;
     };
-    std::vector<Row> Rows();
+    static constexpr std::size_t kDoors = 8;
+    std::array<Row, kDoors> Rows();
     void Toggle(const Row& row);
-};
-
-/// On a chore that needs a door shut (the fridge's dirt is rubbed on the closed door): when the
-/// chore shows, the door swings shut if the player left it open, so the chore's camera finds
-/// its surface where it should be.
-class ShutDoorWhenShown : public engine::Behaviour {
-public:
-    static constexpr const char* kTypeName = "ShutDoorWhenShown";
-    static void Describe(engine::TypeBuilder<ShutDoorWhenShown>& type);
-    DoorController* doors = nullptr;
-    std::string door = "FRIDGE";  ///< the door's view name
-
-    void OnEnable() override;
 };
 
 }  // namespace game

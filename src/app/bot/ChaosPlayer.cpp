@@ -193,17 +193,21 @@ void ChaosPlayer::Choose() {
     Pause();
 }
 
+void ChaosPlayer::HoldAxes(const char* first, float a, const char* second, float b, float seconds) {
+    const int n = Frames(seconds);
+    At(0, ScriptAxis{first, a});
+    At(0, ScriptAxis{second, b});
+    At(n, ScriptAxis{first, 0.f});
+    At(n, ScriptAxis{second, 0.f});
+    busyUntil_ = frame_ + n;
+}
+
 void ChaosPlayer::Walk() {
     const float h = random_.Range(-1.f, 1.f);
     const float v = random_.Range(-0.6f, 1.f);
     const float seconds = random_.Range(0.4f, 3.f);
     Say("walk " + Fixed(h) + " " + Fixed(v) + " for " + Fixed(seconds) + " s");
-    const int n = Frames(seconds);
-    At(0, ScriptAxis{"Horizontal", h});
-    At(0, ScriptAxis{"Vertical", v});
-    At(n, ScriptAxis{"Horizontal", 0.f});
-    At(n, ScriptAxis{"Vertical", 0.f});
-    busyUntil_ = frame_ + n;
+    HoldAxes("Horizontal", h, "Vertical", v, seconds);
 }
 
 void ChaosPlayer::Look() {
@@ -211,12 +215,7 @@ void ChaosPlayer::Look() {
     const float y = random_.Range(-2.5f, 2.5f);
     const float seconds = random_.Range(0.2f, 1.5f);
     Say("look " + Fixed(x) + " " + Fixed(y) + " for " + Fixed(seconds) + " s");
-    const int n = Frames(seconds);
-    At(0, ScriptAxis{"Mouse X", x});
-    At(0, ScriptAxis{"Mouse Y", y});
-    At(n, ScriptAxis{"Mouse X", 0.f});
-    At(n, ScriptAxis{"Mouse Y", 0.f});
-    busyUntil_ = frame_ + n;
+    HoldAxes("Mouse X", x, "Mouse Y", y, seconds);
 }
 
 void ChaosPlayer::Jump() {

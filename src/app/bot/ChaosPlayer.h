@@ -63,6 +63,8 @@ public:
 
 private:
     void Choose();
+    /// Holds two axes at a and b for `seconds`, then lets them go.
+    void HoldAxes(const char* first, float a, const char* second, float b, float seconds);
     void Walk();
     void Look();
     void Jump();

@@ -31,6 +31,7 @@
 #include "player/MoveObect.h"
 #include "player/RigidbodyFirstPersonController.h"
 #include "player/ShowWhileNear.h"
+#include "player/ShutDoorWhenShown.h"
 #include "player/SmallBehaviours.h"
 #include "player/SpeakingCharacter.h"
 #include "services/AdInitialize.h"

@@ -146,11 +146,15 @@ bool PreferenceStore::Write(std::string_view key, PrefValue value) {
     return true;
 }
 
-void PreferenceStore::Tick(double unscaledSeconds) {
+void PreferenceStore::TakeBehindResult() {
     if (std::optional<PrefsSaveResult> saved = writer_->TakeResult()) {
         behind_ = false;
         if (!NoteSaveResult(*saved)) dirty_ = true;  // written behind and failed: try again
     }
+}
+
+void PreferenceStore::Tick(double unscaledSeconds) {
+    TakeBehindResult();
     if (!std::isfinite(unscaledSeconds)) return;
     if (unscaledSeconds < lastSaveTime_) lastSaveTime_ = unscaledSeconds;
     now_ = unscaledSeconds;
@@ -160,11 +164,7 @@ void PreferenceStore::Tick(double unscaledSeconds) {
     dirty_ = false;  // until the writer says otherwise
     behind_ = true;
     writer_->SaveBehind(EncodePrefs(table_));
-    if (!settings_.saveBehindOnAThread) {
-        behind_ = false;
-        if (std::optional<PrefsSaveResult> saved = writer_->TakeResult(); saved)
-            if (!NoteSaveResult(*saved)) dirty_ = true;
-    }
+    if (!settings_.saveBehindOnAThread) TakeBehindResult();  // written already
 }
 
 bool PreferenceStore::CanSave() const {
@@ -175,9 +175,8 @@ bool PreferenceStore::Flush() {
     if (behind_) {
         // Bytes handed to the writer hold every write unless more came since: wait for them.
         writer_->WaitIdle();
+        TakeBehindResult();
         behind_ = false;
-        if (std::optional<PrefsSaveResult> saved = writer_->TakeResult(); saved)
-            if (!NoteSaveResult(*saved)) dirty_ = true;
     }
     if (!dirty_) return true;
     if (!CanSave()) return false;

@@ -104,6 +104,8 @@ private:
     void DropUnwritableKeys(const std::string& where);
     bool Write(std::string_view key, PrefValue value);
     bool CanSave() const;
+    /// Takes what the writer's last save behind came to: logged, and pending again if it failed.
+    void TakeBehindResult();
     /// Logs a save's result (once while saves keep failing); false when it failed.
     bool NoteSaveResult(const PrefsSaveResult& saved);
 
